@@ -1,0 +1,49 @@
+// Driver registrations of the dictionary engine: kinds, the line codec.
+#include "driver.h"
+#include "engine/dictionaries/dictionary_kinds.h"
+#include "engine/dictionaries/line_codec.h"
+
+namespace vrk {
+namespace {
+using driver::Function;
+using driver::UsageError;
+
+std::string FromHex(const std::string& hex) {
+  auto digit = [&](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    throw UsageError("expected hexadecimal digits: " + hex);
+  };
+  if (hex.size() % 2 != 0) throw UsageError("expected an even number of hexadecimal digits: " + hex);
+  std::string out;
+  for (std::size_t i = 0; i < hex.size(); i += 2) out += static_cast<char>(digit(hex[i]) * 16 + digit(hex[i + 1]));
+  return out;
+}
+
+std::string ToHex(std::string_view bytes) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string out;
+  for (char c : bytes) {
+    out += digits[Byte(c) >> 4];
+    out += digits[Byte(c) & 15];
+  }
+  return out;
+}
+
+// The codec on hexadecimal byte strings, so that any stored line can be typed.
+std::string ScrambleLineHex(std::string hex, int editionNumber, int variant, bool strong) {
+  return ToHex(LineCoder().ScrambleLine(FromHex(hex), editionNumber, variant, strong));
+}
+std::string UnscrambleLineHex(std::string hex, int editionNumber, int variant, bool strong) {
+  return ToHex(LineCoder().UnscrambleLine(FromHex(hex), editionNumber, variant, strong));
+}
+
+VRK_COMMANDS(dictionaries) {
+  Function("ScrambleLine", &ScrambleLineHex, {"hex", "edition", "variant", "strong"});
+  Function("UnscrambleLine", &UnscrambleLineHex, {"hex", "edition", "variant", "strong"});
+  Function("UserFileKindToDictionaryKind", &UserFileKindToDictionaryKind, {"userFileKind"});
+}
+
+}  // namespace
+}  // namespace vrk
