@@ -1,0 +1,142 @@
+#include "grammatical_categories.h"
+
+#include "engine_text.h"
+
+namespace vrk {
+
+namespace {
+
+struct NamedBit {
+  int bit;
+  std::string_view name;
+};
+
+// The bits written before the T I N R group, in trace order.
+constexpr NamedBit kLeadingBits[] = {
+    {feature::ZW, "ZW "}, {feature::PERF, "PERF "}, {feature::CONT, "CONT "},
+    {feature::HAV, "HAV "}, {feature::DOK, "DOK "},  {feature::SUBJ, "SUBJ "},
+    {feature::T, "T"},      {feature::I, "I"},       {feature::N, "N"},
+    {feature::R, "R"},
+};
+
+// The bits written after it, in trace order.
+constexpr NamedBit kTrailingBits[] = {
+    {feature::Sa, "Sa "},
+    {feature::SaP, "SaP "},
+    {feature::P, "P "},
+    {feature::PRZECZ, "PRZECZ "},
+    {feature::PP, "PP "},
+    {feature::Z, "Z "},
+    {feature::O, "O "},
+    {feature::LICZ, "LICZ "},
+    {feature::DATA, "DATA "},
+    {feature::HAB, "HAB "},
+    {feature::WER, "WER "},
+    {feature::SEI, "SEI "},
+    {feature::BZU, "BZU "},
+    {feature::NS2, "NS2 "},
+    {feature::NS1, "NS1 "},
+    {feature::ORZ, "ORZ "},
+    {feature::PRZYSL, "PRZYSL "},
+    {feature::B115, "115 "},
+    {feature::PERFOPER, "PERFOPER "},
+    {feature::PERFCZAS, "PERFCZAS "},
+    {feature::PERFMODAL, "PERFMODAL "},
+    {feature::SUB, "SUB "},
+    {feature::SUB2, "SUB2 "},
+    {feature::NIE, "NIE "},
+    {feature::IMIE, "IMIE "},
+    {feature::NAZW, "NAZW "},
+    {feature::TYT, "TYT "},
+};
+
+// Removes leading and trailing blanks and control characters.
+void TrimInPlace(std::string& s) {
+  std::size_t b = 0;
+  while (b < s.size() && Byte(s[b]) <= ' ') ++b;
+  std::size_t e = s.size();
+  while (e > b && Byte(s[e - 1]) <= ' ') --e;
+  s = s.substr(b, e - b);
+}
+
+// Group code names by code; variants are handled in GroupCodeName.
+constexpr std::string_view kGroupNames[] = {
+    "-",   "PR",  "ZL", "X",   "P",  "PD",  "S",   "SDz",   "SE",     "SC",  "SP",  "D",   "DD",  "DE",  "CD",
+    "SD",  "C",   "A",  "AD",  "APoz", "G", "GD",  "M",     "GC",     "W",   "WC",  "WD",  "E",   "Y",   "O",
+    "OD",  "SU",  "SVB", "DVB", "SDU", "SH", "SG", "VB",    "DU",     "DN",  "I",   "GI",  "AI",  "AGI", "ID ",
+    "GN?", "V",   "D2", "D3",  "D5", "DCZAS", "DMIARA", "CCD", "CDD", "GN?", "GN?", "GN?", "GN?", "WD2",
+};
+static_assert(std::size(kGroupNames) == 59);
+
+}  // namespace
+
+std::string FeaturesToText(const FeatureSet& features, std::uint8_t atMark, std::uint8_t hashMark) {
+  std::string text;
+  switch (atMark) {
+    case 1: text += "@A "; break;
+    case 2: text += "@S "; break;
+    case 3: text += "@D "; break;
+    default: break;
+  }
+  switch (hashMark) {
+    case 1: text += "#A "; break;
+    case 2: text += "#V "; break;
+    default: break;
+  }
+  for (const auto& [bit, name] : kLeadingBits)
+    if (features.Has(bit)) text += name;
+  if (!text.empty()) {
+    TrimInPlace(text);
+    text += ' ';
+  }
+  for (const auto& [bit, name] : kTrailingBits)
+    if (features.Has(bit)) text += name;
+  TrimInPlace(text);
+  return text;
+}
+
+std::string GroupCodeName(std::uint8_t code, std::uint8_t variant) {
+  const int c = code & 0x7F;
+  std::string name(c < static_cast<int>(std::size(kGroupNames)) ? kGroupNames[c] : "GN?");
+  if (c == 20 && variant == 1) name = "GR";
+  if (c == 11) {
+    if (variant == 2) name = "Dący"_w;
+    if (variant == 3) name = "Dąc"_w;
+    if (variant == 4) name = "Dinf";
+  }
+  if (variant == 5) name += "dz";
+  return "(" + name + ") ";
+}
+
+int VerbFormClass(const FeatureSet& features, char formDigit) {
+  const bool t = features.Has(feature::T);
+  const bool i = features.Has(feature::I);
+  const bool n = features.Has(feature::N);
+  if (formDigit == '4') {
+    // The T bit does not count.
+    if (i) return n ? 8 : 4;
+    return n ? 6 : 1;
+  }
+  if (formDigit == '5') {
+    // The I bit does not count.
+    if (t) return n ? 9 : 5;
+    return n ? 7 : 2;
+  }
+  static constexpr int kOther[2][2][2] = {
+      // [t][i][n]
+      {{0, 3}, {2, 7}},
+      {{1, 6}, {5, 9}},
+  };
+  return kOther[t][i][n];
+}
+
+std::uint32_t FeatureMaskWithBit(std::uint32_t firstWord, int classNumber) {
+  std::uint32_t mask = firstWord & 0x6U;  // bits 1 and 2 stay in place
+  if (firstWord & (1U << 3)) mask |= 1U << 0;
+  if (firstWord & (1U << 4)) mask |= 1U << 9;
+  if (firstWord & (1U << 5)) mask |= 1U << 14;
+  if (InRange(classNumber, 0, 31)) mask |= 1U << classNumber;
+  return mask;
+}
+
+}  // namespace vrk

@@ -1,0 +1,139 @@
+#include "engine/foundations/grammatical_categories.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/foundations/engine_text.h"
+
+namespace vrk {
+namespace {
+
+TEST(FeatureSet, BitsOutsideTheSetReadAbsent) {
+  FeatureSet f{0, 7, 8, 231, 232, -1, 400};
+  EXPECT_TRUE(f.Has(0));
+  EXPECT_TRUE(f.Has(7));
+  EXPECT_TRUE(f.Has(8));
+  EXPECT_TRUE(f.Has(231));
+  EXPECT_FALSE(f.Has(232));
+  EXPECT_FALSE(f.Has(-1));
+  EXPECT_EQ(f.Bytes()[0], 0x81);
+  EXPECT_EQ(f.Bytes()[1], 0x01);
+  EXPECT_EQ(f.Bytes()[28], 0x80);
+  f.Exclude(7).Exclude(500);
+  EXPECT_FALSE(f.Has(7));
+  EXPECT_EQ(FeatureSet({1, 9, 31}).FirstWord(), (1U << 1) | (1U << 9) | (1U << 31));
+}
+
+TEST(FeaturesToText, WritesNamesInTraceOrder) {
+  using namespace feature;
+  struct Case {
+    FeatureSet features;
+    int atMark;
+    int hashMark;
+    std::string_view text;
+  } cases[] = {
+      {{}, 0, 0, ""},
+      {{T, N}, 0, 0, "TN"},
+      {{ZW, T}, 0, 0, "ZW T"},
+      {{B115}, 0, 0, "115"},
+      {{R, N, I, T}, 0, 0, "TINR"},
+      {{SUBJ, DOK, HAV, CONT, PERF, ZW}, 0, 0, "ZW PERF CONT HAV DOK SUBJ"},
+      {{Sa, TYT}, 0, 0, "Sa TYT"},
+      {{T, Sa}, 0, 0, "T Sa"},
+      {{TYT, NAZW, IMIE, NIE, SUB2, SUB, PERFMODAL, PERFCZAS, PERFOPER, B115, PRZYSL, ORZ, NS1, NS2, BZU, SEI, WER, HAB,
+        DATA, LICZ, O, Z, PP, PRZECZ, P, SaP, Sa},
+       0, 0,
+       "Sa SaP P PRZECZ PP Z O LICZ DATA HAB WER SEI BZU NS2 NS1 ORZ PRZYSL 115 PERFOPER PERFCZAS PERFMODAL SUB SUB2 "
+       "NIE IMIE NAZW TYT"},
+      {{}, 1, 0, "@A"},
+      {{}, 2, 2, "@S #V"},
+      {{T}, 3, 1, "@D #A T"},
+      {{Sa}, 1, 0, "@A Sa"},
+      {{Sa}, 4, 3, "Sa"},
+      // Bits without a name are not written.
+      {{0, 21, 100, 155, 231}, 0, 0, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FeaturesToText(c.features, static_cast<std::uint8_t>(c.atMark), static_cast<std::uint8_t>(c.hashMark)),
+              c.text)
+        << "expected " << c.text;
+}
+
+TEST(GroupCodeName, NamesCodesAndVariants) {
+  struct Case {
+    int code;
+    int variant;
+    std::string text;
+  } cases[] = {
+      {0, 0, "(-) "},
+      {1, 0, "(PR) "},
+      {7, 0, "(SDz) "},
+      {11, 0, "(D) "},
+      {11, 2, std::string("(Dący) "_w)},
+      {139, 2, std::string("(Dący) "_w)},
+      {11, 3, std::string("(Dąc) "_w)},
+      {11, 4, "(Dinf) "},
+      {11, 1, "(D) "},
+      {20, 0, "(G) "},
+      {20, 1, "(GR) "},
+      {20, 2, "(G) "},
+      {6, 5, "(Sdz) "},
+      {11, 5, "(Ddz) "},
+      {19, 0, "(APoz) "},
+      {44, 0, "(ID ) "},
+      {45, 0, "(GN?) "},
+      {46, 0, "(V) "},
+      {53, 0, "(CDD) "},
+      {54, 0, "(GN?) "},
+      {57, 0, "(GN?) "},
+      {58, 0, "(WD2) "},
+      {186, 0, "(WD2) "},
+      {59, 0, "(GN?) "},
+      {127, 5, "(GN?dz) "},
+      {255, 0, "(GN?) "},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GroupCodeName(static_cast<std::uint8_t>(c.code), static_cast<std::uint8_t>(c.variant)), c.text)
+        << "code " << c.code << " variant " << c.variant;
+}
+
+TEST(VerbFormClass, FromTheTinBitsAndTheDigit) {
+  using namespace feature;
+  struct Case {
+    FeatureSet features;
+    int forDigit4;
+    int forDigit5;
+    int forOther;
+  } cases[] = {
+      {{}, 1, 2, 0},        {{N}, 6, 7, 3},       {{I}, 4, 2, 2},       {{I, N}, 8, 7, 7},
+      {{T}, 1, 5, 1},       {{T, N}, 6, 9, 6},    {{T, I}, 4, 5, 5},    {{T, I, N}, 8, 9, 9},
+  };
+  for (const auto& c : cases) {
+    const std::string bits = std::string(c.features.Has(T) ? "T" : "") + (c.features.Has(I) ? "I" : "") +
+                             (c.features.Has(N) ? "N" : "");
+    EXPECT_EQ(VerbFormClass(c.features, '4'), c.forDigit4) << bits;
+    EXPECT_EQ(VerbFormClass(c.features, '5'), c.forDigit5) << bits;
+    EXPECT_EQ(VerbFormClass(c.features, '0'), c.forOther) << bits;
+    EXPECT_EQ(VerbFormClass(c.features, '6'), c.forOther) << bits;
+  }
+}
+
+TEST(FeatureMaskWithBit, MovesBitsThreeToFive) {
+  struct Case {
+    std::uint32_t word;
+    int cls;
+    std::uint32_t mask;
+  } cases[] = {
+      {0b111110, 40, (1U << 0) | (1U << 1) | (1U << 2) | (1U << 9) | (1U << 14)},
+      {0xFFFFFFFF, 32, (1U << 0) | (1U << 1) | (1U << 2) | (1U << 9) | (1U << 14)},
+      {0b000001, 31, 1U << 31},
+      {0b001000, -1, 1U << 0},
+      {0, 5, 1U << 5},
+      {0b000110, 0, 0b000111},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FeatureMaskWithBit(c.word, c.cls), c.mask) << c.word << " class " << c.cls;
+}
+
+}  // namespace
+}  // namespace vrk
