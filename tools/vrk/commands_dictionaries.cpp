@@ -1,5 +1,6 @@
 // Driver registrations of the dictionary engine: kinds, the line codec.
 #include "driver.h"
+#include "engine/dictionaries/cross_references.h"
 #include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/dictionaries/line_codec.h"
 
@@ -39,10 +40,40 @@ std::string UnscrambleLineHex(std::string hex, int editionNumber, int variant, b
   return ToHex(LineCoder().UnscrambleLine(FromHex(hex), editionNumber, variant, strong));
 }
 
+// The fields of a cross-reference line, read as the cross-reference
+// dictionary reads them (priority mark dropped, nothing cut at 247).
+void ReadReferenceLine(std::string line, int language, bool twoCodes, std::string& form, int& formCode,
+                       int& secondCode, std::string& headword, int& priority) {
+  form = ReferenceForm(line);
+  headword = ReferenceHeadword(line, true, false, kReferenceSeparator, twoCodes);
+  priority = ReferencePriority(line);
+  formCode = ReferenceFormCode(line, language);
+  secondCode = twoCodes ? ReferenceSecondCode(line, language) : 255;
+}
+
+std::string ComposeReferenceLineCall(std::string form, int code, int secondCode, std::string sep, int priority,
+                                     bool twoCodes, std::string headword) {
+  return ComposeReferenceLine(form, code, secondCode, sep, priority, twoCodes, headword);
+}
+
+std::string ReferenceHeadwordCall(std::string line, bool dropMark, bool cutAt247, bool twoCodes) {
+  return ReferenceHeadword(line, dropMark, cutAt247, kReferenceSeparator, twoCodes);
+}
+int ReferencePriorityCall(std::string line) { return ReferencePriority(line); }
+
 VRK_COMMANDS(dictionaries) {
   Function("ScrambleLine", &ScrambleLineHex, {"hex", "edition", "variant", "strong"});
   Function("UnscrambleLine", &UnscrambleLineHex, {"hex", "edition", "variant", "strong"});
   Function("UserFileKindToDictionaryKind", &UserFileKindToDictionaryKind, {"userFileKind"});
+
+  Function("ComposeReferenceLine", &ComposeReferenceLineCall,
+           {"form", "code", "secondCode", "sep", "priority", "twoCodes", "headword"});
+  Function("RenumberFormCode", &RenumberFormCode, {"code", "editionNumber", "language"});
+  Function("ReadReferenceLine", &ReadReferenceLine,
+           {"line", "language", "twoCodes", ">form", ">formCode", ">secondCode", ">headword", ">priority"});
+  Function("ReferenceHeadword", &ReferenceHeadwordCall, {"line", "dropMark", "cutAt247", "twoCodes"});
+  Function("ReferencePriority", &ReferencePriorityCall, {"line"});
+  Function("NormalizeFormCode", &NormalizeFormCode, {"code", "language"});
 }
 
 }  // namespace
