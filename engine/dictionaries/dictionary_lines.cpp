@@ -1,0 +1,115 @@
+#include "dictionary_lines.h"
+
+#include "engine/foundations/engine_text.h"
+
+namespace vrk {
+
+namespace {
+
+constexpr char kBlank = ' ';
+constexpr unsigned char kPlusMinus = 177;  // "±"
+constexpr unsigned char kMicro = 181;      // "µ"
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Deletes the blank-delimited word that ends before 0-based index `end`
+// (blanks between it and `end` included); returns the index the word began at.
+std::size_t DeleteWordBefore(std::string& s, std::size_t end) {
+  std::size_t i = end;
+  while (i > 0 && s[i - 1] == kBlank) --i;
+  std::size_t wordEnd = i;
+  while (i > 0 && s[i - 1] != kBlank) --i;
+  if (i == wordEnd) return end;  // no word before
+  s.erase(i, end - i);
+  return i;
+}
+
+}  // namespace
+
+std::string TextAfterSeparator(std::string_view line, std::string_view separator, int mode, bool skipFirstWord) {
+  int p = Pos(separator, line);
+  if (p > 0) {
+    int start = p + Len(separator);
+    if (skipFirstWord) {
+      start = Pos(" ", line, start);
+      if (start == 0) return {};
+    }
+    return Copy(line, start, Len(line));
+  }
+  if (mode == 1) {
+    int blank = Pos(" ", line);
+    return blank == 0 ? std::string() : Copy(line, blank + 1, Len(line));
+  }
+  return {};
+}
+
+std::string CleanGrammarCode(std::string_view code, int alphabet, bool cutAtMarks, const CharSet& extraSet) {
+  const CharSet removed = extraSet | CharSet{' ', '#', '_'};
+  std::string s;
+  for (char c : code)
+    if (!removed.Contains(c)) s += c;
+  if (alphabet == 3) {
+    while (!s.empty() && s.back() == '>') s.pop_back();
+  }
+  if (alphabet == 1 && !s.empty()) {
+    std::size_t digit = 0;
+    while (digit < s.size() && !IsDigit(s[digit])) ++digit;
+    s = digit < s.size() ? s.substr(digit) : s.substr(s.size() - 1);
+  }
+  const CharSet marks{134, 135};
+  if (cutAtMarks) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (marks.Contains(s[i])) {
+        s.erase(i);
+        break;
+      }
+    }
+  }
+  while (!s.empty() && marks.Contains(s.back())) s.pop_back();
+  return s;
+}
+
+std::string ReplaceByAlternatives(std::string_view text, const CharSet& extendSet) {
+  std::string s(text);
+  bool found = false;
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t open = s.find('<', from);
+    if (open == std::string::npos) break;
+    found = true;
+    std::size_t close = s.find('>', open + 1);
+    std::size_t end = close == std::string::npos ? s.size() : close;
+    bool empty = true;
+    for (std::size_t i = open + 1; i < end; ++i) {
+      unsigned char c = Byte(s[i]);
+      if (c != kBlank && c != kPlusMinus && c != kMicro) empty = false;
+    }
+    if (empty) {
+      s.erase(open, (close == std::string::npos ? s.size() : close + 1) - open);
+      from = open;
+      continue;
+    }
+    if (close != std::string::npos) s.erase(close, 1);
+    s.erase(open, 1);
+    std::size_t wordStart = DeleteWordBefore(s, open);
+    if (wordStart != open) {
+      // The word before the replaced one goes too when it begins with a
+      // character of the extension set.
+      std::size_t i = wordStart;
+      while (i > 0 && s[i - 1] == kBlank) --i;
+      std::size_t prevStart = i;
+      while (prevStart > 0 && s[prevStart - 1] != kBlank) --prevStart;
+      if (prevStart < i && extendSet.Contains(s[prevStart])) wordStart = DeleteWordBefore(s, wordStart);
+    }
+    from = wordStart;
+  }
+  if (!found) return {};
+  std::string result;
+  for (char c : s) {
+    unsigned char b = Byte(c);
+    if (b != '<' && b != '>' && b != kPlusMinus && b != kMicro) result += c;
+  }
+  return result;
+}
+
+}  // namespace vrk

@@ -1,0 +1,40 @@
+// Helpers that cut dictionary lines apart: the headword and the body of a
+// line, the code groups of a main-format body, grammar-code cleaning, the
+// display text of a meaning, alternative readings and word-list look-ups.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/foundations/char_set.h"
+
+namespace vrk {
+
+// Module constants of the entry syntax.
+inline constexpr std::string_view kHeadwordSeparator = "_";
+inline constexpr std::string_view kOpeningBrace = "{";
+inline constexpr std::string_view kClosingBrace = "}";
+inline constexpr CharSet kCodeMarkers{'*'};
+inline constexpr CharSet kDefaultWordMarkers{'#', ',', ';', '|', 166};
+inline constexpr unsigned char kMeaningSeparatorChar = 215;  // "×"
+inline constexpr std::string_view kDoubleGrave = "``";
+inline constexpr CharSet kPlusSet{'+'};
+
+// The body of a line: the text after the separator; with `skipFirstWord` from
+// the first blank at or after that point. Without the separator: mode 1 gives
+// the text after the first blank, other modes the empty text.
+std::string TextAfterSeparator(std::string_view line, std::string_view separator, int mode, bool skipFirstWord);
+
+// A grammar-code text cleaned: blanks, "#", "_" and `extraSet` removed; German
+// (alphabet 3) loses trailing ">"; English (alphabet 1) keeps from its first
+// digit on (only its last character without a digit); `cutAtMarks` cuts at the
+// first character 134 or 135; trailing characters 134 and 135 go.
+std::string CleanGrammarCode(std::string_view code, int alphabet, bool cutAtMarks, const CharSet& extraSet = {});
+
+// The reading of a meaning in which each alternative written in "<" ">"
+// replaces the word before it ("colour <color> scheme" gives "color scheme");
+// a word before that one beginning with a character of `extendSet` goes too.
+// Empty when the text has no "<".
+std::string ReplaceByAlternatives(std::string_view text, const CharSet& extendSet);
+
+}  // namespace vrk

@@ -1,0 +1,102 @@
+#include "engine/dictionaries/dictionary_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/dictionaries/meaning_words.h"
+#include "engine/foundations/engine_text.h"
+
+namespace vrk {
+namespace {
+
+TEST(DictionaryLines, TextAfterSeparator) {
+  struct Case {
+    std::string_view line;
+    int mode;
+    bool skipFirstWord;
+    std::string_view expected;
+  } cases[] = {
+      {"house_#N1 dom", 0, false, "#N1 dom"},
+      {"house_#N1 dom", 0, true, " dom"},
+      {"house_#N1", 0, true, ""},
+      {"house_", 1, false, ""},
+      {"house dom", 1, false, "dom"},
+      {"house dom", 0, false, ""},
+      {"house dom", 2, false, ""},
+      {"house", 1, false, ""},
+      {"a_b_c", 0, false, "b_c"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TextAfterSeparator(c.line, "_", c.mode, c.skipFirstWord), c.expected)
+        << c.line << " mode " << c.mode << (c.skipFirstWord ? " skip" : "");
+}
+
+TEST(DictionaryLines, CleanGrammarCode) {
+  struct Case {
+    std::string code;
+    int alphabet;
+    bool cut;
+    std::string expected;
+  } cases[] = {
+      {"V12", 1, false, "12"},
+      {"N", 1, false, "N"},
+      {"#Nx", 1, false, "x"},
+      {"", 1, false, ""},
+      {"# 5_1 ", 4, false, "51"},
+      {"s>>", 3, false, "s"},
+      {"s>>", 4, false, "s>>"},
+      {"5\x86" "1\x87", 4, false, "5\x86" "1"},
+      {"5\x86" "1\x87", 4, true, "5"},
+      {"51\x87\x86", 4, false, "51"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CleanGrammarCode(c.code, c.alphabet, c.cut), c.expected) << c.code << " alphabet " << c.alphabet;
+  EXPECT_EQ(CleanGrammarCode("5x1", 4, false, CharSet{'x'}), "51");
+}
+
+TEST(DictionaryLines, ReplaceByAlternatives) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      {"colour <color> scheme", "color scheme"},
+      {"colour scheme", ""},
+      {"a <> b", "a  b"},
+      {"a < \xB1 > b", "a  b"},
+      {"the +grey <gray> cat", "the gray cat"},
+      {"+big grey <gray> cat", "+big gray cat"},
+      {"the grey <gray> cat <dog>", "the gray dog"},
+      {"<x> y", "x y"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReplaceByAlternatives(c.text, {}), c.expected) << c.text;
+  EXPECT_EQ(ReplaceByAlternatives("the +grey <gray> cat", CharSet{'+'}), "the gray cat");
+  EXPECT_EQ(ReplaceByAlternatives("+big grey <gray> cat", CharSet{'+'}), "gray cat");
+}
+
+TEST(MeaningWords, SplitsWordsWithTheirCodes) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> items;
+  } cases[] = {
+      {"dom *1 duży *6", {"dom *1", "duży *6"}},
+      {"  dom   *1 duży", {"dom   *1", "duży"}},
+      {"a b *x c", {"a", "b *x", "c"}},
+      {"*1 dom", {"*1", "dom"}},
+      {"", {}},
+  };
+  TCustomSlownikZnaczenieSTL words("*");
+  for (const auto& c : cases) {
+    std::string text = Utf8ToEngine(c.text);
+    words.SetText(text);
+    std::vector<std::string> expected;
+    for (const auto& item : c.items) expected.push_back(Utf8ToEngine(item));
+    EXPECT_EQ(words.Items, expected) << c.text;
+  }
+  words.SetText("dom *1 duży *6"_w);
+  EXPECT_EQ(words.GetText(), "dom *1 duży *6"_w);
+  TCustomSlownikZnaczenieSTL upper("K");
+  upper.SetText("dom k1 las");
+  EXPECT_EQ(upper.Items, (std::vector<std::string>{"dom k1", "las"}));
+}
+
+}  // namespace
+}  // namespace vrk
