@@ -137,8 +137,11 @@ struct Value<CharSet> {
 
 namespace detail {
 
+// Views are parsed into owned strings.
 template <class P>
-using Stored = std::conditional_t<std::is_same_v<std::decay_t<P>, std::string_view>, std::string, std::decay_t<P>>;
+using Stored = std::conditional_t<
+    std::is_same_v<std::decay_t<P>, std::string_view>, std::string,
+    std::conditional_t<std::is_same_v<std::decay_t<P>, std::u16string_view>, std::u16string, std::decay_t<P>>>;
 
 template <class P>
 constexpr bool kIsOut = std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>;

@@ -1,0 +1,77 @@
+// Driver registrations of the code pages and wide text.
+//
+// Single bytes of a code page are given and printed as decimal numbers; wide
+// characters and wide text as UTF-8. Text in a language's code page is given as
+// UTF-8 and converted into that code page first (printed the same way back).
+#include "driver.h"
+#include "engine/foundations/code_pages.h"
+
+namespace vrk {
+
+// An argument passed on as its bytes, and a result printed as its bytes.
+struct RawBytes {
+  std::string bytes;
+};
+
+template <>
+struct driver::Value<RawBytes> {
+  static RawBytes Parse(const std::string& arg) { return {arg}; }
+  static std::string Show(const RawBytes& v) { return v.bytes; }
+};
+
+namespace {
+using driver::Function;
+using driver::UsageError;
+
+char16_t OneWideChar(const std::u16string& c) {
+  if (c.size() != 1) throw UsageError("expected one character");
+  return c[0];
+}
+
+char ByteArg(int byte) {
+  if (byte < 0 || byte > 255) throw UsageError("expected a byte 0..255: " + std::to_string(byte));
+  return static_cast<char>(byte);
+}
+
+std::u16string AnsiCharToWideCall(int byte, int language, bool force) {
+  return std::u16string(1, AnsiCharToWide(ByteArg(byte), language, force));
+}
+int WideCharToAnsiCall(const std::u16string& code, int language) {
+  return Byte(WideCharToAnsi(OneWideChar(code), language));
+}
+bool IsUnmappableWideCharCall(const std::u16string& code, int language) {
+  return IsUnmappableWideChar(OneWideChar(code), language);
+}
+std::u16string WideUpCaseCharCall(const std::u16string& c) { return std::u16string(1, WideUpCaseChar(OneWideChar(c))); }
+std::u16string WideLowCaseCharCall(const std::u16string& c) {
+  return std::u16string(1, WideLowCaseChar(OneWideChar(c)));
+}
+std::u16string Utf8ToWindowsCall(const RawBytes& text, int language) {
+  return AnsiToWideText(Utf8ToWindows(text.bytes, language), language, true);
+}
+RawBytes WindowsToUtf8Call(const std::u16string& text, int language) {
+  return {WindowsToUtf8(WideToAnsiText(text, language), language)};
+}
+
+VRK_COMMANDS(codepages) {
+  Function("AnsiCharToWide", &AnsiCharToWideCall, {"byte", "language", "force"});
+  Function("WideCharToAnsi", &WideCharToAnsiCall, {"code", "language"});
+  Function("IsUnmappableWideChar", &IsUnmappableWideCharCall, {"code", "language"});
+  Function("WideUpCaseChar", &WideUpCaseCharCall, {"code"});
+  Function("WideLowCaseChar", &WideLowCaseCharCall, {"code"});
+  Function("WideUpperCaseText", &WideUpperCaseText, {"text"});
+  Function("WideLowerCaseText", &WideLowerCaseText, {"text"});
+  Function("WideCapitalizeFirst", &WideCapitalizeFirst, {"text", "lowerRest"});
+  Function("WideCapitalizeWords", &WideCapitalizeWords, {"text", "lowerRest"});
+  Function("WideToggleCase", &WideToggleCase, {"text"});
+  Function("WideDetectCaseStyle", &WideDetectCaseStyle, {"text"});
+  Function("WideApplyCaseStyle", &WideApplyCaseStyle, {"text", "style", "flag"});
+  Function("CharsetFromName", &CharsetFromName, {"name"});
+  Function("CharsetName", &CharsetName, {"number"});
+  Function("Utf8ToWindows", &Utf8ToWindowsCall, {"text", "language"});
+  Function("WindowsToUtf8", &WindowsToUtf8Call, {"text", "language"});
+  Function("FileFormatFromExtension", &FileFormatFromExtension, {"fileName"});
+}
+
+}  // namespace
+}  // namespace vrk
