@@ -4,7 +4,10 @@
 // characters and wide text as UTF-8. Text in a language's code page is given as
 // UTF-8 and converted into that code page first (printed the same way back).
 #include "driver.h"
+#include "engine/foundations/charset_declarations.h"
 #include "engine/foundations/code_pages.h"
+#include "engine/foundations/html_entities.h"
+#include "engine/foundations/url_encoding.h"
 
 namespace vrk {
 
@@ -53,6 +56,10 @@ RawBytes WindowsToUtf8Call(const std::u16string& text, int language) {
   return {WindowsToUtf8(WideToAnsiText(text, language), language)};
 }
 
+std::string UrlEncodeUtf8Call(const std::u16string& text, int language) {
+  return UrlEncodeUtf8(WideToAnsiText(text, language), language);
+}
+
 VRK_COMMANDS(codepages) {
   Function("AnsiCharToWide", &AnsiCharToWideCall, {"byte", "language", "force"});
   Function("WideCharToAnsi", &WideCharToAnsiCall, {"code", "language"});
@@ -71,6 +78,17 @@ VRK_COMMANDS(codepages) {
   Function("Utf8ToWindows", &Utf8ToWindowsCall, {"text", "language"});
   Function("WindowsToUtf8", &WindowsToUtf8Call, {"text", "language"});
   Function("FileFormatFromExtension", &FileFormatFromExtension, {"fileName"});
+
+  Function("HtmlEntityToWide", &HtmlEntityToWide, {"entity"});
+  Function("DecodeHtmlEntities", &DecodeHtmlEntities, {"text"});
+  Function("EscapeHtmlText", &EscapeHtmlText, {"text"});
+  Function("UrlEncodeUtf8", &UrlEncodeUtf8Call, {"text", "language"});
+  Function("FindAttribute", &FindAttribute, {"text", "name", "start", "end", ">value", ">position", ">length"});
+  Function("GetTagAttribute", &GetTagAttribute, {"text", "name"});
+  Function("FindTag", &FindTag, {"text", "name", "from"});
+  Function("DetectDocumentEncoding", &DetectDocumentEncoding, {"kind", "text"});
+  Function("SetDocumentEncoding", &SetDocumentEncoding, {"kind", "text", "charset"});
+  Function("HasEncodingDeclaration", &HasEncodingDeclaration, {"kind", "text"});
 }
 
 }  // namespace
