@@ -1,6 +1,7 @@
 #include "dictionary_lines.h"
 
 #include "engine/foundations/engine_text.h"
+#include "engine/foundations/text_scanning.h"
 
 namespace vrk {
 
@@ -25,6 +26,53 @@ std::size_t DeleteWordBefore(std::string& s, std::size_t end) {
 }
 
 }  // namespace
+
+std::string LineHeadword(std::string_view line, std::string_view separator, int mode, const CharSet& bracketKinds,
+                         const CharSet& deleteSet) {
+  std::string result;
+  if (int p = Pos(separator, line); p > 0) {
+    result = Trim(line.substr(0, static_cast<std::size_t>(p - 1)));
+  } else if (mode == 0) {
+    result = line;
+  } else if (mode == 1) {
+    int blank = Pos(" ", line);
+    result = blank <= 1 ? std::string(line) : Copy(line, 1, blank - 1);
+  }
+  if (!deleteSet.Empty()) result = Trim(RemoveSetChars(result, deleteSet));
+  if (!bracketKinds.Empty()) {
+    DeleteBracketed(result, bracketKinds);
+    result = ReplaceAll(result, "  ", " ");
+  }
+  return result;
+}
+
+std::string StripEntryMarkup(std::string_view text, int alphabet, bool deleteBrackets, const CharSet& deleteChars,
+                             const CharSet& wordMarkers, const CharSet& keepBrackets, bool keepCodes) {
+  const CharSet markers = (wordMarkers.Empty() ? kDefaultWordMarkers : wordMarkers) | CharSet("$*+`");
+  std::string s = deleteChars.Empty() ? std::string(text) : RemoveSetChars(text, deleteChars);
+  if (deleteBrackets) DeleteBracketed(s, CharSet("(<[{") - keepBrackets);
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (!markers.Contains(s[i])) {
+      ++i;
+      continue;
+    }
+    if (alphabet == 9 && s[i] == '$' && i > 0 && s[i - 1] != kBlank) {
+      ++i;  // a letter of the Russian transcription
+      continue;
+    }
+    std::size_t blank = s.find(kBlank, i);
+    if (keepCodes && s[i] == '*') {
+      i = blank == std::string::npos ? s.size() : blank;
+      continue;
+    }
+    s.erase(i, blank == std::string::npos ? std::string::npos : blank - i);
+  }
+  if (s.find('/') != std::string::npos) {
+    for (std::string_view slashes : {"///", "//", "/-/"}) s = ReplaceAll(s, slashes, "");
+  }
+  return CollapseSpaces(s);
+}
 
 std::string TextAfterSeparator(std::string_view line, std::string_view separator, int mode, bool skipFirstWord) {
   int p = Pos(separator, line);

@@ -20,6 +20,13 @@ inline constexpr unsigned char kMeaningSeparatorChar = 215;  // "×"
 inline constexpr std::string_view kDoubleGrave = "``";
 inline constexpr CharSet kPlusSet{'+'};
 
+// The headword of a line: the trimmed text before the separator; without the
+// separator by mode: 0 the whole line, 1 its first blank-delimited word (the
+// whole line when it begins with a blank or has none), 2 nothing. Then the
+// characters of `deleteSet` go and bracketed parts opened by `bracketKinds`.
+std::string LineHeadword(std::string_view line, std::string_view separator, int mode, const CharSet& bracketKinds = {},
+                         const CharSet& deleteSet = {});
+
 // The body of a line: the text after the separator; with `skipFirstWord` from
 // the first blank at or after that point. Without the separator: mode 1 gives
 // the text after the first blank, other modes the empty text.
@@ -30,6 +37,17 @@ std::string TextAfterSeparator(std::string_view line, std::string_view separator
 // digit on (only its last character without a digit); `cutAtMarks` cuts at the
 // first character 134 or 135; trailing characters 134 and 135 go.
 std::string CleanGrammarCode(std::string_view code, int alphabet, bool cutAtMarks, const CharSet& extraSet = {});
+
+// The display and comparison text of a meaning: `deleteChars` removed,
+// bracketed parts deleted (but the kinds in `keepBrackets`) when
+// `deleteBrackets`, every word marker ("$", "*", "+", "`" and `wordMarkers`,
+// by default "#", ",", ";", "|", 166) deleted up to the next blank, unless
+// `keepCodes` keeps the "*" codes; "///", "//" and "/-/" removed; blanks
+// collapsed. In the Russian transcription (alphabet 9) a "$" inside a word is
+// a letter.
+std::string StripEntryMarkup(std::string_view text, int alphabet, bool deleteBrackets, const CharSet& deleteChars = {},
+                             const CharSet& wordMarkers = {}, const CharSet& keepBrackets = {},
+                             bool keepCodes = false);
 
 // The reading of a meaning in which each alternative written in "<" ">"
 // replaces the word before it ("colour <color> scheme" gives "color scheme");

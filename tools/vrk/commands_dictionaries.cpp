@@ -1,5 +1,6 @@
 // Driver registrations of the dictionary engine: kinds, the line codec.
 #include "driver.h"
+#include "engine/dictionaries/collocations.h"
 #include "engine/dictionaries/cross_references.h"
 #include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/dictionaries/line_codec.h"
@@ -61,6 +62,21 @@ std::string ReferenceHeadwordCall(std::string line, bool dropMark, bool cutAt247
 }
 int ReferencePriorityCall(std::string line) { return ReferencePriority(line); }
 
+// The fields of a collocation line; the elements joined by "|" (a character
+// that the reading turns into ",", so no element holds it).
+void ReadCollocationLine(std::string line, std::string& headword, std::string& abbreviation, std::string& elements,
+                         std::string& translation, std::string& translationNote, std::string& tags) {
+  TKolokacja k;
+  k.Parse(line);
+  headword = k.Headword;
+  abbreviation = k.Abbreviation;
+  elements.clear();
+  for (const auto& e : k.Elements) elements += (elements.empty() ? "" : "|") + e;
+  translation = k.Translation;
+  translationNote = k.TranslationNote;
+  tags = k.Tags;
+}
+
 VRK_COMMANDS(dictionaries) {
   Function("ScrambleLine", &ScrambleLineHex, {"hex", "edition", "variant", "strong"});
   Function("UnscrambleLine", &UnscrambleLineHex, {"hex", "edition", "variant", "strong"});
@@ -74,6 +90,8 @@ VRK_COMMANDS(dictionaries) {
   Function("ReferenceHeadword", &ReferenceHeadwordCall, {"line", "dropMark", "cutAt247", "twoCodes"});
   Function("ReferencePriority", &ReferencePriorityCall, {"line"});
   Function("NormalizeFormCode", &NormalizeFormCode, {"code", "language"});
+  Function("ReadCollocationLine", &ReadCollocationLine,
+           {"line", ">headword", ">abbreviation", ">elements", ">translation", ">translationNote", ">tags"});
 }
 
 }  // namespace

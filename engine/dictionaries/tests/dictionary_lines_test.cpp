@@ -8,6 +8,49 @@
 namespace vrk {
 namespace {
 
+TEST(DictionaryLines, LineHeadword) {
+  struct Case {
+    std::string_view line;
+    int mode;
+    std::string_view expected;
+  } cases[] = {
+      {"abc", 0, "abc"},          {"abc", 1, "abc"},           {"abc", 2, ""},
+      {"abc def", 1, "abc"},      {" abc def", 1, " abc def"}, {"abc def", 0, "abc def"},
+      {" abc _x y", 2, "abc"},    {"abc_", 1, "abc"},          {"_abc", 0, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LineHeadword(c.line, "_", c.mode), c.expected) << c.line << " mode " << c.mode;
+  EXPECT_EQ(LineHeadword("a-b- c_x", "_", 0, {}, CharSet{'-'}), "ab c");
+  EXPECT_EQ(LineHeadword("take (sth) [up] off_x", "_", 0, CharSet{'(', '['}), "take off");
+  EXPECT_EQ(LineHeadword("take (sth) [up] off_x", "_", 0, CharSet{'('}), "take [up] off");
+}
+
+TEST(DictionaryLines, StripEntryMarkup) {
+  struct Case {
+    std::string text;
+    int alphabet;
+    bool deleteBrackets, keepCodes;
+    std::string expected;
+  } cases[] = {
+      {"dom *1 #2 duży", 4, false, false, "dom duży"},
+      {"dom *1 #2 duży", 4, false, true, "dom *1 duży"},
+      {"a///b", 4, false, false, "ab"},
+      {"a//b /-/c", 4, false, false, "ab c"},
+      {"house (building) [arch.] <x> {y} home", 1, true, false, "house home"},
+      {"house (building) home", 1, false, false, "house (building) home"},
+      {"dom +a `b ;c ,d |e", 4, false, false, "dom"},
+      {"ob$jekt $1 x", 9, false, false, "ob$jekt x"},
+      {"ob$jekt $1 x", 4, false, false, "ob x"},
+      {"tail*", 4, false, false, "tail"},
+  };
+  for (const auto& c : cases) {
+    std::string text = Utf8ToEngine(c.text);
+    EXPECT_EQ(StripEntryMarkup(text, c.alphabet, c.deleteBrackets, {}, {}, {}, c.keepCodes), Utf8ToEngine(c.expected))
+        << c.text;
+  }
+  EXPECT_EQ(StripEntryMarkup("house (a) [b] home", 1, true, {}, {}, CharSet{'['}), "house [b] home");
+  EXPECT_EQ(StripEntryMarkup("a-b #c d", 1, false, CharSet{'-'}, CharSet{'@'}), "ab #c d");
+}
+
 TEST(DictionaryLines, TextAfterSeparator) {
   struct Case {
     std::string_view line;
