@@ -155,7 +155,7 @@ template <class R, class... P, std::size_t... I>
 std::string Invoke(R (*fn)(P...), const std::vector<std::string>& names, Args args, std::index_sequence<I...>) {
   std::tuple<Stored<P>...> values;
   std::size_t next = 0;
-  auto take = [&](auto& slot, const std::string& name) {
+  [[maybe_unused]] auto take = [&](auto& slot, const std::string& name) {
     using S = std::decay_t<decltype(slot)>;
     if (!name.empty() && name[0] == '>') return;
     if (next >= args.size()) throw UsageError("missing argument: " + name);
@@ -169,7 +169,7 @@ std::string Invoke(R (*fn)(P...), const std::vector<std::string>& names, Args ar
   } else {
     out += ShowValue(static_cast<std::decay_t<R>>(fn(std::get<I>(values)...))) + "\n";
   }
-  auto show = [&](const auto& slot, const std::string& name, bool isOut) {
+  [[maybe_unused]] auto show = [&](const auto& slot, const std::string& name, bool isOut) {
     if (!isOut) return;
     out += (name[0] == '>' ? name.substr(1) : name) + "=" + ShowValue(slot) + "\n";
   };
