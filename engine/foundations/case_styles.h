@@ -9,12 +9,6 @@
 
 namespace vrk {
 
-inline constexpr int kCaseAllCapitals = 0;
-inline constexpr int kCaseInitialCapital = 1;
-inline constexpr int kCaseLower = 2;
-inline constexpr int kCaseEveryWord = 3;
-inline constexpr int kCaseMixed = 4;
-
 // The text is not empty and its first character is unchanged by
 // LowCaseChar1250 / UpCaseChar1250 (a leading digit satisfies both).
 bool StartsLowerCase(std::string_view text);
