@@ -1,6 +1,7 @@
 #include "grammatical_categories.h"
 
 #include "engine_text.h"
+#include "text_scanning.h"
 
 namespace vrk {
 
@@ -50,15 +51,6 @@ constexpr NamedBit kTrailingBits[] = {
     {feature::TYT, "TYT "},
 };
 
-// Removes leading and trailing blanks and control characters.
-void TrimInPlace(std::string& s) {
-  std::size_t b = 0;
-  while (b < s.size() && Byte(s[b]) <= ' ') ++b;
-  std::size_t e = s.size();
-  while (e > b && Byte(s[e - 1]) <= ' ') --e;
-  s = s.substr(b, e - b);
-}
-
 // Group code names by code; variants are handled in GroupCodeName.
 constexpr std::string_view kGroupNames[] = {
     "-",   "PR",  "ZL", "X",   "P",  "PD",  "S",   "SDz",   "SE",     "SC",  "SP",  "D",   "DD",  "DE",  "CD",
@@ -69,6 +61,53 @@ constexpr std::string_view kGroupNames[] = {
 static_assert(std::size(kGroupNames) == 59);
 
 }  // namespace
+
+void QualifierToFeatures(std::string_view qualifier, FeatureSet& features) {
+  using namespace feature;
+  static constexpr CharSet kBrackets("()<>[]{}");
+  features.Clear();
+  const std::string q = TrimSet(qualifier, kBrackets);
+  auto set = [&features](std::initializer_list<int> bits) {
+    for (int b : bits) features.Include(b);
+  };
+  if (q == "imię kobiety"_w || q == "imię żeńskie"_w) {
+    set({PersonalName, FirstName, FemaleFirstName});
+  } else if (q == "imię mężczyzny"_w || q == "imię męskie"_w) {
+    set({PersonalName, FirstName, MaleFirstName});
+  } else if (q == "imię"_w) {
+    set({PersonalName, FirstName});
+  } else if (q == "nazwisko") {
+    set({PersonalName, Surname});
+  } else if (q == "imię i nazwisko"_w) {
+    set({PersonalName, Surname, FirstNameAndSurname});
+  } else if (q == "otczestwo") {
+    set({PersonalName, Patronymic});
+  } else if (q == "osoba") {
+    set({PersonalName});
+  } else if (q == "miasto" || q == "nazwa miasta" || q == "departament") {
+    set({Town, ProperName});
+  } else if (q.starts_with("miejscowość"_w) || q.starts_with("%miejscowość"_w)) {
+    set({Town, Locality, ProperName});
+  } else if (q == "nazwa geograficzna" || q == "nazwa miejsca") {
+    set({GeographicalName, ProperName});
+  } else if (q == "nazwa własna"_w || q == "nw") {
+    set({ProperName});
+  } else if (q == "LOWPRIOR") {
+    set({LowPriority});
+  } else if (q == "NOPRIOR") {
+    set({NoPriority});
+  } else if (q == "cenzus") {
+    set({CensusMark, PersonalName, Surname});
+  } else if (q == "adjposs") {
+    set({DerivedAdjective});
+  } else if (q == "adjmiasto") {
+    set({DerivedAdjective, TownAdjective});
+  } else if (q == "adjdenom") {
+    set({DerivedAdjective, DenominalAdjective});
+  } else if (q == "adverbium") {
+    set({Adverbium});
+  }
+}
 
 std::string FeaturesToText(const FeatureSet& features, std::uint8_t atMark, std::uint8_t hashMark) {
   std::string text;
@@ -86,13 +125,11 @@ std::string FeaturesToText(const FeatureSet& features, std::uint8_t atMark, std:
   for (const auto& [bit, name] : kLeadingBits)
     if (features.Has(bit)) text += name;
   if (!text.empty()) {
-    TrimInPlace(text);
-    text += ' ';
+    text = Trim(text) + ' ';
   }
   for (const auto& [bit, name] : kTrailingBits)
     if (features.Has(bit)) text += name;
-  TrimInPlace(text);
-  return text;
+  return Trim(text);
 }
 
 std::string GroupCodeName(std::uint8_t code, std::uint8_t variant) {

@@ -53,6 +53,7 @@ std::string WordClassesOfCodeCall(std::uint8_t code, std::uint8_t language) {
 }
 
 VRK_COMMANDS(grammar) {
+  Function("QualifierToFeatures", &QualifierToFeatures, {"qualifier", ">features"});
   Function("FeaturesToText", &FeaturesToText, {"features", "atMark", "hashMark"});
   Function("GroupCodeName", &GroupCodeName, {"code", "variant"});
   Function("VerbFormClass", &VerbFormClass, {"features", "formDigit"});

@@ -25,6 +25,52 @@ TEST(FeatureSet, BitsOutsideTheSetReadAbsent) {
   EXPECT_EQ(FeatureSet({1, 9, 31}).FirstWord(), (1U << 1) | (1U << 9) | (1U << 31));
 }
 
+TEST(QualifierToFeatures, KnownQualifiersSetTheirBits) {
+  struct Case {
+    std::string qualifier;
+    FeatureSet bits;
+  } cases[] = {
+      {std::string("(imię męskie)"_w), {155, 166, 167}},
+      {std::string("Imię męskie"_w), {}},
+      {std::string("imię mężczyzny"_w), {155, 166, 167}},
+      {std::string("<imię kobiety>"_w), {155, 166, 168}},
+      {std::string("[imię żeńskie]"_w), {155, 166, 168}},
+      {std::string("imię"_w), {155, 166}},
+      {std::string("{imię i nazwisko}"_w), {155, 169, 171}},
+      {"nazwisko", {155, 169}},
+      {"otczestwo", {155, 170}},
+      {"osoba", {155}},
+      {"miasto", {172, 175}},
+      {"nazwa miasta", {172, 175}},
+      {"departament", {172, 175}},
+      {std::string("miejscowość w Polsce"_w), {172, 173, 175}},
+      {std::string("(%miejscowość)"_w), {172, 173, 175}},
+      {"nazwa geograficzna", {174, 175}},
+      {"nazwa miejsca", {174, 175}},
+      {std::string("nazwa własna"_w), {175}},
+      {"nw", {175}},
+      {"(LOWPRIOR)", {3}},
+      {"{NOPRIOR}", {4}},
+      {"cenzus", {2, 155, 169}},
+      {"adjposs", {223}},
+      {"adjmiasto", {223, 224}},
+      {"adjdenom", {223, 225}},
+      {"adverbium", {226}},
+      // Brackets go from both ends, whatever their kind and number.
+      {"((<nw>)", {175}},
+      {"( nw )", {}},
+      {"lowprior", {}},
+      {"", {}},
+      {"()", {}},
+      {"miasta", {}},
+  };
+  for (const auto& c : cases) {
+    FeatureSet f{1, 100};  // cleared first
+    QualifierToFeatures(c.qualifier, f);
+    EXPECT_EQ(f, c.bits) << EngineToUtf8(c.qualifier);
+  }
+}
+
 TEST(FeaturesToText, WritesNamesInTraceOrder) {
   using namespace feature;
   struct Case {
