@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/foundations/code_pages.h"
 #include "engine/foundations/codepage_tables.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/interface_texts_table.h"
@@ -147,6 +148,9 @@ TEST(InterfaceTexts, LooksUpByNumberAndLanguage) {
       // The Polish cell of 789 ends in byte 224, shown as "à".
       {kPolish, 789, "Włącz automatyczne rozróżnianie a i ŕ"_w},
       {kEnglish, 1873, "t\xE9l\xE9vision"},
+      // The Russian column comes as Cyrillic Windows-1251: "русский".
+      {kRussian, 49, "\xF0\xF3\xF1\xF1\xEA\xE8\xE9"},
+      {kRussian, 0, ""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(GetInterfaceText(c.language, c.number), c.expected) << "language " << c.language << ", text " << c.number;
@@ -172,6 +176,96 @@ TEST(InterfaceTexts, PolishTextInOtherColumnsIsMarkedForThePolishCodePage) {
   EXPECT_EQ(cell(747, kEnglish).text, cell(747, kPolish).text);
   EXPECT_FALSE(cell(1873, kEnglish).polishCodePage);
   EXPECT_FALSE(cell(819, kPolish).polishCodePage);
+}
+
+TEST(InterfaceTexts, WideEnglishColumnReadsAsPublished) {
+  for (const auto& p : ReadPublishedEnglish()) {
+    std::string expected = p.text;
+    // Bytes the Polish code page shows as "ń" and "ŕ" read as "ñ" and "à" here.
+    if (p.number == 747) expected = "Español";
+    if (p.number == 789) expected = "Włącz automatyczne rozróżnianie a i à";
+    EXPECT_EQ(Utf16ToUtf8(GetInterfaceTextW(kEnglish, p.number, true)), expected) << "text " << p.number;
+  }
+}
+
+TEST(InterfaceTexts, WideTextByLanguage) {
+  struct Case {
+    int language, number;
+    std::string expected;
+  } cases[] = {
+      {kPolish, 150, "Tłumacz %s -> %s"},
+      {kPolish, 747, "Espańol"},
+      {kEnglish, 21, "&Yes"},
+      {kPolish, 0, ""},
+      {kEnglish, 2292, ""},
+      {kRussian, 2292, ""},
+      {kPolish, 1, ""},
+      {kRussian, 1, ""},
+      {kEnglish, 44, ""},
+      {kFrench, 21, ""},
+      {kRussian, 49, "русский"},
+      // The polite form and text 779 keep their Polish letters in every language.
+      {kEnglish, 819, "Państwo"},
+      {kRussian, 819, "Państwo"},
+      {kRussian, 908, "państwo"},
+      {kEnglish, 779, "Imperative as \"proszę\" + infinitive"},
+      {kRussian, 779, "Tryb rozkazujący jako \"proszę\" + bezokolicznik"},
+      // Polish text in the English column reads with the Polish code page.
+      {kEnglish, 642, "Wyświetlaj wymowę"},
+      // 789 ends in à on a system of the NT family.
+      {kPolish, 789, "Włącz automatyczne rozróżnianie a i à"},
+      // Languages without a column read the Polish one, with its code page.
+      {7, 150, "Tłumacz %s -> %s"},
+      {8, 642, "Wyświetlaj wymowę"},
+      {12, 642, "Wyświetlaj wymowę"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Utf16ToUtf8(GetInterfaceTextW(c.language, c.number, true)), c.expected)
+        << "language " << c.language << ", text " << c.number;
+}
+
+TEST(InterfaceTexts, RussianColumnKeepsPlaceholders) {
+  struct Case {
+    std::string engine, cyrillic;
+  } cases[] = {
+      {"dom %d sad %s", "дом %d сад %s"},
+      {"%s%d", "%s%d"},
+      {"ds %% d", "дс %% д"},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Utf16ToUtf8(AnsiToWideText(ConvertRussianColumnText(c.engine), kRussian, true)), c.cyrillic) << c.engine;
+  // "Tłumaczenie pliku %d z %d": the letters around the placeholders change.
+  std::string wide = Utf16ToUtf8(GetInterfaceTextW(kRussian, 1384, true));
+  EXPECT_EQ(Count(wide, "%d"), 2u) << wide;
+  EXPECT_EQ(wide.rfind("Т", 0), 0u) << wide;
+  EXPECT_NE(wide.find(" з %d"), std::string::npos) << wide;
+}
+
+TEST(InterfaceTexts, AGraveOutsideTheNtFamily) {
+  int savedLanguage = CodePageSystemLanguage();
+  bool savedNt = CodePageSystemIsNtFamily();
+  SetCodePageSystem(kPolish, false);
+  std::u16string wide = GetInterfaceTextW(kPolish, 789, true);
+  SetCodePageSystem(savedLanguage, savedNt);
+  EXPECT_EQ(Utf16ToUtf8(wide), "Włącz automatyczne rozróżnianie a i á");
+}
+
+TEST(InterfaceTexts, UnitKindNames) {
+  const char* english[] = {
+      "metre", "millimeter", "centimetre", "kilometre", "inch", "foot", "yard", "nautical mile", "land mile",
+      "square metre", "are", "hectare", "acre", "litre", "US gallon", "UK gallon", "US quart", "UK quart",
+      "capacity ounce", "kilogramme", "gramme", "tonne", "pound", "avoirdupois (trade) ounce",
+      "troy (jeweller's) ounce", "carat", "degree Celsius", "degree Fahrenheit", "degree Kelvin",
+  };
+  for (int kind = 1; kind <= 29; ++kind)
+    EXPECT_EQ(Utf16ToUtf8(UnitKindText(kEnglish, kind, true)), english[kind - 1]) << "kind " << kind;
+  EXPECT_EQ(Utf16ToUtf8(UnitKindText(kPolish, 22, true)), "tona");
+  EXPECT_EQ(Utf16ToUtf8(UnitKindText(kPolish, 8, true)), "mila morska");
+  for (int kind : {0, 30, -1}) {
+    EXPECT_TRUE(UnitKindText(kEnglish, kind, true).empty()) << "kind " << kind;
+    EXPECT_TRUE(UnitKindText(kPolish, kind, true).empty()) << "kind " << kind;
+  }
 }
 
 // The table generator refuses malformed data files, naming the line.
