@@ -1,6 +1,7 @@
 #include "dictionary_lines.h"
 
 #include "engine/foundations/engine_text.h"
+#include "engine/foundations/string_toolkit.h"
 #include "engine/foundations/text_scanning.h"
 
 namespace vrk {
@@ -87,6 +88,40 @@ std::string TextAfterSeparator(std::string_view line, std::string_view separator
   if (mode == 1) {
     int blank = Pos(" ", line);
     return blank == 0 ? std::string() : Copy(line, blank + 1, Len(line));
+  }
+  return {};
+}
+
+std::string FindCodeGroup(std::string_view line, std::string_view codeList, int alphabet, bool wholeGroup) {
+  std::size_t p = line.find('_');
+  if (p == std::string_view::npos) return {};
+  ++p;
+  while (p < line.size()) {
+    const std::size_t groupStart = p;
+    std::size_t codeStart = p;
+    while (codeStart < line.size() && line[codeStart] == '#') ++codeStart;
+    std::size_t codeEnd = line.find(kBlank, codeStart);
+    if (codeEnd == std::string_view::npos) codeEnd = line.size();
+    std::size_t next = line.find('#', codeEnd);
+    if (next == std::string_view::npos) next = line.size();
+    const std::string code = CleanGrammarCode(line.substr(codeStart, codeEnd - codeStart), alphabet, false);
+    if (codeList.empty() || IsInAngleList(code, codeList, false, false)) {
+      return std::string(wholeGroup ? line.substr(groupStart, next - groupStart) : line.substr(codeEnd, next - codeEnd));
+    }
+    p = next;
+  }
+  return {};
+}
+
+std::string FindListWordInText(std::string_view text, std::string_view angleList) {
+  const CharSet delimiters{134, 135};
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = start;
+    while (end < text.size() && !delimiters.Contains(text[end])) ++end;
+    const std::string_view word = text.substr(start, end - start);
+    if (!word.empty() && IsInAngleList(word, angleList, false, false)) return std::string(word);
+    start = end + 1;
   }
   return {};
 }

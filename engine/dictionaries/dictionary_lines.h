@@ -32,6 +32,12 @@ std::string LineHeadword(std::string_view line, std::string_view separator, int 
 // the text after the first blank, other modes the empty text.
 std::string TextAfterSeparator(std::string_view line, std::string_view separator, int mode, bool skipFirstWord);
 
+// The code group of a main-format line ("headword_#code text #code text")
+// whose cleaned code is in the angle-bracket list `codeList` (the first group
+// when the list is empty): the whole group from its "#" up to the next "#"
+// with `wholeGroup`, else its text after the code. Empty when none matches.
+std::string FindCodeGroup(std::string_view line, std::string_view codeList, int alphabet, bool wholeGroup);
+
 // A grammar-code text cleaned: blanks, "#", "_" and `extraSet` removed; German
 // (alphabet 3) loses trailing ">"; English (alphabet 1) keeps from its first
 // digit on (only its last character without a digit); `cutAtMarks` cuts at the
@@ -54,5 +60,9 @@ std::string StripEntryMarkup(std::string_view text, int alphabet, bool deleteBra
 // a word before that one beginning with a character of `extendSet` goes too.
 // Empty when the text has no "<".
 std::string ReplaceByAlternatives(std::string_view text, const CharSet& extendSet);
+
+// The first word of a text (words delimited by the characters 134 and 135)
+// that is in the angle-bracket list; empty when none is.
+std::string FindListWordInText(std::string_view text, std::string_view angleList);
 
 }  // namespace vrk

@@ -143,3 +143,37 @@ TEST(MeaningWords, SplitsWordsWithTheirCodes) {
 
 }  // namespace
 }  // namespace vrk
+
+namespace vrk {
+namespace {
+
+TEST(DictionaryLines, FindCodeGroup) {
+  const std::string line = "run_#V1 biec, biegać #N1 bieg #A2 x";
+  struct Case {
+    std::string list;
+    bool whole;
+    std::string expected;
+  } cases[] = {
+      {"", false, " biec, biegać "},
+      {"", true, "#V1 biec, biegać "},
+      {"<1>", false, " biec, biegać "},  // English codes keep their digits
+      {"<2>", true, "#A2 x"},
+      {"<9>", false, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FindCodeGroup(Utf8ToEngine(line), c.list, 1, c.whole), Utf8ToEngine(c.expected)) << c.list;
+  EXPECT_EQ(FindCodeGroup("dom_#N1 house #N2 home", "<N2>", 4, false), " home");
+  EXPECT_EQ(FindCodeGroup("dom #N1 house", "", 4, true), "");
+  EXPECT_EQ(FindCodeGroup("dom_", "", 4, true), "");
+}
+
+TEST(DictionaryLines, FindListWordInText) {
+  const std::string text = std::string("alpha") + '\x86' + "beta" + '\x87' + "gamma";
+  EXPECT_EQ(FindListWordInText(text, "<gamma><beta>"), "beta");
+  EXPECT_EQ(FindListWordInText(text, "<Beta>"), "");
+  EXPECT_EQ(FindListWordInText(text, "<alpha>"), "alpha");
+  EXPECT_EQ(FindListWordInText("", "<>"), "");
+}
+
+}  // namespace
+}  // namespace vrk
