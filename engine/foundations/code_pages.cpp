@@ -7,11 +7,14 @@
 
 #include "case_mapping.h"
 #include "codepage_tables.h"
+#include "engine_encoding.h"
 #include "engine_text.h"
 
 namespace vrk {
 
 namespace {
+
+constexpr int kRussian = 6;
 
 using Table = std::array<char16_t, 256>;
 
@@ -209,6 +212,11 @@ std::string WideCharToAnsiText(char16_t code, int language) {
   return std::string(1, WideCharToAnsi(code, language));
 }
 
+char WideCharToEngine(char16_t code, int language) {
+  const char b = WideCharToAnsi(code, language);
+  return language == kRussian ? ConvertEngineChar(b, true, LanguageToAlphabet(kRussian)) : b;
+}
+
 namespace {
 
 // Capital and small letters of Latin Extended-A that Windows-1250 holds.
@@ -259,6 +267,27 @@ std::string WideToAnsiText(std::u16string_view text, int language) {
   std::string out(text.size(), '\0');
   for (std::size_t i = 0; i < text.size(); ++i) out[i] = WideCharToAnsi(text[i], language);
   return out;
+}
+
+std::u16string EngineToWide(std::string_view text, int language, bool force) {
+  return AnsiToWideText(EngineToLanguage(text, language), language, force);
+}
+
+std::u16string TextToWideForLanguage(std::string_view text, int language, bool force) {
+  if (language == kRussian) return AnsiToWideText(EngineToLanguage(text, language), language, force);
+  return AnsiToWideText(text, language, force);
+}
+
+std::string WideToTextForLanguage(std::u16string_view text, int language) {
+  std::string bytes = WideToAnsiText(text, 1);
+  return language == kRussian ? LanguageToEngine(bytes, language) : bytes;
+}
+
+bool SameTextIgnoringStress(std::string_view word1, std::string_view word2, int language, bool fold,
+                            bool diaeresis) {
+  if (language == kRussian && fold)
+    return FoldAccents(word1, language, diaeresis, false, false) == FoldAccents(word2, language, diaeresis, false, false);
+  return word1 == word2;
 }
 
 std::u16string WideUpperCaseText(std::u16string_view text) {
@@ -597,7 +626,39 @@ std::string ReadByTable(std::string_view text, const Table& table, int first, in
 
 constexpr Table kCp866Table = Patched(codepage_data::kCP866, {}, {{249, u'\u2022'}});
 
+// A text of a character set in the Windows code page of the language.
+std::string ToWindows(std::string_view text, int charset, int language) {
+  switch (charset) {
+    case kCharsetIso88592: return Iso88592ToWindows(text);
+    case kCharsetIso88595: return Iso88595ToWindows(text);
+    case kCharsetUtf8: return Utf8ToWindows(text, 1);
+    case kCharsetKoi8r: return Koi8rToWindows(text);
+    case kCharsetCp850: return Cp850ToWindows(text);
+    case kCharsetCp852: return Cp852ToWindows(text);
+    case kCharsetCp855: return Cp855ToWindows(text);
+    case kCharsetCp866: return Cp866ToWindows(text);
+    case kCharsetVarnak: return EngineToLanguage(text, language);
+    default: return std::string(text);
+  }
+}
+
+// A text of the Windows code page of the language in a character set.
+std::string FromWindows(std::string_view text, int charset, int language) {
+  switch (charset) {
+    case kCharsetIso88592: return WindowsToIso88592(text);
+    case kCharsetIso88595: return WindowsToIso88595(text);
+    case kCharsetUtf8: return WindowsToUtf8(text, language);
+    case kCharsetVarnak: return LanguageToEngine(text, language);
+    default: return std::string(text);
+  }
+}
+
 }  // namespace
+
+std::string ConvertCharset(std::string_view text, int from, int to, int language) {
+  if (from == to) return std::string(text);
+  return FromWindows(ToWindows(text, from, language), to, language);
+}
 
 int CharsetFromName(std::string_view name) {
   std::string key;

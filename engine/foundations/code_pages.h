@@ -77,6 +77,9 @@ bool IsIJLigature(char16_t code);
 // "IJ"/"ij" for the ligatures, else the one byte of WideCharToAnsi.
 std::string WideCharToAnsiText(char16_t code, int language);
 
+// WideCharToAnsi, for Russian then converted into the engine's transcription.
+char WideCharToEngine(char16_t code, int language);
+
 // Wide case mapping over the letters the engine's code pages hold.
 char16_t WideUpCaseChar(char16_t code);
 char16_t WideLowCaseChar(char16_t code);
@@ -87,6 +90,18 @@ char16_t WideLowCaseChar(char16_t code);
 std::u16string AnsiToWideText(std::string_view text, int language, bool force);
 // Character by character with WideCharToAnsi; same length.
 std::string WideToAnsiText(std::u16string_view text, int language);
+
+// Engine text to wide: EngineToLanguage, then AnsiToWideText.
+std::u16string EngineToWide(std::string_view text, int language, bool force);
+// Text of a language to wide; Russian is read from the engine's transcription.
+std::u16string TextToWideForLanguage(std::string_view text, int language, bool force);
+// Wide text to text of a language (without the Russian look-alike rule);
+// Russian is written in the engine's transcription.
+std::string WideToTextForLanguage(std::u16string_view text, int language);
+// Byte-for-byte equality; for Russian with `fold` both words lose their stress
+// marks first (and ё its diaeresis when `diaeresis` is set).
+bool SameTextIgnoringStress(std::string_view word1, std::string_view word2, int language, bool fold,
+                            bool diaeresis);
 
 std::u16string WideUpperCaseText(std::u16string_view text);
 std::u16string WideLowerCaseText(std::u16string_view text);

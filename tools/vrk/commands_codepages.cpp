@@ -42,6 +42,9 @@ std::u16string AnsiCharToWideCall(int byte, int language, bool force) {
 int WideCharToAnsiCall(const std::u16string& code, int language) {
   return Byte(WideCharToAnsi(OneWideChar(code), language));
 }
+int WideCharToEngineCall(const std::u16string& code, int language) {
+  return Byte(WideCharToEngine(OneWideChar(code), language));
+}
 bool IsUnmappableWideCharCall(const std::u16string& code, int language) {
   return IsUnmappableWideChar(OneWideChar(code), language);
 }
@@ -63,6 +66,11 @@ std::string UrlEncodeUtf8Call(const std::u16string& text, int language) {
 VRK_COMMANDS(codepages) {
   Function("AnsiCharToWide", &AnsiCharToWideCall, {"byte", "language", "force"});
   Function("WideCharToAnsi", &WideCharToAnsiCall, {"code", "language"});
+  Function("WideCharToEngine", &WideCharToEngineCall, {"code", "language"});
+  Function("EngineToWide", &EngineToWide, {"text", "language", "force"});
+  Function("TextToWideForLanguage", &TextToWideForLanguage, {"text", "language", "force"});
+  Function("WideToTextForLanguage", &WideToTextForLanguage, {"text", "language"});
+  Function("SameTextIgnoringStress", &SameTextIgnoringStress, {"word1", "word2", "language", "fold", "diaeresis"});
   Function("IsUnmappableWideChar", &IsUnmappableWideCharCall, {"code", "language"});
   Function("WideUpCaseChar", &WideUpCaseCharCall, {"code"});
   Function("WideLowCaseChar", &WideLowCaseCharCall, {"code"});

@@ -123,6 +123,39 @@ TEST(WideCharToAnsi, LigaturesBecomeTwoLetters) {
   EXPECT_EQ(WideCharToAnsiText(u'ą', 0), "\xB9");
 }
 
+TEST(EngineText, RussianGoesThroughTheTranscription) {
+  EXPECT_EQ(WideCharToEngine(u'ж', 6), "ž"_w[0]);
+  EXPECT_EQ(WideCharToEngine(u'Я', 6), "Â"_w[0]);
+  EXPECT_EQ(WideCharToEngine(u'ą', 0), "ą"_w[0]);
+  EXPECT_EQ(Byte(WideCharToEngine(u'ж', 0)), 0xE6);  // its Windows-1251 byte, untranscribed
+
+  EXPECT_EQ(EngineToWide("Moskva"_w, 6, true), u"Москва");
+  EXPECT_EQ(EngineToWide("molokó"_w, 6, true), u"молоко");
+  EXPECT_EQ(EngineToWide("á"_w, 2, true), u"à");  // engine á holds French à
+  EXPECT_EQ(EngineToWide("zażółć"_w, 0, true), u"zażółć");
+  EXPECT_EQ(TextToWideForLanguage("Moskva"_w, 6, true), u"Москва");
+  EXPECT_EQ(TextToWideForLanguage("\xE1", 2, true), u"á");  // not converted from the engine
+  EXPECT_EQ(WideToTextForLanguage(u"Москва", 6), "Moskva"_w);
+  EXPECT_EQ(WideToTextForLanguage(u"Cyp", 6), "Cyp");  // no look-alikes
+  EXPECT_EQ(WideToTextForLanguage(u"zażółć", 0), "zażółć"_w);
+}
+
+TEST(EngineText, SameTextIgnoringStress) {
+  struct Case {
+    std::string_view a, b;
+    int language;
+    bool fold, diaeresis, same;
+  } cases[] = {
+      {"molokó"_w, "moloko"_w, 6, true, false, true},  {"molokó"_w, "moloko"_w, 6, false, false, false},
+      {"molokó"_w, "moloko"_w, 0, true, false, false}, {"ëlka"_w, "elka"_w, 6, true, true, true},
+      {"ëlka"_w, "elka"_w, 6, true, false, false},     {"dom"_w, "dom"_w, 0, false, false, true},
+      {"Dom"_w, "dom"_w, 6, true, true, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SameTextIgnoringStress(c.a, c.b, c.language, c.fold, c.diaeresis), c.same)
+        << EngineToUtf8(c.a) << " " << EngineToUtf8(c.b) << " " << c.language;
+}
+
 TEST(WideCaseMapping, PairsAreExactlyTheListedOnes) {
   int pairs = 0;
   for (int c = 0; c < 0x10000; ++c) {
@@ -310,6 +343,32 @@ TEST(Charsets, DosAndKoiPagesAreReadIntoWindows) {
   EXPECT_EQ(Cp850ToWindows("\x82\x81"), "\xE9\xFC");   // é ü
   EXPECT_EQ(Cp852ToWindows("\xA5\x86"), "\xB9\xE6");   // ą ć
   EXPECT_EQ(Cp855ToWindows("\x1F"), "\x1F");
+}
+
+TEST(Charsets, ConvertCharset) {
+  struct Case {
+    std::string text;
+    int from, to, language;
+    std::string converted;
+  } cases[] = {
+      {"\xC4\x85" "b", 5, 3, 0, "\xB1" "b"},      // UTF-8 ą to ISO-8859-2
+      {"\xB9", 1, 2, 0, "\xB9"},               // 1 and 2 are both the Windows page
+      {"\xB9", 0, 1, 0, "\xB9"},
+      {"\xB9", 0, 6, 0, "\xB9"},               // 6..10 are not written
+      {"\xB9", 3, 10, 0, "\x9A"},              // ISO š read, then written as is
+      {"\xB1", 3, 0, 0, "\xB9"},
+      {"\xB9", 0, 5, 0, "\xC4\x85"},
+      {"\xB9", 0, 5, 6, "\xE2\x84\x96"},      // 185 of Windows-1251 is №
+      {"\xCC\xE8\xF0", 0, 11, 6, "Mir"},      // Мир to the engine transcription
+      {"Mir", 11, 5, 6, "\xD0\x9C\xD0\xB8\xD1\x80"},
+      {"\xBC\xD8\xE0", 4, 5, 6, "\xD0\x9C\xD0\xB8\xD1\x80"},  // ISO-8859-5 Мир to UTF-8
+      {"\xE1\xB3\xA0", 9, 0, 6, "\xF0?\xE0"},   // CP855: р, a box-drawing character, а
+      {"abc", 12, 5, 0, "abc"},
+      {"abc", 5, 12, 0, "abc"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Bytes(ConvertCharset(c.text, c.from, c.to, c.language)), Bytes(c.converted))
+        << Bytes(c.text) << " " << c.from << " to " << c.to;
 }
 
 TEST(Utf8ToWindows, DecodesSequences) {
