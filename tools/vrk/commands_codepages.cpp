@@ -2,11 +2,14 @@
 //
 // Single bytes of a code page are given and printed as decimal numbers; wide
 // characters and wide text as UTF-8. Text in a language's code page is given as
-// UTF-8 and converted into that code page first (printed the same way back).
+// UTF-8 and converted into that code page first (printed the same way back);
+// so is Cyrillic text of the Russian notations (Windows-1251), while their
+// Latin notations are engine text.
 #include "driver.h"
 #include "engine/foundations/charset_declarations.h"
 #include "engine/foundations/code_pages.h"
 #include "engine/foundations/html_entities.h"
+#include "engine/foundations/russian_notation.h"
 #include "engine/foundations/url_encoding.h"
 
 namespace vrk {
@@ -63,6 +66,33 @@ std::string UrlEncodeUtf8Call(const std::u16string& text, int language) {
   return UrlEncodeUtf8(WideToAnsiText(text, language), language);
 }
 
+// Russian text of a notation: Cyrillic as Windows-1251, the others as engine text.
+std::string NotationText(const std::string& utf8, bool cyrillic) {
+  if (!cyrillic) return driver::Value<std::string>::Parse(utf8);
+  if (!IsValidUtf8(utf8)) throw UsageError("argument is not valid UTF-8");
+  return WideToAnsiText(Utf8ToUtf16(utf8), 6);
+}
+RawBytes ShowNotation(std::string_view text, bool cyrillic) {
+  return {cyrillic ? Utf16ToUtf8(AnsiToWideText(text, 6, true)) : EngineToUtf8(text)};
+}
+
+std::string CyrillicToLatinTranslitCall(const RawBytes& text, bool fromEngine) {
+  return CyrillicToLatinTranslit(NotationText(text.bytes, !fromEngine), fromEngine);
+}
+std::string CyrillicToPolishSpellingCall(const RawBytes& text, bool fromEngine) {
+  return CyrillicToPolishSpelling(NotationText(text.bytes, !fromEngine), fromEngine);
+}
+RawBytes LatinToCyrillicCall(const std::string& text) { return ShowNotation(LatinToCyrillic(text), true); }
+RawBytes ConvertRussianNotationCall(const RawBytes& text, int language, int from, int to) {
+  const bool russian = language == 6;
+  const bool inCyrillic = russian && from == kNotationCyrillic;
+  const bool read = from == kNotationCyrillic || from == kNotationLatin2 || from == kNotationLatin3 ||
+                    from == kNotationLatin4 || from == kNotationEngine;
+  const bool converted = russian && from != to && read && to >= 0 && to <= kNotationEngine;
+  const bool outCyrillic = converted ? to == kNotationCyrillic : inCyrillic;
+  return ShowNotation(ConvertRussianNotation(NotationText(text.bytes, inCyrillic), language, from, to), outCyrillic);
+}
+
 VRK_COMMANDS(codepages) {
   Function("AnsiCharToWide", &AnsiCharToWideCall, {"byte", "language", "force"});
   Function("WideCharToAnsi", &WideCharToAnsiCall, {"code", "language"});
@@ -97,6 +127,12 @@ VRK_COMMANDS(codepages) {
   Function("DetectDocumentEncoding", &DetectDocumentEncoding, {"kind", "text"});
   Function("SetDocumentEncoding", &SetDocumentEncoding, {"kind", "text", "charset"});
   Function("HasEncodingDeclaration", &HasEncodingDeclaration, {"kind", "text"});
+
+  Function("ConvertRussianNotation", &ConvertRussianNotationCall, {"text", "language", "from", "to"});
+  Function("CyrillicToLatinTranslit", &CyrillicToLatinTranslitCall, {"text", "fromEngine"});
+  Function("LatinToCyrillic", &LatinToCyrillicCall, {"text"});
+  Function("CyrillicToPolishSpelling", &CyrillicToPolishSpellingCall, {"text", "fromEngine"});
+  Function("PolishSpellingToTranscription", &PolishSpellingToTranscription, {"text"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "engine/foundations/case_styles.h"
 #include "engine/foundations/codepage_tables.h"
 #include "engine/foundations/engine_text.h"
 
@@ -196,6 +197,17 @@ TEST(WideCaseStyles, Detect) {
       {u"A1", 0},        {u"1A", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(WideDetectCaseStyle(c.text), c.style) << Utf16ToUtf8(c.text);
+}
+
+// The wide styles are the single-byte styles of the same letters.
+TEST(WideCaseStyles, AgreeWithTheSingleByteStyles) {
+  const std::string letters(std::string_view("aAbBzZąĄćĆęĘłŁńŃóÓśŚźŹżŻ 1-"_w));
+  std::mt19937 rng(99);
+  for (int round = 0; round < 20000; ++round) {
+    std::string word;
+    for (int k = static_cast<int>(rng() % 7); k > 0; --k) word += letters[rng() % letters.size()];
+    EXPECT_EQ(WideDetectCaseStyle(AnsiToWideText(word, 0, true)), DetectCaseStyle(word)) << EngineToUtf8(word);
+  }
 }
 
 TEST(WideCaseStyles, CapitalizeAndApply) {
