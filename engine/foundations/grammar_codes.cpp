@@ -1,10 +1,15 @@
 #include "grammar_codes.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <optional>
 
 #include "char_set.h"
+#include "engine_text.h"
+#include "language_table.h"
+#include "string_toolkit.h"
+#include "text_scanning.h"
 
 namespace vrk {
 
@@ -12,14 +17,15 @@ namespace {
 
 namespace wc = word_class;
 
-constexpr std::uint8_t kPolish = 0;
-constexpr std::uint8_t kEnglish = 1;
-constexpr std::uint8_t kFrench = 2;
-constexpr std::uint8_t kGerman = 3;
-constexpr std::uint8_t kItalian = 4;
-constexpr std::uint8_t kSpanish = 5;
-constexpr std::uint8_t kRussian = 6;
-constexpr std::uint8_t kHungarian = 7;
+// Language numbers as the byte arguments of this file take them.
+constexpr std::uint8_t kPolish = kLangPolish;
+constexpr std::uint8_t kEnglish = kLangEnglish;
+constexpr std::uint8_t kFrench = kLangFrench;
+constexpr std::uint8_t kGerman = kLangGerman;
+constexpr std::uint8_t kItalian = kLangItalian;
+constexpr std::uint8_t kSpanish = kLangSpanish;
+constexpr std::uint8_t kRussian = kLangRussian;
+constexpr std::uint8_t kHungarian = kLangHungarian;
 
 // A run of code numbers lo..hi with a value.
 struct CodeRange {
@@ -593,6 +599,334 @@ std::string EntryCodeForWordClass(std::uint8_t wordClass, std::uint8_t language)
     default:
       return {};
   }
+}
+
+namespace {
+
+// The steps that clean a code text before its rules are tried.
+std::string StripAndTrim(std::string_view code, bool strip) {
+  if (strip && code.starts_with('*')) code.remove_prefix(1);
+  static constexpr CharSet kLeading("%<>");
+  return TrimLeftSet(code, kLeading);
+}
+
+// Strip and trim, then cut before byte 134 or 135 and drop every byte 240.
+std::string CleanCodeText(std::string_view code, bool strip) {
+  std::string t = StripAndTrim(code, strip);
+  static constexpr CharSet kSeparators{134, 135};
+  if (const auto cut = std::find_if(t.begin(), t.end(), [](char c) { return kSeparators.Contains(c); });
+      cut != t.end())
+    t.erase(cut, t.end());
+  std::erase(t, static_cast<char>(240));
+  return t;
+}
+
+// Strip, trim and, for German, a leading "96" removed.
+std::string GenderCodeText(std::string_view code, std::uint8_t language, bool strip) {
+  std::string t = StripAndTrim(code, strip);
+  if (language == kGerman && t.starts_with("96")) t.erase(0, 2);
+  return t;
+}
+
+// The rule tests of one cleaned code text.
+struct CodeText {
+  std::string_view t;
+
+  bool Starts(std::string_view commaList) const { return StartsWithAnyOf(t, commaList, true); }
+  bool Is(std::string_view text) const { return t == text; }
+  bool In(std::string_view angleList) const { return IsInAngleList(t, angleList, false, false); }
+  bool First(char c) const { return CharAt(t, 1) == c; }
+  bool FirstIn(char lo, char hi) const { return !t.empty() && InRange(Byte(t[0]), Byte(lo), Byte(hi)); }
+};
+
+std::optional<std::uint8_t> PolishClassOfText(const CodeText& c) {
+  if (c.Starts("0,1,2,3,4")) return wc::Noun;
+  if (c.Starts("8,9,ř"_w)) return wc::Verb;
+  if (c.In("<*R><*r><*‰><*ř><*t><*i><*h><*C><*T><*x><*y>"_w)) return wc::Verb;
+  if (c.Is("51") || c.Is("51b")) return wc::Pronoun;
+  if (c.Is("52")) return wc::Determiner;
+  if (c.Is("53")) return wc::Numeral;
+  if (c.Starts("5")) return wc::Adjective;
+  if (c.Is("6")) return wc::Adverb;
+  if (c.Is("75")) return wc::Preposition;
+  if (c.Is("76")) return wc::Conjunction;
+  if (c.Is("77")) return wc::Interjection;
+  if (c.Is("78")) return wc::Particle;
+  if (c.Is("79")) return wc::Class12;
+  if (c.Is("795")) return wc::Class27;
+  if (c.Is("796")) return wc::Class25;
+  return std::nullopt;
+}
+
+std::optional<std::uint8_t> EnglishClassOfText(const CodeText& c, const CodeText& passed) {
+  if (c.Is("596")) return wc::Class25;
+  if (c.Is("58")) return wc::Class26;
+  if (passed.In("<0><04><1><14><2><24><10><18><91><31><32><391><R><N><E><44>")) return wc::Noun;
+  if (passed.In("<6><7><8><71><81><306><395><307><371><38><36><37><88><89><94><92><93><95><96><392><82>"))
+    return wc::Verb;
+  if (passed.In("<4><34><42><47>")) return wc::Adjective;
+  if (passed.In("<5><35>")) return wc::Adverb;
+  if (passed.In("<41><341>")) return wc::Modifier;
+  if (passed.In("<53><353>")) return wc::Interjection;
+  if (passed.In("<54><354>")) return wc::Particle;
+  if (passed.In("<55><455><56><356>")) return wc::Determiner;
+  if (passed.In("<52><352>")) return wc::Conjunction;
+  if (passed.In("<51><351>")) return wc::Preposition;
+  if (passed.In("<50><350>")) return wc::Pronoun;
+  if (passed.In("<591><592><593><594><596><598>")) return wc::Class12;
+  return std::nullopt;
+}
+
+std::optional<std::uint8_t> FrenchClassOfText(const CodeText& c) {
+  if (c.Starts("0,1,2,3")) return wc::Noun;
+  if (c.Starts("6,7,8")) return wc::Verb;
+  if (c.Starts("4")) return wc::Adjective;
+  if (c.Is("9")) return wc::Adverb;
+  if (c.Is("90")) return wc::Pronoun;
+  if (c.Is("91")) return wc::Preposition;
+  if (c.Is("92")) return wc::Conjunction;
+  if (c.Is("93")) return wc::Particle;
+  if (c.Is("94")) return wc::Interjection;
+  if (c.Is("95")) return wc::Numeral;
+  if (c.Is("96")) return wc::Determiner;
+  if (c.Is("99")) return wc::Class12;
+  if (c.Is("991")) return wc::Class27;
+  return std::nullopt;
+}
+
+std::optional<std::uint8_t> GermanClassOfText(const CodeText& c, const CodeText& passed) {
+  if (c.FirstIn('0', '3')) return wc::Noun;
+  if (c.First('4') || c.First('5')) return wc::Verb;
+  const std::string firstTwo = Copy(passed.t, 1, 2);
+  if (CodeText{firstTwo}.In("<81><82><91><92>")) return wc::Verb;
+  if (c.First('7') || c.Is("8")) return wc::Adjective;
+  if (passed.In("<60><60a><60b>")) return wc::Pronoun;
+  if (c.Is("61")) return wc::Preposition;
+  if (c.Is("62")) return wc::Conjunction;
+  if (c.Is("63")) return wc::Particle;
+  if (c.Is("64")) return wc::Interjection;
+  if (c.Is("65")) return wc::Numeral;
+  if (c.Is("66")) return wc::Verb;
+  if (c.Is("67")) return wc::Class12;
+  if (c.Is("69") || c.Is("690")) return wc::Adverb;
+  if (c.Is("691")) return wc::Class27;
+  if (c.Is("676")) return wc::Class25;
+  if (c.Is("*a") || c.Is("*ad")) return wc::Adjective;
+  if (c.Is("*d")) return wc::Adverb;
+  if (passed.In("<*t><*s><*r><*R><*i><*h><*o><*v><*g><*ř><*Ş><*µ2><*µ3><*ii><*ih><*is>"_w)) return wc::Verb;
+  if (passed.t.starts_with("66")) return wc::Verb;
+  if (passed.t.starts_with("96")) return wc::Noun;
+  if (passed.t.starts_with("9")) return wc::Class12;
+  return std::nullopt;
+}
+
+std::optional<std::uint8_t> ItalianClassOfText(const CodeText& c, bool spanish) {
+  if (c.Starts("0,1,2,3")) return wc::Noun;
+  if (c.Starts("6,7,8")) return wc::Verb;
+  if (c.Starts("4")) return wc::Adjective;
+  if (c.Is("9")) return wc::Adverb;
+  if (c.Is("90")) return wc::Pronoun;
+  if (c.Is("91")) return wc::Preposition;
+  if (c.Is("92")) return wc::Conjunction;
+  if (c.Is("93")) return wc::Particle;
+  if (c.Is("94")) return wc::Interjection;
+  if (c.Is("95")) return wc::Numeral;
+  if (c.Is("96")) return wc::Determiner;
+  if (spanish) {
+    if (c.Is("99")) return wc::Class12;
+    if (c.Is("991")) return wc::Class27;
+    if (c.Is("996")) return wc::Class25;
+  } else {
+    if (c.Is("910")) return wc::Preposition;
+    if (c.Is("970")) return wc::Pronoun;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::uint8_t> RussianClassOfText(const CodeText& c) {
+  if (c.Starts("0,1,2,3,4")) return wc::Noun;
+  if (c.Starts("5,6")) return wc::Verb;
+  if (StartsWith(c.t, "7", false)) return wc::Adjective;
+  if (c.Is("95")) return wc::Numeral;
+  if (c.Is("96")) return wc::Determiner;
+  if (c.Is("8")) return wc::Adverb;
+  if (c.Is("90")) return wc::Pronoun;
+  if (c.Is("91")) return wc::Preposition;
+  if (c.Is("92")) return wc::Conjunction;
+  if (c.Is("93")) return wc::Particle;
+  if (c.Is("94")) return wc::Interjection;
+  if (c.Is("99")) return wc::Class12;
+  if (c.Is("991")) return wc::Class27;
+  return std::nullopt;
+}
+
+std::optional<std::uint8_t> HungarianClassOfText(const CodeText& c) {
+  if (c.First('1')) return wc::Noun;
+  if (c.First('4') || c.First('5') || c.First('6')) return wc::Verb;
+  if (c.Is("7")) return wc::Adjective;
+  if (c.Is("90")) return wc::Pronoun;
+  if (c.Is("95")) return wc::Numeral;
+  if (c.Is("96")) return wc::Determiner;
+  if (c.Is("8")) return wc::Adverb;
+  if (c.Is("91")) return wc::Postposition;
+  if (c.Is("92")) return wc::Conjunction;
+  if (c.Is("94")) return wc::Particle;
+  if (c.Is("89")) return wc::Suffix;
+  if (c.Is("71")) return wc::Adjective;
+  if (c.Is("890") || c.Is("891") || c.Is("892")) return wc::Adverb;
+  if (c.Is("908")) return wc::Pronoun;
+  if (c.Is("918")) return wc::Postposition;
+  if (c.Is("928")) return wc::Conjunction;
+  if (c.Is("951")) return wc::Numeral;
+  if (c.Is("957")) return wc::OrdinalNumeral;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::uint8_t WordClassOfEntryCode(std::string_view code, std::uint8_t language, bool useDefault, bool strip,
+                                  std::string_view headword) {
+  const std::uint8_t start = useDefault ? wc::NoClass : wc::Noun;
+  if (code.empty()) {
+    const bool multiword = !useDefault && (language == kEnglish || language == kFrench) &&
+                           headword.find(' ') != std::string_view::npos;
+    return multiword ? wc::Class12 : start;
+  }
+  const std::string cleaned = CleanCodeText(code, strip);
+  if (cleaned.empty()) return start;
+  const CodeText c{cleaned};
+  const CodeText passed{code};
+  std::optional<std::uint8_t> cls;
+  switch (language) {
+    case kPolish: cls = PolishClassOfText(c); break;
+    case kEnglish: cls = EnglishClassOfText(c, passed); break;
+    case kFrench: cls = FrenchClassOfText(c); break;
+    case kGerman: cls = GermanClassOfText(c, passed); break;
+    case kItalian: cls = ItalianClassOfText(c, false); break;
+    case kSpanish: cls = ItalianClassOfText(c, true); break;
+    case kRussian: cls = RussianClassOfText(c); break;
+    case kHungarian: cls = HungarianClassOfText(c); break;
+    default: break;
+  }
+  return cls.value_or(start);
+}
+
+int EntryCodeToGrammarCode(std::string_view code, std::uint8_t language, bool useDefault, bool strip,
+                           std::string_view headword) {
+  const std::string text = StripAndTrim(code, strip);
+  const CodeText c{text};
+  if (!text.empty() && language <= kRussian) {
+    switch (language) {
+      case kPolish:
+        if (c.Starts("4")) {
+          if (text.starts_with("49")) return 237;
+          if (text.starts_with("40")) return 240;
+          return 239;
+        }
+        if (c.Starts("0,1,2,3,4")) return 183;
+        if (c.In("<59><599>")) return 100;
+        break;
+      case kEnglish:
+        if (c.Is("44")) return 65;
+        if (c.In("<0><04>")) return 15;
+        if (c.Is("598")) return 252;
+        if (c.Is("596")) return 253;
+        if (c.Is("Ą"_w)) return 255;
+        break;
+      case kGerman:
+        if (c.First('0') || text.starts_with("960")) return 23;
+        if (c.In("<190><290><390>")) return 11;
+        break;
+      case kRussian:
+        if (c.Starts("0,4")) return text.starts_with("09") ? 237 : 239;
+        if (c.Starts("0,1,2,3,4")) return 183;
+        if (c.Is("79")) return 100;
+        break;
+      default:  // French, Italian, Spanish
+        if (c.First('1')) return 1;
+        if (c.Is("01")) return 3;
+        if (c.First('2')) return 5;
+        if (c.Is("02")) return 7;
+        if (c.First('3')) return 11;
+        if (c.Is("0") || c.Is("03")) return 13;
+        if ((language == kFrench || language == kSpanish) && c.Is("48")) return 62;
+        break;
+    }
+  }
+  return DefaultCodeForWordClass(WordClassOfEntryCode(code, language, useDefault, strip, headword), language,
+                                 useDefault);
+}
+
+std::uint8_t GenderOfEntryCode(std::string_view code, std::uint8_t language, bool strip) {
+  const std::string text = GenderCodeText(code, language, strip);
+  if (text.empty()) return kNoGender;
+  const CodeText c{text};
+  auto french = [&c]() -> std::uint8_t {
+    if (c.First('1') || c.t.starts_with("01")) return 1;
+    if (c.First('2') || c.First('F') || c.t.starts_with("02")) return 2;
+    if (c.First('3')) return 3;
+    return kNoGender;
+  };
+  switch (language) {
+    case kPolish:
+      if (c.Starts("0,40,409")) return 0;
+      if (c.Starts("417")) return 3;
+      if (c.Starts("4")) return 1;
+      if (text.starts_with("10")) return 2;
+      if (text.starts_with("1")) return 1;
+      if (text.starts_with("2")) return 3;
+      if (text.starts_with("3")) return 4;
+      return kNoGender;
+    case kGerman:
+      if (c.First('0')) return 4;
+      if (c.First('1')) return 1;
+      if (c.First('2')) return 2;
+      if (c.First('3')) return 3;
+      return kNoGender;
+    case kSpanish:
+      if (c.In("<12><123><3>")) return 3;
+      return french();
+    case kItalian:
+      if (c.Is("12")) return 3;
+      return french();
+    case kFrench:
+      return french();
+    case kRussian:
+      if (text.starts_with("10")) return 0;
+      if (text.starts_with("20")) return 2;
+      if (text.starts_with("1")) return 1;
+      if (text.starts_with("2")) return 3;
+      if (text.starts_with("3")) return 4;
+      if (c.Starts("0,4")) return 1;
+      return kNoGender;
+    default:
+      return kNoGender;
+  }
+}
+
+std::uint8_t NumberOfEntryCode(std::string_view code, std::uint8_t language, bool strip) {
+  const std::string text = GenderCodeText(code, language, strip);
+  const CodeText c{text};
+  bool plural = false;
+  switch (language) {
+    case kPolish: plural = c.Starts("4") || text.starts_with("548"); break;
+    case kEnglish: plural = c.In("<0><04>"); break;
+    case kRussian: plural = c.Starts("0,4"); break;
+    case kHungarian: plural = c.Starts("0,10"); break;
+    case kFrench:
+    case kGerman:
+    case kItalian:
+    case kSpanish: plural = c.First('0'); break;
+    default: break;
+  }
+  return plural ? 2 : 0;
+}
+
+void NumberAndGenderOfEntryCode(std::string_view code, std::uint8_t language, bool strip, std::uint8_t& gender,
+                                std::uint8_t& number) {
+  if (strip && code.starts_with('*')) code.remove_prefix(1);
+  gender = GenderOfEntryCode(code, language, false);
+  number = NumberOfEntryCode(code, language, false);
 }
 
 std::string PolishLemmaSlots(std::uint8_t code, std::uint8_t gender) {

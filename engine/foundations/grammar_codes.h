@@ -71,6 +71,22 @@ int DefaultCodeForWordClass(std::uint8_t wordClass, std::uint8_t language, bool 
 // when the class has none.
 std::string EntryCodeForWordClass(std::uint8_t wordClass, std::uint8_t language);
 
+// The word class of a code text. `useDefault` makes an unknown code give 13
+// instead of 0; `strip` removes a leading '*'. The headword decides the class
+// of an English or French entry without code.
+std::uint8_t WordClassOfEntryCode(std::string_view code, std::uint8_t language, bool useDefault, bool strip,
+                                  std::string_view headword);
+// The code number of a code text (-1 for a language without codes).
+int EntryCodeToGrammarCode(std::string_view code, std::uint8_t language, bool useDefault, bool strip,
+                           std::string_view headword);
+// The gender 0..4 of a code text, kNoGender when it gives none.
+std::uint8_t GenderOfEntryCode(std::string_view code, std::uint8_t language, bool strip);
+// 2 for the code text of a plural-only word, else 0.
+std::uint8_t NumberOfEntryCode(std::string_view code, std::uint8_t language, bool strip);
+// Gender and number of a code text at once.
+void NumberAndGenderOfEntryCode(std::string_view code, std::uint8_t language, bool strip, std::uint8_t& gender,
+                                std::uint8_t& number);
+
 // The case-and-number slots that the dictionary form of a code fills, for a
 // gender selector 0..4 (255 any gender); empty when the code names none.
 std::string LemmaSlotsOfCode(std::uint8_t code, std::uint8_t language, std::uint8_t gender);

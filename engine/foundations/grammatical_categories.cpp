@@ -1,6 +1,9 @@
 #include "grammatical_categories.h"
 
+#include <bitset>
+
 #include "engine_text.h"
+#include "string_toolkit.h"
 #include "text_scanning.h"
 
 namespace vrk {
@@ -174,6 +177,124 @@ std::uint32_t FeatureMaskWithBit(std::uint32_t firstWord, int classNumber) {
   if (firstWord & (1U << 5)) mask |= 1U << 14;
   if (InRange(classNumber, 0, 31)) mask |= 1U << classNumber;
   return mask;
+}
+
+namespace {
+
+// The slots a selector names.
+std::bitset<TRodzajCasus::kSlots> SelectedSlots(std::uint8_t selector) {
+  if (selector == TRodzajCasus::kAllSlots) return 0b111111;
+  if (selector == TRodzajCasus::kGenderSlots) return 0b011111;
+  return std::bitset<TRodzajCasus::kSlots>(1U << (selector <= 4 ? selector : 5));
+}
+
+// The slots a gender set names.
+std::bitset<TRodzajCasus::kSlots> SelectedSlots(const CharSet& genders) {
+  std::bitset<TRodzajCasus::kSlots> slots;
+  for (int i = 0; i < TRodzajCasus::kSlots; ++i)
+    if (genders.Contains(static_cast<unsigned char>(i))) slots.set(static_cast<std::size_t>(i));
+  if (genders.Contains(TRodzajCasus::kAllSlots)) slots.set();
+  if (genders.Contains(TRodzajCasus::kGenderSlots)) slots |= 0b011111;
+  return slots;
+}
+
+// The letters of both, distinct and in byte order.
+std::string Union(std::string_view sortedLetters, std::string_view more) {
+  return AddMissingChars(sortedLetters, more, true);
+}
+
+}  // namespace
+
+void TRodzajCasus::Clear() {
+  for (auto& slot : slots_) slot.clear();
+}
+
+void TRodzajCasus::Assign(const TRodzajCasus& other) { slots_ = other.slots_; }
+
+std::string TRodzajCasus::GetCases(std::uint8_t selector) const {
+  if (selector < kAllSlots) return slots_[selector <= 4 ? selector : 5];
+  const auto selected = SelectedSlots(selector);
+  std::string letters;
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    if (selected.test(i)) letters = Union(letters, slots_[i]);
+  return letters;
+}
+
+void TRodzajCasus::SetCases(std::uint8_t selector, std::string_view letters) {
+  const auto selected = SelectedSlots(selector);
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    if (selected.test(i)) slots_[i] = letters;
+}
+
+void TRodzajCasus::SetCasesForGenders(const CharSet& genders, std::string_view letters) {
+  const auto selected = SelectedSlots(genders);
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    if (selected.test(i)) slots_[i] = letters;
+}
+
+std::string TRodzajCasus::IntersectWith(const TRodzajCasus& other) {
+  std::string all;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    slots_[i] = CommonChars(slots_[i], other.slots_[i]);
+    all = Union(all, slots_[i]);
+  }
+  return all;
+}
+
+std::string TRodzajCasus::IntersectCases(std::uint8_t selector, std::string_view letters) {
+  const auto selected = SelectedSlots(selector);
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    if (selected.test(i)) slots_[i] = CommonChars(slots_[i], letters);
+  return GetCases(selector);
+}
+
+std::string TRodzajCasus::UnionWith(const TRodzajCasus& other) {
+  std::string all;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    slots_[i] = Union(slots_[i], other.slots_[i]);
+    all = Union(all, slots_[i]);
+  }
+  return all;
+}
+
+std::string TRodzajCasus::AddCases(std::uint8_t selector, std::string_view letters) {
+  const auto selected = SelectedSlots(selector);
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    if (selected.test(i)) slots_[i] = Union(slots_[i], letters);
+  return GetCases(selector);
+}
+
+std::string TRodzajCasus::CommonCases(const TRodzajCasus& other) const {
+  std::string all;
+  for (std::size_t i = 0; i < slots_.size(); ++i) all = Union(all, CommonChars(slots_[i], other.slots_[i]));
+  return all;
+}
+
+std::string TRodzajCasus::CasesIn(std::uint8_t selector, std::string_view letters) const {
+  TRodzajCasus copy;
+  copy.Assign(*this);
+  return copy.IntersectCases(selector, letters);
+}
+
+bool TRodzajCasus::IntersectForGenders(const CharSet& genders, std::string_view letters) {
+  const auto selected = SelectedSlots(genders);
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (!selected.test(i)) continue;
+    if (!IntersectCases(static_cast<std::uint8_t>(i), letters).empty()) return true;
+  }
+  return false;
+}
+
+int TRodzajCasus::FirstGenderWithCase(std::string_view letters) const {
+  for (int g = 0; g <= 4; ++g)
+    if (HaveCommonChar(slots_[static_cast<std::size_t>(g)], letters)) return g;
+  return -1;
+}
+
+void TRodzajCasus::GendersWithCase(std::string_view letters, CharSet& genders) const {
+  genders = CharSet();
+  for (int g = 0; g <= 4; ++g)
+    if (HaveCommonChar(slots_[static_cast<std::size_t>(g)], letters)) genders.Add(static_cast<unsigned char>(g));
 }
 
 }  // namespace vrk

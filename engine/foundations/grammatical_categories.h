@@ -144,4 +144,56 @@ int VerbFormClass(const FeatureSet& features, char formDigit);
 // bit of a class number below 32 added.
 std::uint32_t FeatureMaskWithBit(std::uint32_t firstWord, int classNumber);
 
+// The case-and-number letters ("1234567", "ABCDEFG") still possible in each
+// grammatical gender of a meaning or group: slots 0..4 for the genders 0..4,
+// slot 5 for everything else; each slot a string of distinct letters.
+//
+// A slot selector is 0..4 for one gender slot, 5..253 for slot 5, 254 for all
+// six slots and 255 for the five gender slots. A gender set selects the slots
+// of its bits 0..5, all six with bit 254 and slots 0..4 with bit 255. Unions
+// are sorted in byte order; common letters keep the order of the slot.
+class TRodzajCasus {
+ public:
+  static constexpr int kSlots = 6;
+  static constexpr std::uint8_t kAllSlots = 254;
+  static constexpr std::uint8_t kGenderSlots = 255;
+
+  // Six empty slots.
+  TRodzajCasus() = default;
+
+  void Clear();
+  void Assign(const TRodzajCasus& other);
+
+  // The slot's letters; the union of the selected slots for 254 and 255.
+  std::string GetCases(std::uint8_t selector) const;
+  // The selected slots get the letters.
+  void SetCases(std::uint8_t selector, std::string_view letters);
+  void SetCasesForGenders(const CharSet& genders, std::string_view letters);
+  // Each slot keeps its letters common with the same slot of the other;
+  // returns the union of the six.
+  std::string IntersectWith(const TRodzajCasus& other);
+  // Each selected slot keeps its letters common with the letters; returns
+  // what GetCases of the selector gives afterwards.
+  std::string IntersectCases(std::uint8_t selector, std::string_view letters);
+  // Each slot gets the union with the same slot of the other; returns the
+  // union of the six.
+  std::string UnionWith(const TRodzajCasus& other);
+  // The selected slots get the union with the letters; returns as IntersectCases.
+  std::string AddCases(std::uint8_t selector, std::string_view letters);
+  // The union over the six slots of the letters both records share.
+  std::string CommonCases(const TRodzajCasus& other) const;
+  // What IntersectCases would return, changing nothing.
+  std::string CasesIn(std::uint8_t selector, std::string_view letters) const;
+  // Narrows the slots of the gender set, in order 0..5, to the letters and
+  // stops with true at the first slot left non-empty; false when none is.
+  bool IntersectForGenders(const CharSet& genders, std::string_view letters);
+  // The first gender 0..4 whose slot shares a letter with the letters; -1 when none.
+  int FirstGenderWithCase(std::string_view letters) const;
+  // The genders 0..4 whose slot shares a letter with the letters.
+  void GendersWithCase(std::string_view letters, CharSet& genders) const;
+
+ private:
+  std::array<std::string, kSlots> slots_;
+};
+
 }  // namespace vrk

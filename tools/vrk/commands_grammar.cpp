@@ -66,6 +66,12 @@ VRK_COMMANDS(grammar) {
   Function("SubclassOfCode", &SubclassOfCode, {"code", "language"});
   Function("DefaultCodeForWordClass", &DefaultCodeForWordClass, {"wordClass", "language", "none"});
   Function("EntryCodeForWordClass", &EntryCodeForWordClass, {"wordClass", "language"});
+  Function("WordClassOfEntryCode", &WordClassOfEntryCode, {"code", "language", "useDefault", "strip", "headword"});
+  Function("EntryCodeToGrammarCode", &EntryCodeToGrammarCode, {"code", "language", "useDefault", "strip", "headword"});
+  Function("GenderOfEntryCode", &GenderOfEntryCode, {"code", "language", "strip"});
+  Function("NumberOfEntryCode", &NumberOfEntryCode, {"code", "language", "strip"});
+  Function("NumberAndGenderOfEntryCode", &NumberAndGenderOfEntryCode,
+           {"code", "language", "strip", ">gender", ">number"});
   Function("LemmaSlotsOfCode", &LemmaSlotsOfCode, {"code", "language", "gender"});
   Function("SlotsToPolishNounCode", &SlotsToPolishNounCode, {"slots"});
   Function("LemmaNumberAndCase", &LemmaNumberAndCase, {"code", "language", "gender", ">case", ">number"});

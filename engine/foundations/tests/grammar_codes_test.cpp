@@ -462,5 +462,260 @@ TEST(LemmaNumberAndCase, FirstSlotGivesCaseAndNumber) {
   }
 }
 
+struct TextClass {
+  std::string code;
+  int cls;
+};
+
+std::string Show(std::string_view engine) { return EngineToUtf8(engine); }
+
+// Without the default flag an unknown code is a noun (0), with it 13.
+void ExpectClassOfText(std::uint8_t language, std::initializer_list<TextClass> cases, bool strip = false) {
+  for (const auto& c : cases) {
+    EXPECT_EQ(WordClassOfEntryCode(c.code, language, true, strip, ""), c.cls)
+        << "'" << Show(c.code) << "' language " << int(language);
+    EXPECT_EQ(WordClassOfEntryCode(c.code, language, false, strip, ""), c.cls == 13 ? 0 : c.cls)
+        << "'" << Show(c.code) << "' language " << int(language);
+  }
+}
+
+std::string W(std::string_view utf8) { return Utf8ToEngine(utf8); }
+
+TEST(WordClassOfEntryCode, Polish) {
+  ExpectClassOfText(kPl, {{"0", 0},      {"1", 0},     {"183", 0},   {"40", 0},    {"4x", 0},   {"8", 1},
+                          {"9", 1},      {"81", 1},    {W("ř"), 1},  {W("řa"), 1}, {"*R", 1},   {"*r", 1},
+                          {W("*‰"), 1},  {W("*ř"), 1}, {"*t", 1},    {"*i", 1},    {"*h", 1},   {"*C", 1},
+                          {"*T", 1},     {"*x", 1},    {"*y", 1},    {"*z", 13},   {"*Rx", 13}, {"51", 4},
+                          {"51b", 4},    {"51c", 2},   {"52", 8},    {"53", 9},    {"5", 2},    {"5x", 2},
+                          {"54", 2},     {"6", 3},     {"61", 13},   {"75", 5},    {"76", 6},   {"77", 7},
+                          {"78", 10},    {"79", 12},   {"795", 27},  {"796", 25},  {"797", 13}, {"7", 13},
+                          {"x", 13},     {"%<51", 4},  {">6", 3},    {"6\x86" "5", 3}, {"\xF0" "6", 3},
+                          {"5\x87", 2},  {"\x86", 13}, {"%", 13}});
+  // The strip flag takes one leading '*'.
+  ExpectClassOfText(kPl, {{"*51b", 4}, {"*R", 13}, {"**R", 1}, {"*6", 3}}, true);
+}
+
+TEST(WordClassOfEntryCode, English) {
+  // The list tests read the code as passed; only "596" and "58" are cleaned.
+  ExpectClassOfText(kEn, {{"596", 25}, {"%596", 25}, {"58", 26},  {"0", 0},    {"04", 0},  {"1", 0},    {"14", 0},
+                          {"2", 0},    {"24", 0},    {"10", 0},   {"18", 0},   {"91", 0},  {"31", 0},   {"32", 0},
+                          {"391", 0},  {"R", 0},     {"N", 0},    {"E", 0},    {"44", 0},  {"6", 1},    {"7", 1},
+                          {"8", 1},    {"71", 1},    {"81", 1},   {"306", 1},  {"395", 1}, {"307", 1},  {"371", 1},
+                          {"38", 1},   {"36", 1},    {"37", 1},   {"88", 1},   {"89", 1},  {"94", 1},   {"92", 1},
+                          {"93", 1},   {"95", 1},    {"96", 1},   {"392", 1},  {"82", 1},  {"4", 2},    {"34", 2},
+                          {"42", 2},   {"47", 2},    {"5", 3},    {"35", 3},   {"41", 11}, {"341", 11}, {"53", 7},
+                          {"353", 7},  {"54", 10},   {"354", 10}, {"55", 8},   {"455", 8}, {"56", 8},   {"356", 8},
+                          {"52", 6},   {"352", 6},   {"51", 5},   {"351", 5},  {"50", 4},  {"350", 4},  {"591", 12},
+                          {"592", 12}, {"593", 12},  {"594", 12}, {"598", 12}, {"%0", 13}, {"3", 13},   {"99", 13}});
+  ExpectClassOfText(kEn, {{"*596", 25}, {"*0", 13}}, true);
+}
+
+TEST(WordClassOfEntryCode, EmptyCodeOfAMultiwordHeadword) {
+  struct Case {
+    std::uint8_t language;
+    bool useDefault;
+    std::string_view headword;
+    int cls;
+  } cases[] = {
+      {kEn, false, "in spite of", 12}, {kEn, true, "in spite of", 13}, {kFr, false, "tout de suite", 12},
+      {kEn, false, "spite", 0},        {kEn, false, "", 0},              {kPl, false, "mimo to", 0},
+      {kDe, false, "zu Hause", 0},     {kFr, true, "", 13},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WordClassOfEntryCode("", c.language, c.useDefault, false, c.headword), c.cls)
+        << c.headword << " language " << int(c.language) << " default " << c.useDefault;
+  // A code that cleaning empties is no multiword mark.
+  EXPECT_EQ(WordClassOfEntryCode("%", kEn, false, false, "in spite of"), 0);
+}
+
+TEST(WordClassOfEntryCode, French) {
+  ExpectClassOfText(kFr, {{"0", 0},  {"1", 0},  {"2", 0},  {"3x", 0}, {"6", 1},    {"7", 1},   {"8", 1},
+                          {"4", 2},  {"45", 2}, {"9", 3},  {"90", 4}, {"91", 5},   {"92", 6},  {"93", 10},
+                          {"94", 7}, {"95", 9}, {"96", 8}, {"99", 12}, {"991", 27}, {"5", 13}, {"97", 13}});
+}
+
+TEST(WordClassOfEntryCode, German) {
+  ExpectClassOfText(kDe, {{"0", 0},      {"3b", 0},     {"4", 1},     {"5", 1},     {"81", 1},   {"82x", 1},
+                          {"91", 1},     {"92", 1},     {"7", 2},     {"7a", 2},    {"8", 2},    {"83", 13},
+                          {"60", 4},     {"60a", 4},    {"60b", 4},   {"60c", 13},  {"61", 5},   {"62", 6},
+                          {"63", 10},    {"64", 7},     {"65", 9},    {"66", 1},    {"67", 12},  {"69", 3},
+                          {"690", 3},    {"691", 27},   {"676", 25},  {"*a", 2},    {"*ad", 2},  {"*d", 3},
+                          {"*t", 1},     {"*s", 1},     {"*r", 1},    {"*R", 1},    {"*i", 1},   {"*h", 1},
+                          {"*o", 1},     {"*v", 1},     {"*g", 1},    {W("*ř"), 1}, {W("*Ş"), 1}, {W("*µ2"), 1},
+                          {W("*µ3"), 1}, {"*ii", 1},    {"*ih", 1},   {"*is", 1},   {"*x", 13},  {"661", 1},
+                          {"960", 0},    {"96", 0},     {"9", 12},    {"99", 12},   {"6", 13},   {"%60", 13}});
+  // Stripped, "*ad" is no code; the first-character rules read the cleaned text.
+  ExpectClassOfText(kDe, {{"*ad", 13}, {"*3", 0}, {"*t", 1}}, true);
+}
+
+TEST(WordClassOfEntryCode, Italian) {
+  ExpectClassOfText(kIt, {{"0", 0},  {"3", 0},   {"6", 1},   {"8", 1},   {"4", 2},    {"9", 3},  {"90", 4},
+                          {"91", 5}, {"92", 6},  {"93", 10}, {"94", 7},  {"95", 9},   {"96", 8}, {"910", 5},
+                          {"970", 4}, {"99", 13}, {"991", 13}, {"996", 13}, {"5", 13}});
+}
+
+TEST(WordClassOfEntryCode, Spanish) {
+  ExpectClassOfText(kEs, {{"1", 0},    {"7", 1},    {"4", 2},   {"9", 3},    {"96", 8},  {"99", 12},
+                          {"991", 27}, {"996", 25}, {"910", 13}, {"970", 13}, {"5", 13}});
+}
+
+TEST(WordClassOfEntryCode, Russian) {
+  ExpectClassOfText(kRu, {{"0", 0},   {"4", 0},   {"5", 1},   {"6", 1},   {"7", 2},   {"7x", 2},   {"95", 9},
+                          {"96", 8},  {"8", 3},   {"90", 4},  {"91", 5},  {"92", 6},  {"93", 10},  {"94", 7},
+                          {"99", 12}, {"991", 27}, {"9", 13}, {"97", 13}});
+}
+
+TEST(WordClassOfEntryCode, Hungarian) {
+  ExpectClassOfText(kHu, {{"1", 0},    {"10", 0},   {"4", 1},    {"5x", 1},   {"6", 1},   {"7", 2},   {"90", 4},
+                          {"95", 9},   {"96", 8},   {"8", 3},    {"91", 22},  {"92", 6},  {"94", 10}, {"89", 23},
+                          {"71", 2},   {"890", 3},  {"891", 3},  {"892", 3},  {"908", 4}, {"918", 22}, {"928", 6},
+                          {"951", 9},  {"957", 24}, {"0", 13},   {"93", 13},  {"72", 13}});
+}
+
+TEST(WordClassOfEntryCode, OtherLanguagesKeepTheStartValue) {
+  ExpectClassOfText(8, {{"1", 13}, {"51", 13}});
+}
+
+struct TextCode {
+  std::string code;
+  int number;
+};
+
+void ExpectGrammarCodes(std::uint8_t language, std::initializer_list<TextCode> cases, bool useDefault = false,
+                        bool strip = false) {
+  for (const auto& c : cases)
+    EXPECT_EQ(EntryCodeToGrammarCode(c.code, language, useDefault, strip, ""), c.number)
+        << "'" << Show(c.code) << "' language " << int(language) << " default " << useDefault;
+}
+
+TEST(EntryCodeToGrammarCode, Polish) {
+  ExpectGrammarCodes(kPl, {{"49", 237}, {"409", 240}, {"40", 240}, {"42", 239}, {"4", 239},  {"0", 183},
+                           {"1", 183},  {"3x", 183},  {"59", 100}, {"599", 100}, {"598", 109}, {"%<42", 239},
+                           // No rule: the class's representative code.
+                           {"8", 1},    {"51", 160},  {"6", 168},  {"79", 169},  {"x", 182},   {"", 182}});
+  ExpectGrammarCodes(kPl, {{"x", 0}, {"", 0}}, true);
+  ExpectGrammarCodes(kPl, {{"*49", 237}, {"*59", 100}}, false, true);
+}
+
+TEST(EntryCodeToGrammarCode, English) {
+  ExpectGrammarCodes(kEn, {{"44", 65}, {"0", 15}, {"04", 15}, {"598", 252}, {"596", 253}, {W("Ą"), 255},
+                           {"8", 31},  {"4", 21}, {"50", 82}, {"591", 98},  {"3", 1}});
+  ExpectGrammarCodes(kEn, {{"3", 0}, {"", 0}}, true);
+}
+
+TEST(EntryCodeToGrammarCode, German) {
+  ExpectGrammarCodes(kDe, {{"0", 23},   {"01", 23},  {"960", 23}, {"9601", 23}, {"190", 11}, {"290", 11},
+                           {"390", 11}, {"490", 100}, {"1", 12},  {"7", 51},    {"60", 231}, {"691", 251}});
+}
+
+TEST(EntryCodeToGrammarCode, Russian) {
+  ExpectGrammarCodes(kRu, {{"09", 237}, {"0", 239},  {"4", 239}, {"41", 239}, {"1", 183}, {"3", 183},
+                           {"79", 100}, {"7", 101},  {"5", 1},   {"95", 151}, {"8", 168}});
+}
+
+TEST(EntryCodeToGrammarCode, FrenchItalianSpanish) {
+  for (std::uint8_t language : {kFr, kIt, kEs})
+    ExpectGrammarCodes(language, {{"1", 1},  {"12", 1}, {"01", 3}, {"2", 5},  {"02", 7},  {"3", 11},
+                                  {"0", 13}, {"03", 13}, {"04", 12}, {"6", 80}, {"4", 51}});
+  ExpectGrammarCodes(kFr, {{"48", 62}});
+  ExpectGrammarCodes(kEs, {{"48", 62}});
+  ExpectGrammarCodes(kIt, {{"48", 51}});
+}
+
+TEST(EntryCodeToGrammarCode, HungarianAndOthersUseTheDefaults) {
+  ExpectGrammarCodes(kHu, {{"1", 20}, {"4", 60}, {"957", 140}, {"x", 20}});
+  ExpectGrammarCodes(kHu, {{"x", 0}}, true);
+  ExpectGrammarCodes(9, {{"1", -1}, {"", -1}});
+}
+
+struct TextGender {
+  std::string code;
+  int gender;
+};
+
+void ExpectGenders(std::uint8_t language, std::initializer_list<TextGender> cases) {
+  for (const auto& c : cases)
+    EXPECT_EQ(GenderOfEntryCode(c.code, language, false), c.gender) << "'" << c.code << "' language " << int(language);
+}
+
+TEST(GenderOfEntryCode, Polish) {
+  ExpectGenders(kPl, {{"0", 0},  {"40", 0},  {"409", 0}, {"417", 3}, {"4", 1},   {"41", 1}, {"10", 2},
+                      {"1", 1},  {"11", 1},  {"2", 3},   {"3", 4},   {"5", 255}, {"", 255}, {"%<40", 0}});
+}
+TEST(GenderOfEntryCode, German) {
+  ExpectGenders(kDe, {{"0", 4}, {"1", 1}, {"2", 2}, {"3", 3}, {"962", 2}, {"96", 255}, {"4", 255}, {"", 255}});
+}
+TEST(GenderOfEntryCode, Spanish) {
+  ExpectGenders(kEs, {{"12", 3}, {"123", 3}, {"3", 3}, {"1", 1}, {"13", 1}, {"01", 1}, {"2", 2}, {"F", 2},
+                      {"02", 2}, {"0", 255}, {"4", 255}});
+}
+TEST(GenderOfEntryCode, Italian) {
+  ExpectGenders(kIt, {{"12", 3}, {"123", 1}, {"1", 1}, {"01", 1}, {"2", 2}, {"F", 2}, {"3", 3}, {"0", 255}});
+}
+TEST(GenderOfEntryCode, French) {
+  ExpectGenders(kFr, {{"1", 1}, {"12", 1}, {"01", 1}, {"2", 2}, {"F", 2}, {"Fx", 2}, {"02", 2}, {"3", 3},
+                      {"03", 255}, {"f", 255}, {"", 255}});
+}
+TEST(GenderOfEntryCode, Russian) {
+  ExpectGenders(kRu, {{"10", 0}, {"20", 2}, {"1", 1}, {"2", 3}, {"3", 4}, {"0", 1}, {"4", 1}, {"5", 255}});
+}
+TEST(GenderOfEntryCode, OtherLanguagesHaveNoGender) {
+  for (std::uint8_t language : {kEn, kHu, std::uint8_t{9}}) ExpectGenders(language, {{"0", 255}, {"1", 255}, {"2", 255}});
+}
+
+struct TextNumber {
+  std::string code;
+  int number;
+};
+
+void ExpectNumbers(std::uint8_t language, std::initializer_list<TextNumber> cases) {
+  for (const auto& c : cases)
+    EXPECT_EQ(NumberOfEntryCode(c.code, language, false), c.number) << "'" << c.code << "' language " << int(language);
+}
+
+TEST(NumberOfEntryCode, Polish) {
+  ExpectNumbers(kPl, {{"4", 2}, {"417", 2}, {"548", 2}, {"5481", 2}, {"54", 0}, {"0", 0}, {"1", 0}, {"", 0}});
+}
+TEST(NumberOfEntryCode, English) { ExpectNumbers(kEn, {{"0", 2}, {"04", 2}, {"01", 0}, {"4", 0}, {"1", 0}}); }
+TEST(NumberOfEntryCode, Russian) { ExpectNumbers(kRu, {{"0", 2}, {"4", 2}, {"41", 2}, {"1", 0}}); }
+TEST(NumberOfEntryCode, Hungarian) { ExpectNumbers(kHu, {{"0", 2}, {"10", 2}, {"101", 2}, {"1", 0}, {"11", 0}}); }
+TEST(NumberOfEntryCode, FrenchGermanItalianSpanish) {
+  for (std::uint8_t language : {kFr, kDe, kIt, kEs}) ExpectNumbers(language, {{"0", 2}, {"01", 2}, {"1", 0}, {"", 0}});
+  ExpectNumbers(kDe, {{"960", 2}, {"96", 0}});
+  ExpectNumbers(8, {{"0", 0}});
+}
+
+TEST(EntryCodes, AStarIsStrippedOnlyWithTheFlag) {
+  for (std::uint8_t language : {kPl, kRu, kDe}) {
+    EXPECT_EQ(EntryCodeToGrammarCode("*49", language, false, true, ""), EntryCodeToGrammarCode("49", language, false, false, ""));
+    EXPECT_EQ(GenderOfEntryCode("*49", language, true), GenderOfEntryCode("49", language, false)) << int(language);
+    EXPECT_EQ(NumberOfEntryCode("*49", language, true), NumberOfEntryCode("49", language, false)) << int(language);
+  }
+  EXPECT_EQ(EntryCodeToGrammarCode("*49", kPl, false, false, ""), 182);
+  EXPECT_EQ(GenderOfEntryCode("*49", kPl, false), 255);
+  EXPECT_EQ(NumberOfEntryCode("*49", kPl, false), 0);
+  EXPECT_EQ(NumberOfEntryCode("*49", kPl, true), 2);
+}
+
+TEST(NumberAndGenderOfEntryCode, BothAtOnce) {
+  struct Case {
+    std::string_view code;
+    std::uint8_t language;
+    bool strip;
+    int gender;
+    int number;
+  } cases[] = {
+      {"*417", kPl, true, 3, 2}, {"*417", kPl, false, 255, 0}, {"**417", kPl, true, 255, 0},
+      {"10", kPl, false, 2, 0},  {"*962", kDe, true, 2, 0},     {"0", kFr, false, 255, 2},
+  };
+  for (const auto& c : cases) {
+    std::uint8_t gender = 77;
+    std::uint8_t number = 77;
+    NumberAndGenderOfEntryCode(c.code, c.language, c.strip, gender, number);
+    EXPECT_EQ(gender, c.gender) << c.code;
+    EXPECT_EQ(number, c.number) << c.code;
+  }
+}
+
 }  // namespace
 }  // namespace vrk

@@ -181,5 +181,146 @@ TEST(FeatureMaskWithBit, MovesBitsThreeToFive) {
   for (const auto& c : cases) EXPECT_EQ(FeatureMaskWithBit(c.word, c.cls), c.mask) << c.word << " class " << c.cls;
 }
 
+// A record with the six slots given.
+TRodzajCasus Record(std::array<std::string_view, 6> slots) {
+  TRodzajCasus r;
+  for (std::uint8_t i = 0; i < 6; ++i) r.SetCases(i, slots[i]);
+  return r;
+}
+
+std::array<std::string, 6> Slots(const TRodzajCasus& r) {
+  std::array<std::string, 6> s;
+  for (std::uint8_t i = 0; i < 6; ++i) s[i] = r.GetCases(i);
+  return s;
+}
+
+using SixSlots = std::array<std::string, 6>;
+
+TEST(TRodzajCasus, SelectorsOfGetAndSet) {
+  const TRodzajCasus r = Record({"16", "2", "", "", "", "A"});
+  struct Case {
+    int selector;
+    std::string_view letters;
+  } cases[] = {{0, "16"}, {1, "2"}, {2, ""}, {5, "A"}, {7, "A"}, {253, "A"}, {254, "126A"}, {255, "126"}};
+  for (const auto& c : cases) EXPECT_EQ(r.GetCases(static_cast<std::uint8_t>(c.selector)), c.letters) << c.selector;
+
+  // A single slot keeps its letters as given; unions come sorted.
+  EXPECT_EQ(Record({"61", "", "", "", "", ""}).GetCases(0), "61");
+  EXPECT_EQ(Record({"61", "3", "", "", "", "2"}).GetCases(254), "1236");
+
+  struct SetCase {
+    int selector;
+    SixSlots slots;
+  } sets[] = {
+      {3, {"", "", "", "x", "", ""}},       {5, {"", "", "", "", "", "x"}},       {200, {"", "", "", "", "", "x"}},
+      {254, {"x", "x", "x", "x", "x", "x"}}, {255, {"x", "x", "x", "x", "x", ""}},
+  };
+  for (const auto& c : sets) {
+    TRodzajCasus t;
+    t.SetCases(static_cast<std::uint8_t>(c.selector), "x");
+    EXPECT_EQ(Slots(t), c.slots) << c.selector;
+  }
+  TRodzajCasus t = Record({"1", "2", "3", "4", "5", "6"});
+  t.Clear();
+  EXPECT_EQ(Slots(t), SixSlots{});
+}
+
+TEST(TRodzajCasus, GenderSetsSelectSlots) {
+  struct Case {
+    CharSet genders;
+    SixSlots slots;
+  } cases[] = {
+      {CharSet({1, 3}), {"", "x", "", "x", "", ""}},
+      {CharSet({5}), {"", "", "", "", "", "x"}},
+      {CharSet({6, 100}), {"", "", "", "", "", ""}},
+      {CharSet({254}), {"x", "x", "x", "x", "x", "x"}},
+      {CharSet({255}), {"x", "x", "x", "x", "x", ""}},
+      {CharSet({255, 5}), {"x", "x", "x", "x", "x", "x"}},
+  };
+  for (const auto& c : cases) {
+    TRodzajCasus t;
+    t.SetCasesForGenders(c.genders, "x");
+    EXPECT_EQ(Slots(t), c.slots) << c.slots[0] << c.slots[1] << c.slots[2] << c.slots[3] << c.slots[4] << c.slots[5];
+  }
+}
+
+TEST(TRodzajCasus, IntersectAndUnionOfRecords) {
+  TRodzajCasus a = Record({"1234", "A", "5", "", "7B", "C"});
+  const TRodzajCasus b = Record({"42", "AB", "", "1", "B7", "D"});
+  EXPECT_EQ(a.CommonCases(b), "247AB");
+  EXPECT_EQ(Slots(a), (SixSlots{"1234", "A", "5", "", "7B", "C"}));  // unchanged
+
+  TRodzajCasus i;
+  i.Assign(a);
+  EXPECT_EQ(i.IntersectWith(b), "247AB");
+  EXPECT_EQ(Slots(i), (SixSlots{"24", "A", "", "", "7B", ""}));
+
+  TRodzajCasus u;
+  u.Assign(a);
+  EXPECT_EQ(u.UnionWith(b), "123457ABCD");
+  EXPECT_EQ(Slots(u), (SixSlots{"1234", "AB", "5", "1", "7B", "CD"}));
+}
+
+TEST(TRodzajCasus, IntersectAddAndCasesInBySelector) {
+  struct Case {
+    int selector;
+    std::string_view letters;
+    std::string_view intersected;
+    SixSlots afterIntersect;
+    std::string_view added;
+    SixSlots afterAdd;
+  } cases[] = {
+      {0, "21", "12", {"12", "2", "", "1", "", "3"}, "123", {"123", "2", "", "1", "", "3"}},
+      {6, "3", "3", {"123", "2", "", "1", "", "3"}, "123", {"123", "2", "", "1", "", "123"}},
+      {254, "12", "12", {"12", "2", "", "1", "", ""}, "123", {"123", "12", "12", "12", "12", "123"}},
+      {255, "1", "1", {"1", "", "", "1", "", "3"}, "1234", {"1234", "124", "14", "14", "14", "3"}},
+  };
+  for (const auto& c : cases) {
+    const auto selector = static_cast<std::uint8_t>(c.selector);
+    TRodzajCasus r = Record({"123", "2", "", "1", "", "3"});
+    EXPECT_EQ(r.CasesIn(selector, c.letters), c.intersected) << c.selector;
+    EXPECT_EQ(Slots(r), (SixSlots{"123", "2", "", "1", "", "3"})) << c.selector;
+    EXPECT_EQ(r.IntersectCases(selector, c.letters), c.intersected) << c.selector;
+    EXPECT_EQ(Slots(r), c.afterIntersect) << c.selector;
+    TRodzajCasus s = Record({"123", "2", "", "1", "", "3"});
+    EXPECT_EQ(s.AddCases(selector, c.selector == 255 ? "41" : "21"), c.added) << c.selector;
+    EXPECT_EQ(Slots(s), c.afterAdd) << c.selector;
+  }
+}
+
+TEST(TRodzajCasus, IntersectForGendersStopsAtTheFirstNonEmptySlot) {
+  TRodzajCasus r = Record({"12", "3", "", "2", "2", "2"});
+  EXPECT_TRUE(r.IntersectForGenders(CharSet({1, 3}), "2"));
+  EXPECT_EQ(Slots(r), (SixSlots{"12", "", "", "2", "2", "2"}));
+
+  // Later selected slots stay untouched once one slot keeps a letter.
+  TRodzajCasus s = Record({"1", "2", "3", "4", "5", "6"});
+  EXPECT_TRUE(s.IntersectForGenders(CharSet({254}), "14"));
+  EXPECT_EQ(Slots(s), (SixSlots{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_TRUE(s.IntersectForGenders(CharSet({255}), "4"));
+  EXPECT_EQ(Slots(s), (SixSlots{"", "", "", "4", "5", "6"}));
+
+  // No slot keeps a letter: every selected slot is narrowed.
+  TRodzajCasus t = Record({"1", "2", "3", "4", "5", "6"});
+  EXPECT_FALSE(t.IntersectForGenders(CharSet({0, 2, 5}), "7"));
+  EXPECT_EQ(Slots(t), (SixSlots{"", "2", "", "4", "5", ""}));
+  EXPECT_FALSE(t.IntersectForGenders(CharSet(), "2"));
+}
+
+TEST(TRodzajCasus, GendersWithCaseNeverReportSlotFive) {
+  const TRodzajCasus r = Record({"1", "", "2A", "", "A", "3"});
+  struct Case {
+    std::string_view letters;
+    int first;
+    CharSet genders;
+  } cases[] = {{"A", 2, CharSet({2, 4})}, {"31", 0, CharSet({0})}, {"3", -1, CharSet()}, {"", -1, CharSet()}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(r.FirstGenderWithCase(c.letters), c.first) << c.letters;
+    CharSet genders({9});
+    r.GendersWithCase(c.letters, genders);
+    EXPECT_EQ(genders, c.genders) << c.letters;
+  }
+}
+
 }  // namespace
 }  // namespace vrk
