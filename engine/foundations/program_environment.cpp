@@ -11,6 +11,7 @@
 #include "char_set.h"
 #include "edition_record.h"
 #include "engine_text.h"
+#include "file_helpers.h"
 #include "language_table.h"
 #include "registry_helpers.h"
 
@@ -253,6 +254,23 @@ bool IsProductInstalled(int productId) {
   GetProductConst(productId, record);
   std::error_code ec;
   return !record.TranslatorExe.empty() && std::filesystem::is_regular_file(folder + record.TranslatorExe, ec);
+}
+
+std::string GetProductDataFolder(int productId) {
+  std::string folder = GetProductInstallFolder(productId);
+  if (folder.empty()) folder = ProgramFolder();
+  if (productId >= 13) {
+    const std::string appData = GetSpecialFolder(kFolderAppData);
+    if (!appData.empty()) {
+      TVRKAppConst record;
+      GetProductConst(productId, record);
+      const std::string candidate = WithTrailingSeparator(appData + record.RegistryName);
+      std::error_code ec;
+      if (std::filesystem::is_directory(candidate, ec) || std::filesystem::create_directories(candidate, ec))
+        folder = candidate;
+    }
+  }
+  return folder;
 }
 
 }  // namespace vrk

@@ -116,4 +116,9 @@ std::string GetProductInstallFolder(int productId);
 // The install folder is known and holds the product's translator program.
 bool IsProductInstalled(int productId);
 
+// The folder of the product's user files: its install folder, else the
+// program folder; for products 13 and above the folder named by its registry
+// name in the user's application-data folder, created when missing.
+std::string GetProductDataFolder(int productId);
+
 }  // namespace vrk

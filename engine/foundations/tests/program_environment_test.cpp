@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -274,6 +275,51 @@ TEST_F(OtherProductsTest, ProductOneAndTheOlderProductArePlain) {
   ASSERT_TRUE(Write(RegistryRoot::LocalMachine, kOlderProductRegistryKey, kInstallFolderValue, "/opt/old/"));
   EXPECT_EQ(GetProductInstallFolder(-1), "/opt/old/");
   EXPECT_EQ(ReadProductInstallFolder(2), "");
+}
+
+// Points the user's application-data folder somewhere for one test.
+class ScopedDataHome {
+ public:
+  explicit ScopedDataHome(const std::string& folder) {
+    if (const char* old = std::getenv("XDG_DATA_HOME")) previous_ = old;
+    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  }
+  ~ScopedDataHome() {
+    if (previous_) {
+      ::setenv("XDG_DATA_HOME", previous_->c_str(), 1);
+    } else {
+      ::unsetenv("XDG_DATA_HOME");
+    }
+  }
+
+ private:
+  std::optional<std::string> previous_;
+};
+
+TEST_F(OtherProductsTest, DataFolder) {
+  const std::string dataHome = store_.Folder() + "/data";
+  ScopedDataHome home(dataHome);
+  const std::string ownFolder = dataHome + "/" + ThisEditionConst().RegistryName + "/";
+
+  // Edition 23 keeps its user files under the application-data folder,
+  // which is made when missing.
+  EXPECT_EQ(GetProductDataFolder(23), ownFolder);
+  EXPECT_TRUE(std::filesystem::is_directory(ownFolder));
+  EXPECT_EQ(GetProductDataFolder(23), ownFolder);
+
+  // Products below 13 use their install folder, else the program folder.
+  EXPECT_EQ(GetProductDataFolder(12), ProgramFolder());
+  ASSERT_TRUE(Write(RegistryRoot::CurrentUser, GetProductRegistryKey(12), codec_.Scramble(kInstallFolderValue, 12),
+                    codec_.Scramble("/opt/twelve", 12)));
+  EXPECT_EQ(GetProductDataFolder(12), "/opt/twelve/");
+
+  // A data folder that cannot be made leaves the install or program folder.
+  std::ofstream(store_.Folder() + "/blocked") << "x";
+  ScopedDataHome blocked(store_.Folder() + "/blocked");
+  EXPECT_EQ(GetProductDataFolder(23), ProgramFolder());
+  ASSERT_TRUE(Write(RegistryRoot::CurrentUser, GetProductRegistryKey(23), codec_.Scramble(kInstallFolderValue, 23),
+                    codec_.Scramble(folder_, 23)));
+  EXPECT_EQ(GetProductDataFolder(23), folder_ + "/");
 }
 
 }  // namespace
