@@ -86,8 +86,10 @@ class TVRKAppFunctions {
 TVRKAppFunctions& AppFunctions();
 
 // The codec of the install-folder registry values of the product line: the
-// dictionary line codec with variant 5, keyed by the product id. The dictionary
-// layer installs it at start-up; until then only plain values are read.
+// dictionary line codec with variant 5, keyed by the product id. It only
+// obscures the value name and data (anyone can decode them); it protects
+// nothing. The dictionary layer installs it at start-up; until then only plain
+// values are read.
 class ProductValueCodec {
  public:
   virtual ~ProductValueCodec() = default;
