@@ -71,6 +71,12 @@ TEST(HtmlEntities, SurvivesRandomInput) {
     EXPECT_LE(decoded.size(), text.size()) << Utf16ToUtf8(text);
     EXPECT_EQ(DecodeHtmlEntities(EscapeHtmlText(text)), text) << Utf16ToUtf8(text);
   }
+  for (int round = 0; round < 2000; ++round) {
+    std::u16string units;
+    for (int k = static_cast<int>(rng() % 16); k > 0; --k) units += static_cast<char16_t>(rng() % 0x10000);
+    EXPECT_LE(DecodeHtmlEntities(units).size(), units.size());
+    EXPECT_GE(EscapeHtmlText(units).size(), units.size() / 2);
+  }
 }
 
 TEST(UrlEncoding, PercentEncodesUtf8) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/foundations/code_pages.h"
 #include "engine/foundations/engine_text.h"
 
@@ -104,6 +106,22 @@ TEST(RussianNotation, ConvertRussianNotation) {
   EXPECT_EQ(ConvertRussianNotation(cyrillic, 6, 0, 0), cyrillic);
   EXPECT_EQ(ConvertRussianNotation(cyrillic, 6, 9, 0), cyrillic);  // no such notation
   EXPECT_EQ(ConvertRussianNotation(cyrillic, 6, 0, 9), cyrillic);
+}
+
+// Random bytes in every notation: the converters never fail, and reading
+// Latin back into Cyrillic never makes a text longer.
+TEST(RussianNotation, SurvivesRandomBytes) {
+  std::mt19937 rng(2024);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    for (int k = static_cast<int>(rng() % 12); k > 0; --k) text += static_cast<char>(rng() % 256);
+    const bool engine = rng() % 2 == 0;
+    EXPECT_LE(LatinToCyrillic(text).size(), text.size());
+    EXPECT_GE(CyrillicToLatinTranslit(text, engine).size(), engine ? 0u : text.size());
+    CyrillicToPolishSpelling(text, engine);
+    PolishSpellingToTranscription(text);
+    ConvertRussianNotation(text, 6, static_cast<int>(rng() % 9), static_cast<int>(rng() % 9));
+  }
 }
 
 }  // namespace
