@@ -1,7 +1,9 @@
 // Driver registrations of the cross-language rules: grammar mapping between
-// the languages of a pair, numerals and spelling variants.
+// the languages of a pair, numerals and spelling variants, Russian spelled
+// by ear in Polish letters.
 #include "driver.h"
 #include "engine/foundations/grammar_mapping.h"
+#include "engine/foundations/russian_to_polish_transcription.h"
 
 namespace vrk {
 namespace {
@@ -42,6 +44,8 @@ VRK_COMMANDS(language_rules) {
   Function("StemCandidatesKind2", &StemCandidatesKind2, {"stem"});
   Function("StemCandidatesKind4", &StemCandidatesKind4, {"stem"});
   Function("StemCandidatesKind8", &StemCandidatesKind8, {"stem"});
+
+  Function("RussianToPolishTranscription", &RussianToPolishTranscription, {"word", "wordClass"});
 }
 
 }  // namespace
