@@ -1,7 +1,8 @@
 // Driver registrations of the cross-language rules: grammar mapping between
 // the languages of a pair, numerals and spelling variants, Russian spelled
-// by ear in Polish letters.
+// by ear in Polish letters, grammar labels and word lists.
 #include "driver.h"
+#include "engine/foundations/grammar_labels.h"
 #include "engine/foundations/grammar_mapping.h"
 #include "engine/foundations/russian_to_polish_transcription.h"
 
@@ -46,6 +47,18 @@ VRK_COMMANDS(language_rules) {
   Function("StemCandidatesKind8", &StemCandidatesKind8, {"stem"});
 
   Function("RussianToPolishTranscription", &RussianToPolishTranscription, {"word", "wordClass"});
+
+  Function("WordClassName", &WordClassName, {"wordClass", "language"});
+  Function("WordClassAbbreviation", &WordClassAbbreviation, {"wordClass", "displayLanguage"});
+  Function("EntryCodeAbbreviation", &EntryCodeAbbreviation, {"code", "entryLanguage", "displayLanguage"});
+  Function("EntryCodeAbbreviationW", &EntryCodeAbbreviationW, {"code", "entryLanguage", "displayLanguage"});
+  Function("GenderNumberLabel", &GenderNumberLabel, {"code", "language", "strip"});
+  Function("DerivedFormNote", &DerivedFormNote,
+           {"headword", "referenceCode", "entryCode", "language", "displayLanguage", "frenchElision"});
+  Function("PrepositionList", &PrepositionList, {"language"});
+  Function("AgentPrepositionList", &AgentPrepositionList, {"language"});
+  Function("NegationList", &NegationList, {"language"});
+  Function("UnitName", &UnitName, {"unit", "language"});
 }
 
 }  // namespace
