@@ -64,6 +64,34 @@ std::shared_ptr<RegistryStore> InstalledRegistryStore() {
   return StoreSlot();
 }
 
+RegistryTransaction::RegistryTransaction(RegistryRoot root) : store_(InstalledRegistryStore()), root_(root) {
+  if (!store_) return;
+  try {
+    store_->BeginTransaction(root_);
+    open_ = true;
+  } catch (const std::exception&) {
+  }
+}
+
+RegistryTransaction::~RegistryTransaction() {
+  if (!open_) return;
+  try {
+    store_->EndTransaction(root_, false);
+  } catch (const std::exception&) {
+  }
+}
+
+bool RegistryTransaction::Commit() {
+  if (!open_) return false;
+  open_ = false;
+  try {
+    store_->EndTransaction(root_, true);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 Registry::Registry(bool readOnly) : store_(InstalledRegistryStore()), readOnly_(readOnly) {}
 
 Registry::~Registry() = default;

@@ -76,6 +76,14 @@ class RegistryStore {
                           const RegistryValue& value) = 0;
   // Deletes a value; false when it or its key is missing.
   virtual bool DeleteValue(RegistryRoot root, const RegistryPath& path, std::string_view name) = 0;
+
+  // Groups the calls on a root made by this thread until the matching
+  // EndTransaction into one transaction: other writers wait, readers see all
+  // of it or none. Transactions nest; only the outermost one commits, and a
+  // rollback at any level undoes the whole group. A store without them
+  // applies every call at once (these default to doing nothing).
+  virtual void BeginTransaction(RegistryRoot /*root*/) {}
+  virtual void EndTransaction(RegistryRoot /*root*/, bool /*commit*/) {}
 };
 
 // Installs the process's registry store (null uninstalls it). Registry handles
@@ -83,6 +91,24 @@ class RegistryStore {
 void InstallRegistryStore(std::shared_ptr<RegistryStore> store);
 // The installed store, or null.
 std::shared_ptr<RegistryStore> InstalledRegistryStore();
+
+// One transaction of the installed store on a root, for a group of writes
+// that must land together: rolled back when destroyed without Commit (also
+// when a write inside it raised). Never raises.
+class RegistryTransaction {
+ public:
+  explicit RegistryTransaction(RegistryRoot root);
+  ~RegistryTransaction();
+  RegistryTransaction(const RegistryTransaction&) = delete;
+  RegistryTransaction& operator=(const RegistryTransaction&) = delete;
+  // Commits; false when the store could not.
+  bool Commit();
+
+ private:
+  std::shared_ptr<RegistryStore> store_;
+  RegistryRoot root_;
+  bool open_ = false;
+};
 
 // A registry handle: a root, an access mode and at most one open key.
 //

@@ -83,21 +83,39 @@ void Exec(sqlite3* db, const char* sql) {
 
 // A transaction that rolls back unless committed. A write transaction takes
 // the write lock at once (waiting for other writers up to the busy timeout).
+// Inside a caller's transaction (nested) a write is a savepoint of it and a
+// read needs nothing of its own.
 class Transaction {
  public:
-  Transaction(sqlite3* db, bool write) : db_(db) { Exec(db, write ? "BEGIN IMMEDIATE" : "BEGIN"); }
+  Transaction(sqlite3* db, bool write, bool nested = false) : db_(db), write_(write), nested_(nested) {
+    if (!nested_)
+      Exec(db, write ? "BEGIN IMMEDIATE" : "BEGIN");
+    else if (write_)
+      Exec(db, "SAVEPOINT one_call");
+  }
   ~Transaction() {
-    if (!done_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (done_) return;
+    if (!nested_) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    } else if (write_) {
+      sqlite3_exec(db_, "ROLLBACK TO one_call", nullptr, nullptr, nullptr);
+      sqlite3_exec(db_, "RELEASE one_call", nullptr, nullptr, nullptr);
+    }
   }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
   void Commit() {
-    Exec(db_, "COMMIT");
+    if (!nested_)
+      Exec(db_, "COMMIT");
+    else if (write_)
+      Exec(db_, "RELEASE one_call");
     done_ = true;
   }
 
  private:
   sqlite3* db_;
+  bool write_;
+  bool nested_;
   bool done_ = false;
 };
 
@@ -159,7 +177,7 @@ class SqliteRegistryStore::Hive {
     std::lock_guard lock(mutex_);
     sqlite3* db = Db();
     if (!db) return absent;
-    Transaction tx(db, false);
+    Transaction tx(db, false, depth_ > 0);
     Result r = work(db);
     tx.Commit();
     return r;
@@ -170,10 +188,43 @@ class SqliteRegistryStore::Hive {
     if (!writable_) throw RegistryError("registry store: " + file_ + " is read-only");
     std::lock_guard lock(mutex_);
     sqlite3* db = Db();
-    Transaction tx(db, true);
+    Transaction tx(db, true, depth_ > 0);
     auto r = work(db);
     tx.Commit();
     return r;
+  }
+
+  // A caller's transaction: the lock stays with the calling thread from the
+  // outermost Begin to its End.
+  void Begin() {
+    if (!writable_) throw RegistryError("registry store: " + file_ + " is read-only");
+    mutex_.lock();
+    try {
+      if (depth_ == 0) {
+        Exec(Db(), "BEGIN IMMEDIATE");
+        rollbackOnly_ = false;
+      }
+    } catch (...) {
+      mutex_.unlock();
+      throw;
+    }
+    ++depth_;
+  }
+
+  void End(bool commit) {
+    std::unique_lock lock(mutex_);  // the caller's own lock, taken once more
+    if (depth_ == 0) return;
+    if (!commit) rollbackOnly_ = true;
+    if (--depth_ == 0) {
+      if (rollbackOnly_ || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const bool failed = !rollbackOnly_;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        mutex_.unlock();
+        if (failed) throw RegistryError("registry store: " + file_ + ": the transaction could not be committed");
+        return;
+      }
+    }
+    mutex_.unlock();
   }
 
  private:
@@ -239,10 +290,12 @@ class SqliteRegistryStore::Hive {
     tx.Commit();
   }
 
-  std::mutex mutex_;
+  std::recursive_mutex mutex_;
   std::string file_;
   bool writable_;
   sqlite3* db_ = nullptr;
+  int depth_ = 0;
+  bool rollbackOnly_ = false;
 };
 
 RegistryLocation PrivateRegistryLocation(const std::string& folder) {
@@ -403,6 +456,10 @@ bool SqliteRegistryStore::DeleteValue(RegistryRoot root, const RegistryPath& pat
     return sqlite3_changes(db) > 0;
   });
 }
+
+void SqliteRegistryStore::BeginTransaction(RegistryRoot root) { HiveOf(root).Begin(); }
+
+void SqliteRegistryStore::EndTransaction(RegistryRoot root, bool commit) { HiveOf(root).End(commit); }
 
 bool SqliteRegistryStore::CheckIntegrity(RegistryRoot root) {
   return HiveOf(root).Read(

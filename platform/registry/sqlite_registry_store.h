@@ -55,6 +55,8 @@ class SqliteRegistryStore final : public RegistryStore {
   void WriteValue(RegistryRoot root, const RegistryPath& path, std::string_view name,
                   const RegistryValue& value) override;
   bool DeleteValue(RegistryRoot root, const RegistryPath& path, std::string_view name) override;
+  void BeginTransaction(RegistryRoot root) override;
+  void EndTransaction(RegistryRoot root, bool commit) override;
 
   // Runs SQLite's integrity check on a root's database; true when it passes
   // (or the read-only database is absent).

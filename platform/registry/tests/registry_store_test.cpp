@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/foundations/engine_text.h"
@@ -256,6 +259,87 @@ TEST(RegistryLocationTest, TheVariableSelectsAPrivateStore) {
   } else {
     ::unsetenv("XDG_CONFIG_HOME");
   }
+}
+
+}  // namespace
+}  // namespace vrk
+
+namespace vrk {
+namespace {
+
+class RegistryTransactionTest : public ::testing::Test {
+ protected:
+  ScopedPrivateRegistry store_{VRK_TEST_TMP};
+};
+
+TEST_F(RegistryTransactionTest, AGroupLandsWholeOnCommitAndNotAtAllOtherwise) {
+  {
+    Registry reg;
+    ASSERT_TRUE(reg.OpenKey("P\\Old", true));
+    reg.WriteInteger("v", 1);
+  }
+  {
+    RegistryTransaction tx(RegistryRoot::CurrentUser);
+    Registry reg;
+    ASSERT_TRUE(reg.DeleteKey("\\P\\Old"));
+    ASSERT_TRUE(reg.OpenKey("\\P\\New", true));
+    reg.WriteInteger("v", 2);
+    EXPECT_EQ(reg.ReadInteger("v"), 2);  // the group sees its own writes
+    EXPECT_THROW(reg.ReadString("v"), RegistryError);
+    // destroyed without Commit: rolled back
+  }
+  Registry check(true);
+  EXPECT_TRUE(check.KeyExists("P\\Old"));
+  EXPECT_FALSE(check.KeyExists("P\\New"));
+  {
+    RegistryTransaction outer(RegistryRoot::CurrentUser);
+    {
+      RegistryTransaction inner(RegistryRoot::CurrentUser);
+      Registry reg;
+      ASSERT_TRUE(reg.OpenKey("\\P\\New", true));
+      reg.WriteInteger("v", 3);
+      EXPECT_TRUE(inner.Commit());
+    }
+    EXPECT_TRUE(outer.Commit());
+  }
+  EXPECT_TRUE(check.KeyExists("P\\New"));
+  {
+    RegistryTransaction outer(RegistryRoot::CurrentUser);
+    {
+      RegistryTransaction inner(RegistryRoot::CurrentUser);
+      Registry reg;
+      ASSERT_TRUE(reg.DeleteKey("\\P\\New"));
+      // inner rolled back: the whole group is undone, whatever the outer does
+    }
+    EXPECT_TRUE(outer.Commit());
+  }
+  EXPECT_TRUE(check.KeyExists("P\\New"));
+}
+
+TEST_F(RegistryTransactionTest, AnotherThreadWaitsForTheGroup) {
+  RegistryTransaction tx(RegistryRoot::CurrentUser);
+  {
+    Registry reg;
+    ASSERT_TRUE(reg.OpenKey("\\Q", true));
+    reg.WriteInteger("a", 1);
+  }
+  std::atomic<bool> seen{false};
+  bool valueThere = false;
+  std::thread other([&] {
+    Registry reg(true);
+    valueThere = reg.OpenKey("\\Q", false) && reg.ReadInteger("a") == 1 && reg.ReadInteger("b") == 2;
+    seen = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(seen.load());
+  {
+    Registry reg;
+    ASSERT_TRUE(reg.OpenKey("\\Q", true));
+    reg.WriteInteger("b", 2);
+  }
+  EXPECT_TRUE(tx.Commit());
+  other.join();
+  EXPECT_TRUE(valueThere);
 }
 
 }  // namespace
