@@ -35,7 +35,7 @@ void FakeEditControl::SendCharacter(unsigned char code) {
   runs.push_back({RunKind::Character, std::string(1, static_cast<char>(code)), {}, selection_, offset_, readOnly_});
 }
 
-void FakeEditControl::AppendLine(std::u16string_view line) { appendedLines.emplace_back(line); }
+void FakeEditControl::AddLine(std::string_view line) { addedLines.emplace_back(line); }
 
 std::u16string FakeEditControl::WideText(int language) const {
   std::u16string text;
@@ -54,7 +54,8 @@ void FakeEditorServices::InsertEditText(std::string_view text, EditControl& edit
   calls.push_back("InsertEditText " + std::to_string(language) + " " + std::to_string(textFormat) + " " +
                   std::to_string(controlFormat));
   const std::string converted = ConvertRussianNotation(text, language, textFormat, controlFormat);
-  if (edit.Kind() == ControlKind::UnicodeRichEdit || edit.Kind() == ControlKind::UnicodeEdit)
+  if (text.empty()) return;
+  if (IsUnicodeKind(edit.Kind()))
     edit.ReplaceSelectionW(AnsiToWideText(converted, language, true));
   else
     edit.ReplaceSelection(converted);
@@ -62,23 +63,12 @@ void FakeEditorServices::InsertEditText(std::string_view text, EditControl& edit
 
 void FakeEditorServices::InsertEditTextW(std::u16string_view text, EditControl& edit, int language) {
   calls.push_back("InsertEditTextW " + std::to_string(language));
-  if (edit.Kind() == ControlKind::UnicodeRichEdit || edit.Kind() == ControlKind::UnicodeEdit)
-    edit.ReplaceSelectionW(text);
-  else
-    edit.ReplaceSelection(WideToAnsiText(text, language));
-}
-
-bool FakeEditorServices::GetEditReadOnly(const EditControl& edit) {
-  return IsRichEditKind(edit.Kind()) && edit.ReadOnly();
-}
-
-void FakeEditorServices::SetEditReadOnly(EditControl& edit, bool readOnly) {
-  if (IsRichEditKind(edit.Kind())) edit.SetReadOnly(readOnly);
+  EditorServices::InsertEditTextW(text, edit, language);
 }
 
 void FakeEditorServices::SetSelectionBaseline(EditControl& edit, int kind) {
   calls.push_back("SetSelectionBaseline " + std::to_string(kind));
-  edit.SetSelectionOffset(kind == 0 ? 60 : kind == 1 ? -60 : 0);
+  EditorServices::SetSelectionBaseline(edit, kind);
 }
 
 bool FakeHotKeyService::Register(int id, int key, int modifiers) {

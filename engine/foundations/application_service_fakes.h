@@ -60,7 +60,7 @@ class FakeEditControl final : public EditControl {
   void ReplaceSelection(std::string_view text) override;
   void ReplaceSelectionW(std::u16string_view text) override;
   void SendCharacter(unsigned char code) override;
-  void AppendLine(std::u16string_view line) override;
+  void AddLine(std::string_view line) override;
   TFont Font() const override { return font_; }
   void SetFont(const TFont& font) override { font_ = font; }
   TFont DefaultAttributes() const override { return defaultAttributes_; }
@@ -75,7 +75,7 @@ class FakeEditControl final : public EditControl {
   std::u16string WideText(int language) const;
 
   std::vector<Run> runs;
-  std::vector<std::u16string> appendedLines;
+  std::vector<std::string> addedLines;
   std::uint32_t background = kColorWhite;
   ScreenRect clientRect;
 
@@ -98,8 +98,6 @@ class FakeEditorServices final : public EditorServices {
   void InsertEditText(std::string_view text, EditControl& edit, int language, int textFormat,
                       int controlFormat) override;
   void InsertEditTextW(std::u16string_view text, EditControl& edit, int language) override;
-  bool GetEditReadOnly(const EditControl& edit) override;
-  void SetEditReadOnly(EditControl& edit, bool readOnly) override;
   void SetSelectionBaseline(EditControl& edit, int kind) override;
 
   std::vector<std::string> calls;  // "InsertEditText <language> <format> <format>", ...

@@ -81,9 +81,6 @@ std::string ExecArgument(const std::string& argument) {
 
 }  // namespace
 
-bool IsEditKind(ControlKind kind) { return kind == ControlKind::Edit || kind == ControlKind::UnicodeEdit; }
-bool IsRichEditKind(ControlKind kind) { return kind == ControlKind::RichEdit || kind == ControlKind::UnicodeRichEdit; }
-
 std::string XdgAutostartEntries::EntryFile(std::string_view name) {
   return (AutostartFolder() / (EntryStem(name) + ".desktop")).string();
 }
@@ -124,7 +121,6 @@ bool XdgAutostartEntries::Delete(std::string_view name) {
   return std::filesystem::remove(EntryFile(name), error);
 }
 
-void InstallEditorServices(std::shared_ptr<EditorServices> service) { Install(std::move(service)); }
 void InstallQuestionDialog(std::shared_ptr<QuestionDialog> service) { Install(std::move(service)); }
 void InstallApplicationShell(std::shared_ptr<ApplicationShell> service) { Install(std::move(service)); }
 void InstallKeyboardLayouts(std::shared_ptr<KeyboardLayouts> service) { Install(std::move(service)); }
@@ -132,7 +128,6 @@ void InstallHotKeyService(std::shared_ptr<HotKeyService> service) { Install(std:
 void InstallStartupEntries(std::shared_ptr<StartupEntries> service) { Install(std::move(service)); }
 void InstallBroadcastService(std::shared_ptr<BroadcastService> service) { Install(std::move(service)); }
 
-std::shared_ptr<EditorServices> Editor() { return Installed<EditorServices>(); }
 std::shared_ptr<QuestionDialog> Questions() { return Installed<QuestionDialog>(); }
 std::shared_ptr<ApplicationShell> Shell() { return Installed<ApplicationShell>(); }
 std::shared_ptr<KeyboardLayouts> Layouts() { return Installed<KeyboardLayouts>(); }
@@ -153,32 +148,6 @@ int AskQuestion(DialogOwner owner, std::u16string_view text, bool progressBar, b
 
 void CloseQuestion() {
   if (auto dialog = Questions()) dialog->Close();
-}
-
-std::string ConvertTextFormat(std::string_view text, int language, int from, int to) {
-  auto editor = Editor();
-  return editor ? editor->ConvertTextFormat(text, language, from, to) : std::string(text);
-}
-
-void InsertEditText(std::string_view text, EditControl& edit, int language, int textFormat, int controlFormat) {
-  if (auto editor = Editor()) editor->InsertEditText(text, edit, language, textFormat, controlFormat);
-}
-
-void InsertEditTextW(std::u16string_view text, EditControl& edit, int language) {
-  if (auto editor = Editor()) editor->InsertEditTextW(text, edit, language);
-}
-
-bool GetEditReadOnly(const EditControl& edit) {
-  auto editor = Editor();
-  return editor ? editor->GetEditReadOnly(edit) : false;
-}
-
-void SetEditReadOnly(EditControl& edit, bool readOnly) {
-  if (auto editor = Editor()) editor->SetEditReadOnly(edit, readOnly);
-}
-
-void SetSelectionBaseline(EditControl& edit, int kind) {
-  if (auto editor = Editor()) editor->SetSelectionBaseline(edit, kind);
 }
 
 void ProcessPendingMessages() {

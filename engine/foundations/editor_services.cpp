@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "code_pages.h"
+
 namespace vrk {
 namespace {
 
@@ -39,6 +41,45 @@ std::shared_ptr<EditorServices> Editor() {
 
 void InsertEditText(std::string_view text, EditControl& control, int language, int textFormat, int controlFormat) {
   Editor()->InsertEditText(text, control, language, textFormat, controlFormat);
+}
+
+std::string ConvertTextFormat(std::string_view text, int language, int from, int to) {
+  return Editor()->ConvertTextFormat(text, language, from, to);
+}
+
+void InsertEditTextW(std::u16string_view text, EditControl& control, int language) {
+  Editor()->InsertEditTextW(text, control, language);
+}
+
+bool GetEditReadOnly(const EditControl& control) { return Editor()->GetEditReadOnly(control); }
+
+void SetEditReadOnly(EditControl& control, bool readOnly) { Editor()->SetEditReadOnly(control, readOnly); }
+
+void SetSelectionBaseline(EditControl& control, int kind) { Editor()->SetSelectionBaseline(control, kind); }
+
+bool IsEditKind(ControlKind kind) { return kind == ControlKind::Edit || kind == ControlKind::UnicodeEdit; }
+bool IsRichEditKind(ControlKind kind) { return kind == ControlKind::RichEdit || kind == ControlKind::UnicodeRichEdit; }
+bool IsUnicodeKind(ControlKind kind) { return kind == ControlKind::UnicodeEdit || kind == ControlKind::UnicodeRichEdit; }
+
+std::string EditorServices::ConvertTextFormat(std::string_view text, int, int, int) { return std::string(text); }
+
+void EditorServices::InsertEditTextW(std::u16string_view text, EditControl& control, int language) {
+  if (IsUnicodeKind(control.Kind()))
+    control.ReplaceSelectionW(text);
+  else
+    control.ReplaceSelection(WideToAnsiText(text, language));
+}
+
+bool EditorServices::GetEditReadOnly(const EditControl& control) {
+  return IsRichEditKind(control.Kind()) && control.ReadOnly();
+}
+
+void EditorServices::SetEditReadOnly(EditControl& control, bool readOnly) {
+  if (IsRichEditKind(control.Kind())) control.SetReadOnly(readOnly);
+}
+
+void EditorServices::SetSelectionBaseline(EditControl& control, int kind) {
+  control.SetSelectionOffset(kind == 0 ? 60 : kind == 1 ? -60 : 0);
 }
 
 void TextLinesControl::AddLine(std::string_view line) {

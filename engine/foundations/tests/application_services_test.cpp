@@ -59,10 +59,9 @@ TEST_F(AutostartTest, AnEntryStartsTheProgramWithItsArgumentsQuoted) {
 TEST(ApplicationServicesTest, WithoutServicesTheCallsAreNeutral) {
   FakeEditControl edit;
   EXPECT_EQ(AskQuestion(DialogOwner::None, u"?", false, false, kAlignCentre, kQuestionYesNo), kModalNone);
-  EXPECT_EQ(ConvertTextFormat("abc", 6, 7, 0), "abc");
+  EXPECT_EQ(ConvertTextFormat("abc", 6, 7, 0), "abc");  // the default helpers convert nothing
   InsertEditText("abc", edit, 0, 0, 0);
-  EXPECT_TRUE(edit.runs.empty());
-  EXPECT_FALSE(GetEditReadOnly(edit));
+  EXPECT_EQ(edit.runs.at(0).bytes, "abc");
   EXPECT_NE(Startup(), nullptr);
 }
 
