@@ -26,14 +26,21 @@ constexpr CharSet kHardHushing{"cšž"_w};
 // The vowels that keep l, č and ş soft.
 constexpr CharSet kSofteningVowels{"eiâäéëíűü"_w};
 
-constexpr std::string_view kHardEWords =
-    "<nesesser><absenteizm><anesteziolog><anesteziologiâ><anestezirovat'><anesteziâ><dejterij><dekol'te>"
-    "<detektiv><detektor><determinizm><de-űre><dietetika><indeterminizm><indeterminističeskij><kateter>"
-    "<setter><sűzeren><tendencioznyj><tendenciâ><tender><tet-a-tet><internet>"_w;
+// Words in which every e is read hard.
+constexpr std::string_view kHardEWords[] = {
+    "nesesser"_w, "absenteizm"_w, "anesteziolog"_w, "anesteziologiâ"_w, "anestezirovat'"_w, "anesteziâ"_w,
+    "dejterij"_w, "dekol'te"_w, "detektiv"_w, "detektor"_w, "determinizm"_w, "de-űre"_w, "dietetika"_w,
+    "indeterminizm"_w, "indeterminističeskij"_w, "kateter"_w, "setter"_w, "sűzeren"_w, "tendencioznyj"_w,
+    "tendenciâ"_w, "tender"_w, "tet-a-tet"_w, "internet"_w,
+};
 
 constexpr std::string_view kHardEAfterConsonant[] = {
 #include "russian_hard_e_words.inc"
 };
+
+bool IsHardEWord(std::string_view folded) {
+  return std::find(std::begin(kHardEWords), std::end(kHardEWords), folded) != std::end(kHardEWords);
+}
 
 bool IsHardEAfterConsonantWord(std::string_view folded) {
   static const std::unordered_set<std::string_view> words(std::begin(kHardEAfterConsonant),
@@ -184,7 +191,7 @@ class Transcriber {
   }
 
   bool IsHardE(int p, char previous) const {
-    if (FoldedIn(kHardEWords)) return true;
+    if (IsHardEWord(f_)) return true;
     if ((f_ == "debarkader" && p == 9) || ((f_ == "pejdžer"_w || f_ == "rekviem") && p == 2) ||
         (f_ == "renome" && p == 6) || (f_ == "supermen" && p == 7))
       return true;
@@ -400,6 +407,8 @@ class Transcriber {
 std::string RussianToPolishTranscription(std::string_view word, int wordClass) {
   return Transcriber(word, wordClass).Run();
 }
+
+std::span<const std::string_view> HardEWords() { return kHardEWords; }
 
 std::span<const std::string_view> HardEAfterConsonantWords() { return kHardEAfterConsonant; }
 

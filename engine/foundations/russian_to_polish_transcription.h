@@ -20,6 +20,8 @@ namespace vrk {
 // automatically; a one-vowel word of any other class is.
 std::string RussianToPolishTranscription(std::string_view word, int wordClass);
 
+// The words in which every e is read hard, in list order.
+std::span<const std::string_view> HardEWords();
 // The words in which some e after a consonant is read hard, in list order.
 std::span<const std::string_view> HardEAfterConsonantWords();
 

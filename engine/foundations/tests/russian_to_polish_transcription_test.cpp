@@ -23,7 +23,11 @@ void ExpectTranscriptions(std::initializer_list<Case> cases) {
         << EngineToUtf8(c.word) << " class " << c.wordClass;
 }
 
-TEST(RussianToPolishTranscription, HardEWordList) {
+TEST(RussianToPolishTranscription, HardEWordLists) {
+  auto hard = HardEWords();
+  ASSERT_EQ(hard.size(), 23u);
+  EXPECT_EQ(hard.front(), "nesesser");
+  EXPECT_EQ(hard.back(), "internet");
   auto words = HardEAfterConsonantWords();
   ASSERT_EQ(words.size(), 473u);
   EXPECT_EQ(words.front(), "antenna");
