@@ -10,8 +10,6 @@
 // these editions never holds a character of code 0..32.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,6 +25,12 @@ class TKod {
   // edition or variant is out of range or the line is no well-formed coded line.
   void UnscrambleLine(std::string_view text, int editionNumber, int variant, bool strong, std::string& result) const;
 
+  // The plain form of the start of a stored line, up to and including the
+  // first occurrence of `stop` (the whole line when it has none, or when
+  // `stop` is empty): what a headword read needs, without decoding the body.
+  void UnscrambleHead(std::string_view text, int editionNumber, int variant, bool strong, std::string_view stop,
+                      std::string& result) const;
+
   std::string ScrambleLine(std::string_view text, int editionNumber, int variant, bool strong) const;
   std::string UnscrambleLine(std::string_view text, int editionNumber, int variant, bool strong) const;
 };
@@ -34,15 +38,5 @@ class TKod {
 // The process's line codec.
 const TKod& LineCoder();
 
-// The codec's data (line_codec_keys.cpp).
-namespace line_codec_data {
-using KeyRow = std::array<unsigned char, 10>;
-extern const unsigned char kAdditiveLowerBound;
-extern const unsigned char kCheckStart;
-extern const unsigned char kEscape[3];
-extern const unsigned char kOffset[3];
-extern const KeyRow kKeys[];  // row (edition - 1) * 6 + (variant - 1)
-extern const std::size_t kKeyRowCount;
-}  // namespace line_codec_data
 
 }  // namespace vrk

@@ -1,5 +1,7 @@
 #include "engine/dictionaries/line_codec.h"
 
+#include "engine/dictionaries/line_codec_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -70,6 +72,10 @@ TEST(LineCodec, RoundTripsEveryEditionAndVariant) {
                                       (strong ? " strong" : "") + " line " + Hex(line);
           std::string coded = coder.ScrambleLine(line, edition, variant, strong);
           ASSERT_EQ(coder.UnscrambleLine(coded, edition, variant, strong), line) << context;
+          std::string head;
+          coder.UnscrambleHead(coded, edition, variant, strong, "_", head);
+          const auto sep = line.find('_');
+          ASSERT_EQ(head, sep == std::string::npos ? line : line.substr(0, sep + 1)) << context;
           if (edition <= 3) {
             ASSERT_EQ(coded.size(), line.size()) << context;
             for (std::size_t i = 0; i < line.size(); ++i) {
@@ -109,24 +115,13 @@ TEST(LineCodec, LeavesTextUnchangedOutsideItsKeys) {
   EXPECT_EQ(coder.UnscrambleLine("", 23, 1, false), "");
 }
 
-// The coded line with one bare character replaced by another bare one.
-std::string Corrupted(std::string coded) {
-  for (char& c : coded) {
-    if (Byte(c) > 40 && Byte(c) < 120 && Byte(c) != kEscape[0] && Byte(c) + 1 != kEscape[0]) {
-      c = static_cast<char>(Byte(c) + 1);
-      break;
-    }
-  }
-  return coded;
-}
-
 TEST(LineCodec, MalformedStoredLinesComeBackUnchanged) {
   const TKod& coder = LineCoder();
-  const std::string coded = coder.ScrambleLine("house_dom", 23, 1, false);
+  const std::string escape(1, static_cast<char>(kEscape[0]));
   const std::string cases[] = {
-      std::string("plain text with blanks"),        // a blank cannot be stored
-      std::string(1, static_cast<char>(kEscape[0])) + "x",  // an escape without its character
-      Corrupted(coded),                                     // a character changed
+      "plain text with blanks",  // a blank cannot be stored
+      escape + "x",              // an escape without its character
+      escape + "zx",             // an escaped code outside the escape's range
   };
   for (const auto& s : cases) EXPECT_EQ(coder.UnscrambleLine(s, 23, 1, false), s) << Hex(s);
 }

@@ -1,23 +1,29 @@
 // The data of the line codec: the key table and the codec's constants.
 // Writing and reading must use the same values; changing any of them makes
 // every coded dictionary file unreadable.
-#include "line_codec.h"
+#pragma once
+
+#include <array>
+#include <cstddef>
 
 namespace vrk::line_codec_data {
 
+using KeyRow = std::array<unsigned char, 10>;
+
 // Characters at or above this code are shifted by the additive scheme.
-const unsigned char kAdditiveLowerBound = 32;
+inline constexpr unsigned char kAdditiveLowerBound = 32;
 // Start value of the check byte of the XOR schemes.
-const unsigned char kCheckStart = 0xA7;
+inline constexpr unsigned char kCheckStart = 0xA7;
 // Escape characters of the reserved ranges 0..32, 126..190 and 191..255. The
 // first lies outside all three ranges; the other two inside their own range.
-const unsigned char kEscape[3] = {34, 158, 219};
+inline constexpr unsigned char kEscape[3] = {34, 158, 219};
 // Added (modulo 256) to a reserved code after its escape character; each moves
 // its range, escape character included, outside every reserved range.
-const unsigned char kOffset[3] = {40, 187, 110};
+inline constexpr unsigned char kOffset[3] = {40, 187, 110};
 
-// Ten key bytes for every edition 1..26 and variant 1..6, edition by edition.
-const KeyRow kKeys[] = {
+// Ten key bytes for every edition 1..26 and variant 1..6, edition by edition:
+// row (edition - 1) * 6 + (variant - 1).
+inline constexpr KeyRow kKeys[] = {
     {{0x70, 0x77, 0x56, 0xD8, 0xF1, 0x9B, 0x34, 0x4A, 0x87, 0x91}},  // edition 1, variant 1
     {{0xA1, 0xBE, 0xC3, 0xC3, 0xAD, 0x45, 0x35, 0xFF, 0xED, 0x7F}},  // edition 1, variant 2
     {{0xCB, 0x0A, 0x06, 0xF0, 0x7E, 0x61, 0x80, 0xB1, 0xB4, 0x6B}},  // edition 1, variant 3
@@ -175,6 +181,6 @@ const KeyRow kKeys[] = {
     {{0xC0, 0xF0, 0x03, 0xB0, 0x5C, 0x83, 0xCD, 0x03, 0xAD, 0x1D}},  // edition 26, variant 5
     {{0xE7, 0x8C, 0xB9, 0xD4, 0xE0, 0x75, 0x73, 0xBE, 0xDB, 0x5E}},  // edition 26, variant 6
 };
-const std::size_t kKeyRowCount = sizeof(kKeys) / sizeof(kKeys[0]);
+inline constexpr std::size_t kKeyRowCount = sizeof(kKeys) / sizeof(kKeys[0]);
 
 }  // namespace vrk::line_codec_data
