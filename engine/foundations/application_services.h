@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +80,20 @@ class ApplicationShell {
   virtual void ApplyScreenFonts(const TFont& font) = 0;
   // The mouse cursor's screen position.
   virtual void CursorPos(int& x, int& y) = 0;
+};
+
+// --- Menus ------------------------------------------------------------------------
+
+// A menu item of a window, as the settings add entries under it.
+class MenuItem {
+ public:
+  virtual ~MenuItem() = default;
+  // Creates a Unicode item owned by this one at the position, with its
+  // caption, tag and click handler; the new item (owned by the menu).
+  virtual MenuItem* InsertItem(int position, std::u16string_view caption, int tag,
+                               std::function<void(MenuItem&)> onClick) = 0;
+  virtual void SetCaption(std::u16string_view caption) = 0;
+  virtual int Tag() const = 0;
 };
 
 // --- Keyboard layouts and the hot key --------------------------------------------
