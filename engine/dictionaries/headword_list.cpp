@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -115,16 +116,29 @@ void HeadwordLines::AssignContents(std::string contents) {
   std::vector<Ref> refs;
   const std::size_t n = contents.size();
   if (n > UINT32_MAX) throw std::length_error("dictionary file too large");
-  std::size_t start = 0;
   const char* data = contents.data();
-  for (std::size_t i = 0; i < n; ++i) {
-    const char c = data[i];
-    if (c != '\n' && c != '\r') continue;
-    refs.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(i - start)});
-    if (c == '\r' && i + 1 < n && data[i + 1] == '\n') ++i;
-    start = i + 1;
+  auto add = [&](std::size_t start, std::size_t end) {
+    refs.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - start)});
+  };
+  std::size_t start = 0;
+  if (std::memchr(data, '\r', n) == nullptr) {
+    // Line feeds only, the usual case: found with memchr.
+    while (start < n) {
+      const void* lf = std::memchr(data + start, '\n', n - start);
+      const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : n;
+      add(start, end);
+      start = end + 1;
+    }
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      const char c = data[i];
+      if (c != '\n' && c != '\r') continue;
+      add(start, i);
+      if (c == '\r' && i + 1 < n && data[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+    if (start < n) add(start, n);
   }
-  if (start < n) refs.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(n - start)});
   arena_ = std::move(contents);
   refs_ = std::move(refs);
   liveBytes_ = 0;

@@ -189,9 +189,28 @@ TEST(HeadwordList, LoadsLinesAtEveryKindOfLineBreak) {
     EXPECT_EQ(line, expected[i]) << i;
   }
   EXPECT_EQ(list.FileName, (dir / "a.txt").string());
-  WriteFile(dir / "empty.txt", "");
-  ASSERT_TRUE(list.LoadFromFile((dir / "empty.txt").string(), false));
-  EXPECT_EQ(list.Count(), 0);
+  struct Case {
+    std::string contents;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"\n", {""}},
+      {"a\n", {"a"}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"a\r\n", {"a"}},
+      {"a\r\rb\n", {"a", "", "b"}},
+  };
+  for (const auto& c : cases) {
+    WriteFile(dir / "b.txt", c.contents);
+    ASSERT_TRUE(list.LoadFromFile((dir / "b.txt").string(), false));
+    std::vector<std::string> got;
+    for (int i = 0; i < list.Count(); ++i) {
+      std::string line;
+      list.GetLine(i, line);
+      got.push_back(line);
+    }
+    EXPECT_EQ(got, c.lines) << c.contents.size() << " bytes";
+  }
 }
 
 TEST(HeadwordList, LoadOnlyIfNewer) {
