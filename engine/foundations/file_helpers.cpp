@@ -1,8 +1,11 @@
 #include "file_helpers.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -124,6 +127,27 @@ std::string UniqueFileName(std::string_view folder, std::string_view name, std::
   std::string candidate = make(0);
   for (int n = 1; exists(candidate) && n < 1000000; ++n) candidate = make(n);
   return withFolder ? base + candidate : candidate;
+}
+
+bool WriteFileAtomically(const std::string& file, std::string_view contents) {
+  static std::atomic<unsigned> counter{0};
+  if (file.empty()) return false;
+  const std::string temporary =
+      file + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < contents.size();) {
+    const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
 }
 
 namespace {

@@ -37,6 +37,10 @@ std::string CommaTextOf(const std::vector<std::string>& items);
 std::string UniqueFileName(std::string_view folder, std::string_view name, std::string_view extension,
                            bool withFolder, bool bracketStyle);
 
+// Writes a file through a temporary file beside it and a rename, so that the
+// file is always either the old one or the whole new one; false on failure.
+bool WriteFileAtomically(const std::string& file, std::string_view contents);
+
 // Shell folder ids the suite asks for.
 inline constexpr int kFolderDesktop = 0;
 inline constexpr int kFolderPrograms = 2;

@@ -2,6 +2,7 @@
 # Runs a .cases file through the driver. Format:
 #   # comment
 #   $ call NAME ARG...      driver arguments, with shell quoting
+#   < text                  a line of standard input for the case (after the $ line)
 #   expected output line    (every line up to the next "$" line or blank line;
 #                           "<empty>" stands for an empty output line)
 #   ! N                     expected exit code N instead of 0 (output not compared)
@@ -14,6 +15,7 @@ args_line=""
 expected=""
 lines=0
 want_code=0
+input=""
 
 run_case() {
   [ -n "$args_line" ] || return 0
@@ -21,7 +23,7 @@ run_case() {
   local -a args
   eval "args=($args_line)"
   local out code
-  out=$("$vrk" "${args[@]}" 2>/dev/null)
+  out=$(printf '%s' "$input" | "$vrk" "${args[@]}" 2>/dev/null)
   code=$?
   if [ "$code" -ne "$want_code" ]; then
     echo "FAIL: vrk $args_line"
@@ -37,6 +39,7 @@ run_case() {
   expected=""
   lines=0
   want_code=0
+  input=""
 }
 
 while IFS= read -r line || [ -n "$line" ]; do
@@ -44,6 +47,7 @@ while IFS= read -r line || [ -n "$line" ]; do
     '#'*) ;;
     '$ '*) run_case; args_line=${line#\$ } ;;
     '! '*) want_code=${line#! } ;;
+    '< '*) input+="${line#< }"$'\n' ;;
     '') run_case ;;
     *) [ "$line" = "<empty>" ] && line=""
        if [ "$lines" -eq 0 ]; then expected=$line; else expected+=$'\n'"$line"; fi
