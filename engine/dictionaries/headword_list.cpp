@@ -332,17 +332,29 @@ bool TSlownikHaslaLocal::Find(std::string_view query, int& index) const {
   if (count == 0) return false;
   std::string head;
   // The comparison with the headword of line i, decoding only the line's
-  // start (up to its separator), one line at a time under the lock.
-  auto compareWith = [&](int i) {
+  // start (up to its separator), one line at a time under the lock. While it
+  // runs, the lines that the search can probe next are fetched into the cache
+  // (the two possible next lines, and the offsets of the four after them).
+  auto compareWith = [&](int i, int lo, int hi) {
     {
       std::lock_guard guard(Lock);
       if (!ValidIndex(i, Lines.size())) {
         head.clear();
-      } else if (LineCoded) {
-        LineCoder().UnscrambleHead(Lines[static_cast<std::size_t>(i)], EditionNumber, CodecVariant, false, Separator,
-                                   head);
       } else {
-        head.assign(Lines[static_cast<std::size_t>(i)]);
+        if (lo < hi && ValidIndex(hi, Lines.size())) {
+          const int left = (lo + i) / 2;
+          const int right = (i + 1 + hi) / 2;
+          Lines.PrefetchLine(static_cast<std::size_t>(left));
+          Lines.PrefetchLine(static_cast<std::size_t>(right));
+          for (int next : {(lo + left) / 2, (left + 1 + i) / 2, (i + 1 + right) / 2, (right + 1 + hi) / 2})
+            Lines.PrefetchOffset(static_cast<std::size_t>(next));
+        }
+        if (LineCoded) {
+          LineCoder().UnscrambleHead(Lines[static_cast<std::size_t>(i)], EditionNumber, CodecVariant, false,
+                                     Separator, head);
+        } else {
+          head.assign(Lines[static_cast<std::size_t>(i)]);
+        }
       }
     }
     return CompareHeadwordsByAlphabet(query, CleanHeadword(head), CompareAlphabet, DefaultCompareFlags);
@@ -352,7 +364,7 @@ bool TSlownikHaslaLocal::Find(std::string_view query, int& index) const {
   for (;;) {
     const int mid = (lo + hi) / 2;
     index = mid;
-    const int c = compareWith(mid);
+    const int c = compareWith(mid, lo, hi);
     if (c == 0) break;
     if (lo >= hi) {
       index = lo + (lo == hi && c > 0 ? 1 : 0);
@@ -364,7 +376,7 @@ bool TSlownikHaslaLocal::Find(std::string_view query, int& index) const {
       lo = mid + 1;
     }
   }
-  while (index > 0 && compareWith(index - 1) == 0) --index;
+  while (index > 0 && compareWith(index - 1, 0, 0) == 0) --index;
   return true;
 }
 

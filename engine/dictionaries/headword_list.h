@@ -36,6 +36,14 @@ class HeadwordLines {
   void Erase(std::size_t i);
   void Clear();
   void Swap(HeadwordLines& other) noexcept;
+  // Hints that line i will be read soon (its start and its last character).
+  void PrefetchLine(std::size_t i) const {
+    const Ref& r = refs_[i];
+    __builtin_prefetch(arena_.data() + r.offset);
+    __builtin_prefetch(arena_.data() + r.offset + r.length);
+  }
+  // Hints that the offset of line i will be read soon.
+  void PrefetchOffset(std::size_t i) const { __builtin_prefetch(refs_.data() + i); }
 
  private:
   struct Ref {
