@@ -57,10 +57,10 @@ const std::string& DictionaryFile() {
       for (int n = bodyLength(rng); n > 0; --n) line += polish[pl(rng)];
       plain.push_back(std::move(line));
     }
-    DictionaryBuildSpec spec{kKindMain, kLangEnglish, kLangPolish, kEdition, true};
+    DictionaryBuildRequest request{kKindMain, kLangEnglish, kLangPolish, kEdition, true};
     std::vector<std::string> stored;
     std::string error;
-    if (!BuildDictionaryLines(plain, spec, stored, error)) throw std::runtime_error(error);
+    if (!BuildDictionaryLines(plain, request, stored, error)) throw std::runtime_error(error);
     std::string file = (std::filesystem::temp_directory_path() / "vrk_bench_engpol5.sg").string();
     TSlownikHaslaLocal list;
     for (const auto& line : stored) list.Add(line);

@@ -28,12 +28,12 @@ bool ReadDictionarySource(std::string_view utf8, std::vector<std::string>& lines
   return true;
 }
 
-bool BuildDictionaryLines(const std::vector<std::string>& plainLines, const DictionaryBuildSpec& spec,
+bool BuildDictionaryLines(const std::vector<std::string>& plainLines, const DictionaryBuildRequest& request,
                           std::vector<std::string>& storedLines, std::string& error) {
   TSlownikHaslaLocal list;
-  if (!ConfigureListForKind(list, spec.Kind, spec.FirstLanguage, spec.SecondLanguage, spec.EditionNumber,
-                            spec.LineCoded)) {
-    error = "no dictionary set opens files of kind " + std::to_string(spec.Kind);
+  if (!ConfigureListForKind(list, request.Kind, request.FirstLanguage, request.SecondLanguage, request.EditionNumber,
+                            request.LineCoded)) {
+    error = "no dictionary set opens files of kind " + std::to_string(request.Kind);
     return false;
   }
   std::vector<std::string> headwords;
@@ -51,7 +51,7 @@ bool BuildDictionaryLines(const std::vector<std::string>& plainLines, const Dict
 }
 
 bool BuildDictionaryFile(const std::string& sourceFile, const std::string& outputFile,
-                         const DictionaryBuildSpec& spec, std::string& error) {
+                         const DictionaryBuildRequest& request, std::string& error) {
   std::ifstream in(sourceFile, std::ios::binary);
   if (!in) {
     error = "cannot read " + sourceFile;
@@ -64,7 +64,7 @@ bool BuildDictionaryFile(const std::string& sourceFile, const std::string& outpu
     error = sourceFile + ": " + error;
     return false;
   }
-  if (!BuildDictionaryLines(plain, spec, stored, error)) return false;
+  if (!BuildDictionaryLines(plain, request, stored, error)) return false;
   TSlownikHaslaLocal list;
   for (const auto& line : stored) list.Add(line);
   if (!list.SaveToFile(outputFile, false)) {

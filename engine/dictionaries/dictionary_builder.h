@@ -11,7 +11,7 @@
 namespace vrk {
 
 // What to build.
-struct DictionaryBuildSpec {
+struct DictionaryBuildRequest {
   int Kind = 0;
   int FirstLanguage = 0;
   int SecondLanguage = 0;
@@ -26,11 +26,11 @@ bool ReadDictionarySource(std::string_view utf8, std::vector<std::string>& lines
 
 // The lines sorted as the list of the kind compares its headwords (lines with
 // equal headwords keep their order) and coded as the list stores them.
-bool BuildDictionaryLines(const std::vector<std::string>& plainLines, const DictionaryBuildSpec& spec,
+bool BuildDictionaryLines(const std::vector<std::string>& plainLines, const DictionaryBuildRequest& request,
                           std::vector<std::string>& storedLines, std::string& error);
 
 // Reads the UTF-8 source file and writes the dictionary file.
 bool BuildDictionaryFile(const std::string& sourceFile, const std::string& outputFile,
-                         const DictionaryBuildSpec& spec, std::string& error);
+                         const DictionaryBuildRequest& request, std::string& error);
 
 }  // namespace vrk

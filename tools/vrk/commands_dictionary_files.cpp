@@ -86,7 +86,7 @@ int EditionOf(const DictArgs& args) {
 }
 
 // Where a file's list comes from: its kind and the languages of the pair.
-struct FileSpec {
+struct FileIdentity {
   int kind = -1;
   int first = -1;
   int second = -1;
@@ -100,18 +100,18 @@ int KindOfExtension(std::string_view extension) {
   return -1;
 }
 
-FileSpec ResolveFileSpec(const DictArgs& args, const std::string& file) {
-  FileSpec spec;
+FileIdentity ResolveFileIdentity(const DictArgs& args, const std::string& file) {
+  FileIdentity id;
   const std::filesystem::path path(file);
   if (auto k = args.options.find("kind"); k != args.options.end()) {
-    spec.kind = ParseNumber(k->second, "--kind");
+    id.kind = ParseNumber(k->second, "--kind");
   } else {
     std::string ext = path.extension().string();
-    spec.kind = KindOfExtension(ext.empty() ? ext : ext.substr(1));
-    if (spec.kind < 0) throw UsageError("cannot tell the kind of " + file + "; give --kind");
+    id.kind = KindOfExtension(ext.empty() ? ext : ext.substr(1));
+    if (id.kind < 0) throw UsageError("cannot tell the kind of " + file + "; give --kind");
   }
   if (auto p = args.options.find("pair"); p != args.options.end()) {
-    ParsePair(p->second, spec.first, spec.second);
+    ParsePair(p->second, id.first, id.second);
   } else {
     // "engpol5.sg": the language codes before the version number.
     std::string stem = path.stem().string();
@@ -120,32 +120,32 @@ FileSpec ResolveFileSpec(const DictArgs& args, const std::string& file) {
       if (c >= '0' && c <= '9') break;
       letters += c;
     }
-    if (letters.size() >= 3) spec.first = LanguageOfCode(letters.substr(0, 3));
-    spec.second = letters.size() >= 6 ? LanguageOfCode(letters.substr(3, 3)) : spec.first;
-    if (spec.first < 0 || spec.second < 0) throw UsageError("cannot tell the languages of " + file + "; give --pair");
+    if (letters.size() >= 3) id.first = LanguageOfCode(letters.substr(0, 3));
+    id.second = letters.size() >= 6 ? LanguageOfCode(letters.substr(3, 3)) : id.first;
+    if (id.first < 0 || id.second < 0) throw UsageError("cannot tell the languages of " + file + "; give --pair");
   }
-  spec.edition = EditionOf(args);
-  return spec;
+  id.edition = EditionOf(args);
+  return id;
 }
 
 // A list over a file, configured for its kind and loaded.
 void OpenList(TSlownikHaslaLocal& list, const DictArgs& args, const std::string& file) {
-  FileSpec spec = ResolveFileSpec(args, file);
-  if (!ConfigureListForKind(list, spec.kind, spec.first, spec.second, spec.edition, ThisEditionConst().LineCoded))
-    throw UsageError("no dictionary set opens files of kind " + std::to_string(spec.kind));
+  FileIdentity id = ResolveFileIdentity(args, file);
+  if (!ConfigureListForKind(list, id.kind, id.first, id.second, id.edition, ThisEditionConst().LineCoded))
+    throw UsageError("no dictionary set opens files of kind " + std::to_string(id.kind));
   if (!list.LoadFromFile(file, false)) throw std::runtime_error("cannot read " + file);
 }
 
 int DictBuild(const DictArgs& args) {
   if (args.positional.size() != 2) throw UsageError(std::string("usage: vrk ") + kUsage);
   if (!args.options.count("kind") || !args.options.count("pair")) throw UsageError("dict build needs --kind and --pair");
-  DictionaryBuildSpec spec;
-  spec.Kind = ParseNumber(args.options.at("kind"), "--kind");
-  ParsePair(args.options.at("pair"), spec.FirstLanguage, spec.SecondLanguage);
-  spec.EditionNumber = EditionOf(args);
-  spec.LineCoded = ThisEditionConst().LineCoded;
+  DictionaryBuildRequest request;
+  request.Kind = ParseNumber(args.options.at("kind"), "--kind");
+  ParsePair(args.options.at("pair"), request.FirstLanguage, request.SecondLanguage);
+  request.EditionNumber = EditionOf(args);
+  request.LineCoded = ThisEditionConst().LineCoded;
   std::string error;
-  if (!BuildDictionaryFile(args.positional[0], args.positional[1], spec, error)) {
+  if (!BuildDictionaryFile(args.positional[0], args.positional[1], request, error)) {
     std::cerr << "vrk: " << error << "\n";
     return 1;
   }

@@ -43,9 +43,9 @@ TEST(DictionaryBuilder, BuildsSortedCodedFilesThatFindEveryHeadword) {
     SCOPED_TRACE(std::string(f.source) + " kind " + std::to_string(f.kind));
     const std::string source = std::string(VRK_FIXTURES) + "/" + f.source;
     const std::string output = (dir / ("out" + std::to_string(f.kind))).string();
-    DictionaryBuildSpec spec{f.kind, f.first, f.second, 23, true};
+    DictionaryBuildRequest request{f.kind, f.first, f.second, 23, true};
     std::string error;
-    ASSERT_TRUE(BuildDictionaryFile(source, output, spec, error)) << error;
+    ASSERT_TRUE(BuildDictionaryFile(source, output, request, error)) << error;
 
     std::vector<std::string> plain;
     ASSERT_TRUE(ReadDictionarySource(ReadFile(source), plain, error)) << error;
@@ -93,8 +93,8 @@ TEST(DictionaryBuilder, KeepsTheSourceOrderOfEqualHeadwordsAndCutsAtTheBrace) {
   std::vector<std::string> plain, stored;
   std::string error;
   ASSERT_TRUE(ReadDictionarySource(ReadFile(std::string(VRK_FIXTURES) + "/enpl_main.txt"), plain, error));
-  DictionaryBuildSpec spec{kKindMain, kLangEnglish, kLangPolish, 23, false};
-  ASSERT_TRUE(BuildDictionaryLines(plain, spec, stored, error)) << error;
+  DictionaryBuildRequest request{kKindMain, kLangEnglish, kLangPolish, 23, false};
+  ASSERT_TRUE(BuildDictionaryLines(plain, request, stored, error)) << error;
   auto at = [&](std::string_view line) { return std::find(stored.begin(), stored.end(), line) - stored.begin(); };
   EXPECT_LT(at("bank_#N1 bank"), at("bank_#N1 brzeg"));
   EXPECT_LT(at("bank_#N1 brzeg"), at("bank_#V6 polegać"_w));
@@ -114,11 +114,11 @@ TEST(DictionaryBuilder, RefusesBadSourcesAndKindsNoSetOpens) {
 
   std::vector<std::string> stored;
   for (int kind : {3, 5, 15, 16, 19, 20, -1}) {
-    DictionaryBuildSpec spec{kind, kLangEnglish, kLangPolish, 23, true};
-    EXPECT_FALSE(BuildDictionaryLines(lines, spec, stored, error)) << kind;
+    DictionaryBuildRequest request{kind, kLangEnglish, kLangPolish, 23, true};
+    EXPECT_FALSE(BuildDictionaryLines(lines, request, stored, error)) << kind;
   }
-  DictionaryBuildSpec spec{kKindMain, kLangEnglish, kLangPolish, 23, true};
-  EXPECT_FALSE(BuildDictionaryFile(std::string(VRK_FIXTURES) + "/missing.txt", "/tmp/x", spec, error));
+  DictionaryBuildRequest request{kKindMain, kLangEnglish, kLangPolish, 23, true};
+  EXPECT_FALSE(BuildDictionaryFile(std::string(VRK_FIXTURES) + "/missing.txt", "/tmp/x", request, error));
 }
 
 }  // namespace
