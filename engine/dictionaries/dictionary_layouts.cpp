@@ -1,6 +1,7 @@
 #include "dictionary_layouts.h"
 
 #include "dictionary_kinds.h"
+#include "main_format_syntax.h"
 #include "engine/foundations/engine_encoding.h"
 #include "engine/foundations/language_table.h"
 
@@ -37,20 +38,9 @@ std::optional<DictionaryFileLayout> FileLayoutOfKind(int kind) {
 }
 
 HeadwordCleaningSets MainFormatHeadwordCleaning(int firstLanguage, int secondLanguage) {
-  const int pl = kLangPolish, en = kLangEnglish, fr = kLangFrench, de = kLangGerman, es = kLangSpanish,
-            ru = kLangRussian, hu = kLangHungarian;
-  auto is = [&](int a, int b) { return firstLanguage == a && secondLanguage == b; };
-  HeadwordCleaningSets sets;
-  if (is(en, pl)) sets.CutSet = CharSet{'{'};
-  if (is(fr, pl)) sets.CutSet = CharSet{'[', '{'};
-  if (is(pl, de)) sets.DeleteSet = CharSet{'<', '>'};
-  if (is(pl, es)) sets.DeleteSet = CharSet{'<', '>', '{', '}'};
-  if (is(en, hu)) sets.DeleteSet = CharSet{'(', ')', '=', '[', ']'};
-  if (is(de, pl)) sets.DeleteSet = CharSet{64};
-  if (is(es, pl)) sets.DeleteSet = CharSet{'[', ']'};
-  if (is(ru, pl)) sets.DeleteSet = CharSet{'=', '[', ']', 141, 143, 164, 167, 177, 181, 222, 247, 254};
-  if (is(hu, en)) sets.DeleteSet = CharSet{'[', ']', '|', 166};
-  return sets;
+  // Sets 1 and 2 of the pair's entry syntax cut the headword, set 10 is removed.
+  const EntrySyntax syntax = MainFormatSyntaxOfPair(firstLanguage, secondLanguage);
+  return HeadwordCleaningSets{syntax.Sets[0] | syntax.Sets[1], syntax.Sets[9]};
 }
 
 bool ConfigureListForKind(TCustomSlownikHasla& list, int kind, int firstLanguage, int secondLanguage,

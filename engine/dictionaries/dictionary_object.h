@@ -1,18 +1,32 @@
 // The dictionary object: how the engine reads one dictionary file of one
-// language pair. It knows the file's kind, separator, languages and line
-// coding, and the delimiters and character sets of the entry syntax that the
-// entry parser reads (dictionary_entry.h).
+// language pair. It sits over a shared headword list (the file's sorted
+// lines), knows the file's kind, separator, languages and line coding, and
+// the delimiters and character sets of the entry syntax that the entry parser
+// reads (dictionary_entry.h).
+//
+// A look-up (Find) is an exact binary search followed by relaxed passes that
+// walk from the insertion point (first-letter case, whole-word case, accent
+// and spelling relaxations), an acceptance test and a German umlaut retry.
+// The viewer's text search fills a private result list that can be shown in
+// place of the full list.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
 #include "engine/foundations/char_set.h"
 #include "engine/foundations/grammatical_categories.h"
+#include "engine/foundations/headword_collation.h"
 
 namespace vrk {
+
+class TCustomSlownikHasla;
+class TSlownikHaslaLocal;
+struct TZnajdzOpcje;
 
 // The dictionary object of one file in one subset of a dictionary set.
 class TTransSlownik {
@@ -24,7 +38,9 @@ class TTransSlownik {
   TTransSlownik(int kind, int codecVariant, int language, int secondLanguage, char separator,
                 const std::array<char, 4>& entryDelimiters, std::string_view bodyMarker,
                 const std::array<CharSet, 5>& firstCharSets);
-  virtual ~TTransSlownik() = default;
+  // Shows the full list again and frees the search results; the shared list
+  // is not the object's.
+  virtual ~TTransSlownik();
   TTransSlownik(const TTransSlownik&) = delete;
   TTransSlownik& operator=(const TTransSlownik&) = delete;
 
@@ -32,6 +48,61 @@ class TTransSlownik {
   virtual void SetLanguage(int language);
   // Sets the body language and its alphabet.
   void SetSecondLanguage(int language);
+
+  // Makes the shared list of the file the view and gives it this object's
+  // line codec and headword cleaning.
+  void SetHeadwordList(TCustomSlownikHasla* list);
+  // Gives the lists this object reads (the view and the search results) its
+  // line codec and headword cleaning.
+  void ApplyListSettings();
+
+  // Lines of the current view; 0 without a list.
+  int Count() const;
+  // The cleaned headword of line `index` of the view; empty outside.
+  virtual void GetHeadwordAt(int index, std::string& text) const;
+  std::string HeadwordAt(int index) const {
+    std::string text;
+    GetHeadwordAt(index, text);
+    return text;
+  }
+  // The text after the separator of line `index` (decoded, uncleaned).
+  virtual void GetEntryTextAt(int index, std::string& text) const;
+  // The body of line `index`: after the separator, trimmed, converted for
+  // display where the object says so; empty outside the lines.
+  std::string GetBody(int index) const;
+
+  // The stored form of a plain line and back (through the line codec when
+  // the object's lines are coded).
+  void EncodeLine(std::string_view line, std::string& result) const;
+  void DecodeLine(std::string_view line, std::string& result) const;
+
+  // A plain look-up: true with the line found, else false with the
+  // insertion point.
+  bool FindWord(std::string_view word, int& index);
+  // The full look-up with the options' passes and relaxations.
+  bool Find(TZnajdzOpcje& options);
+  // Whether a relaxed hit may stand for the query (stage 1 from Find, stage
+  // 2 for the second try on folded texts).
+  bool MatchAllowed(std::string_view query, std::string_view headword, int stage, const TZnajdzOpcje& options) const;
+  // Find; on a miss, the nearest line that begins with the query (false
+  // whatever it finds; -1 when none).
+  bool FindOrNearest(TZnajdzOpcje& options, int& index);
+  // From `index` forward to the first line the query does not sort after:
+  // true when it is the query; else the index stays only when the line
+  // begins with the query, otherwise -1.
+  bool FindPrefixFrom(TZnajdzOpcje& options, int& index);
+  // Where the headwords of a letter begin; -1 for an empty view.
+  int IndexOfLetter(std::string_view letter);
+
+  // Fills the search results with the lines of the full list whose headword
+  // matches the pattern ("*" and "?" wildcards, else a substring); returns
+  // their number.
+  int SearchText(std::string_view pattern, bool wholeWords, bool caseSensitive);
+  int SearchTextW(std::u16string_view pattern, bool wholeWords, bool caseSensitive);
+  // Deletes the last `surplus` search results.
+  void TrimSearchResults(int surplus);
+  // Shows the search results in place of the full list, or the full list again.
+  void ShowSearchResults(bool show);
 
   // Character set n (1..13) of the entry syntax.
   const CharSet& CharSetNo(int n) const { return CharSets[static_cast<std::size_t>(n - 1)]; }
@@ -53,6 +124,7 @@ class TTransSlownik {
   char PhraseDelimiter() const { return EntryDelimiters[2]; }     // character 215
   char GovernmentDelimiter() const { return EntryDelimiters[3]; }  // "$"
 
+  TCustomSlownikHasla* HeadwordList = nullptr;  // the view; not owned
   std::int32_t FoundIndex = 0;
   std::int32_t CachedEntryIndex = -1;
   std::uint8_t Kind = 0;
@@ -71,6 +143,16 @@ class TTransSlownik {
   std::string BodyMarker;
   std::array<CharSet, kCharSetCount> CharSets{};
   std::string TailMarker;
+  TCustomSlownikHasla* SavedList = nullptr;  // the full list while results are shown
+  std::unique_ptr<TSlownikHaslaLocal> SearchList;
+  bool SearchShown = false;
+  mutable std::recursive_mutex Lock;  // every read of a stored line, every change of lines
+
+ private:
+  // Steps of Find for the query without its tail.
+  bool FindHead(const std::string& head, const std::string& given, TZnajdzOpcje& options);
+  bool RelaxedPasses(const std::string& head, TZnajdzOpcje& options);
+  int Compare(std::string_view query, std::string_view headword, CompareFlags flags) const;
 };
 
 // Languages whose text the engine holds in its own encoding and converts for

@@ -4,11 +4,17 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/dictionaries/dictionary_builder.h"
+#include "engine/dictionaries/dictionary_layouts.h"
 #include "engine/dictionaries/dictionary_object.h"
+#include "engine/dictionaries/headword_list.h"
 #include "engine/dictionaries/main_format_syntax.h"
 #include "engine/foundations/edition_record.h"
+#include "engine/foundations/engine_text.h"
 
 namespace vrk::testing_support {
 
@@ -40,5 +46,29 @@ inline void UseEdition(int edition) {
   record.Edition = edition;
   SetAppConst(record);
 }
+
+// A dictionary object over a list of UTF-8 lines, sorted and line-coded by
+// the dictionary builder as a file of the kind would be.
+class LookupDictionary {
+ public:
+  LookupDictionary(int kind, int firstLanguage, int secondLanguage, const std::vector<std::string>& utf8Lines)
+      : Object(kind, firstLanguage, secondLanguage) {
+    UseEdition(ThisEditionConst().Edition);
+    std::vector<std::string> plain;
+    for (const auto& line : utf8Lines) plain.push_back(Utf8ToEngine(line));
+    DictionaryBuildSpec spec{kind, firstLanguage, secondLanguage, EditionNumber(), true};
+    std::vector<std::string> stored;
+    std::string error;
+    BuildDictionaryLines(plain, spec, stored, error);
+    for (const auto& line : stored) List.Add(line);
+    Object.LineCoded = true;
+    Object.CodecVariant = FileLayoutOfKind(kind)->CodecVariant;
+    Object.Separator = FileLayoutOfKind(kind)->Separator.front();
+    Object.SetHeadwordList(&List);
+  }
+
+  TSlownikHaslaLocal List;
+  EntryDictionary Object;
+};
 
 }  // namespace vrk::testing_support
