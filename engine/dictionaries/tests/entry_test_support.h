@@ -56,7 +56,7 @@ class LookupDictionary {
     UseEdition(ThisEditionConst().Edition);
     std::vector<std::string> plain;
     for (const auto& line : utf8Lines) plain.push_back(Utf8ToEngine(line));
-    DictionaryBuildSpec spec{kind, firstLanguage, secondLanguage, EditionNumber(), true};
+    DictionaryBuildRequest spec{kind, firstLanguage, secondLanguage, EditionNumber(), true};
     std::vector<std::string> stored;
     std::string error;
     BuildDictionaryLines(plain, spec, stored, error);
