@@ -7,6 +7,7 @@
 #include "engine/foundations/case_mapping.h"
 #include "engine/foundations/code_pages.h"
 #include "engine/foundations/engine_text.h"
+#include "engine/foundations/grammar_labels.h"
 #include "engine/foundations/language_table.h"
 
 namespace vrk {
@@ -192,6 +193,7 @@ void TBaseModulOdmiany::GenerateAll(std::string_view word, std::string_view code
   NameFlag = nameFlag;
   if (Prepare(word, code, display, prefix, suffix)) {
     ExportIfWanted();
+    ShowIfWanted();
     AfterGenerateAll();
     return;
   }
@@ -204,12 +206,55 @@ void TBaseModulOdmiany::ExportIfWanted() {
   if (Owner && Owner->ExportForms && Owner->FormList) ExportFormCodes();
 }
 
+void TBaseModulOdmiany::ShowIfWanted() {
+  if (Owner && Owner->DisplayForms && Owner->FormsView) ShowParadigm();
+}
+
 void TBaseModulOdmiany::AddOwnerFormCode(const SlotSet& slots, std::uint8_t code, std::uint8_t mark) {
   if (Owner) Owner->FormCodeTable.push_back(TSynkretyzmPoArray{slots, code, mark});
 }
 
 std::string TBaseModulOdmiany::PositionLabel(int position, int row) const {
   return SlotNames[static_cast<std::size_t>(position)] + "(" + std::to_string(row) + ") ";
+}
+
+void TBaseModulOdmiany::ShowParadigm() {
+  if (!Owner || !Owner->FormsView) return;
+  EditControl& view = *Owner->FormsView;
+  const bool rich = Owner->RichView;
+  view.BeginUpdate();
+  view.AddLine(WordClassName(WordClass, kLangPolish) + " " + LanguageAdjectivePl(Owner->Language, false));
+  auto entry = [&](int i, int r) {
+    const int s = SlotList[static_cast<std::size_t>(i)];
+    if (BlankBeforeSlots.Contains(s)) view.AddLine("");
+    if (!ExistingSlots[static_cast<std::size_t>(r)].Contains(s)) return;
+    std::string label = SlotNames[static_cast<std::size_t>(i)];
+    if (FirstRow != LastRow) label += " (" + std::to_string(r) + ")";
+    label += "\t ";
+    std::string forms = GetForm(s, r, 1);
+    for (int w = 2; w <= kMaxVariants; ++w)
+      if (!GetForm(s, r, w).empty()) forms += "\t" + GetForm(s, r, w);
+    if (rich) {
+      InsertEditText(label, view, kLangPolish, 7, 0);
+      InsertEditText(forms, view, kLangRussian, 7, 0);
+      view.AddLine("");
+    } else {
+      view.AddLine(label + forms);
+    }
+  };
+  if (RowsOuter) {
+    for (int r = FirstRow; r <= LastRow; ++r) {
+      if (r > FirstRow) view.AddLine("");
+      for (int i = 1; i <= SlotCount; ++i) entry(i, r);
+    }
+  } else {
+    for (int i = 1; i <= SlotCount; ++i) {
+      for (int r = FirstRow; r <= LastRow; ++r) entry(i, r);
+      if (FirstRow < LastRow) view.AddLine("");
+    }
+  }
+  view.AddLine("");
+  view.EndUpdate();
 }
 
 void TBaseModulOdmiany::ExportFormCodes() {

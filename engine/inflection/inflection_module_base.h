@@ -147,8 +147,12 @@ class TBaseModulOdmiany {
   void GenerateAll(std::string_view word, std::string_view code, std::string_view display, std::string_view prefix,
                    std::string_view suffix, bool nameFlag);
   void ExportIfWanted();
+  void ShowIfWanted();
   // Appends one entry to the owner's table of form codes.
   void AddOwnerFormCode(const SlotSet& slots, std::uint8_t code, std::uint8_t mark);
+  // Writes the paradigm into the owner's FormsView: a header line, then a
+  // line "name<TAB> form<TAB>variant..." per existing slot.
+  void ShowParadigm();
   // Writes a cross-reference line per distinct form into the owner's FormList.
   void ExportFormCodes();
 

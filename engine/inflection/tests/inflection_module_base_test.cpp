@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/foundations/editor_services.h"
 #include "engine/foundations/engine_text.h"
 
 namespace vrk {
@@ -243,6 +244,42 @@ TEST(FormsExport, PassesThePriorityMarkOn) {
   EXPECT_EQ(lines[0], "a\\AL");
   EXPECT_NE(lines[1], "b\\BL");
   EXPECT_EQ(lines[1].substr(0, 4), "b\\BL");
+}
+
+// The paradigm display: a header, a line per existing slot with its forms,
+// blank lines before the marked slots and between the rows of a module of
+// several rows; the rich view writes the same lines through InsertEditText.
+TEST(ParadigmDisplay, ListsTheExistingSlotsByRow) {
+  for (bool rich : {false, true}) {
+    TestOwner owner;
+    owner.RichView = rich;
+    TextLinesControl view;
+    owner.FormsView = &view;
+    owner.ExportForms = false;
+    ScriptedModule one(&owner);
+    one.BlankBeforeSlots = SlotSet{3};
+    one.script = {{{1, 0, 1}, "a"}, {{1, 0, 2}, "a2"}, {{1, 0, 4}, "a4"}, {{2, 0, 1}, "b"}};
+    one.GenerateAll("lemat", "x", "L", "", "", false);
+    EXPECT_EQ(view.Lines(), (std::vector<std::string>{" polski", "one\t a\ta2\ta4", "two\t b", "", "three\t ", ""}))
+        << rich;
+    view.Clear();
+    ScriptedModule two(&owner, 2);
+    two.script = {{{1, 0, 1}, "a"}, {{1, 1, 1}, "A"}};
+    two.GenerateAll("lemat", "x", "L", "", "", false);
+    EXPECT_EQ(view.Lines(), (std::vector<std::string>{" polski", "one (0)\t a", "one (1)\t A", "", "two (0)\t ",
+                                                      "two (1)\t ", "", "three (0)\t ", "three (1)\t ", "", ""}))
+        << rich;
+    view.Clear();
+    two.RowsOuter = true;
+    two.GenerateAll("lemat", "x", "L", "", "", false);
+    EXPECT_EQ(view.Lines(), (std::vector<std::string>{" polski", "one (0)\t a", "two (0)\t ", "three (0)\t ", "",
+                                                      "one (1)\t A", "two (1)\t ", "three (1)\t ", ""}))
+        << rich;
+    // A failure is reported in the view.
+    view.Clear();
+    one.GenerateAll("lemat", "y", "L", "", "", false);
+    EXPECT_EQ(view.Lines(), (std::vector<std::string>{std::string("Błąd: L *y"_w)}));
+  }
 }
 
 }  // namespace
