@@ -1,0 +1,153 @@
+// Driver registrations of the Polish inflection modules, and the subcommand
+//
+//   vrk paradigm [--name] [--display | --export] "LEMMA *CODE"
+//
+// which prints every form of a lemma, one line per slot as "slot=form" with
+// the variants separated by " / " (the slot names the module displays), or
+// with --display the paradigm display, or with --export the forms export
+// (cross-reference lines, then the warnings). --name declines a noun as a
+// proper name.
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver.h"
+#include "engine/foundations/engine_text.h"
+#include "engine/foundations/grammar_codes.h"
+#include "engine/foundations/string_toolkit.h"
+#include "engine/inflection/polish_adjective_module.h"
+#include "engine/inflection/polish_noun_module.h"
+
+namespace vrk {
+namespace {
+using driver::Function;
+
+// The modules the driver reaches, with the report targets of one call.
+class DriverInflection final : public TBaseOdmiana {
+ public:
+  DriverInflection() : Nouns(this, 0, 0, true), Adjectives(this, 2, 0) {}
+
+  // The module of a code's word class, or null when none is built here.
+  TBaseModulOdmiany* ModuleFor(std::string_view code, bool& isNoun) {
+    const int cls = WordClassOfEntryCode(code, Language, true, false, "") & 0x7F;
+    isNoun = cls == 0;
+    if (cls == 0) return &Nouns;
+    if (cls == 2 || cls == 8) return &Adjectives;
+    return nullptr;
+  }
+
+  void GenerateAll(std::string_view word, std::string_view code, std::string_view display, bool nameFlag) override {
+    bool isNoun = false;
+    if (TBaseModulOdmiany* module = ModuleFor(code, isNoun))
+      module->GenerateAll(word, code, display, "", "", isNoun && nameFlag);
+  }
+
+  TOdmianaPolskiRzeczownik Nouns;
+  TOdmianaPolskiPrzymiotnik Adjectives;
+};
+
+DriverInflection& Inflection() {
+  static DriverInflection inflection;
+  return inflection;
+}
+
+void InflectNounCall(std::string_view lemma, std::string_view code, int caseNumber, int number, bool variant,
+                     int gender, std::string& result) {
+  Inflection().Nouns.InflectNoun(lemma, code, caseNumber, number, variant, gender, result);
+}
+
+void DeclineUnknownNameCall(std::string_view name, int kind, int caseNumber, std::string& result) {
+  Inflection().Nouns.DeclineUnknownName(name, kind, caseNumber, result);
+}
+
+void InflectAdjectiveCall(std::string_view word, std::string_view code, int caseNumber, int number, int gender,
+                          int degree, bool adverbFlag, bool nounFlag, bool variant, std::string& result) {
+  Inflection().Adjectives.GenderHint = -1;
+  Inflection().Adjectives.InflectAdjective(word, code, caseNumber, number, gender, degree, adverbFlag, nounFlag,
+                                           variant, result);
+}
+
+void CompareAdjectiveCall(std::string_view word, std::string_view code, int degree, std::string& result) {
+  TOdmianaPolskiPrzymiotnik::CompareAdjective(word, code, degree, result);
+}
+
+void PrintLine(std::string_view engineText) { std::cout << EngineToUtf8(engineText) << "\n"; }
+
+int Paradigm(driver::Args args) {
+  bool nameFlag = false;
+  bool display = false;
+  bool exportForms = false;
+  std::string entry;
+  for (const std::string& arg : args) {
+    if (arg == "--name") {
+      nameFlag = true;
+    } else if (arg == "--display") {
+      display = true;
+    } else if (arg == "--export") {
+      exportForms = true;
+    } else if (entry.empty() && !arg.starts_with("--")) {
+      entry = driver::Value<std::string>::Parse(arg);
+    } else {
+      throw driver::UsageError("usage: vrk paradigm [--name] [--display | --export] \"LEMMA *CODE\"");
+    }
+  }
+  if (entry.empty() || (display && exportForms))
+    throw driver::UsageError("usage: vrk paradigm [--name] [--display | --export] \"LEMMA *CODE\"");
+  std::string lemma, code;
+  SplitAtAsterisk(entry, lemma, code, true);
+  DriverInflection& inflection = Inflection();
+  bool isNoun = false;
+  TBaseModulOdmiany* module = inflection.ModuleFor(code, isNoun);
+  if (!module) {
+    std::cerr << "vrk: no inflection module for the code *" << EngineToUtf8(code) << "\n";
+    return 1;
+  }
+  if (display || exportForms) {
+    TextLinesControl view;
+    std::vector<std::string> lines, messages;
+    inflection.DisplayForms = display;
+    inflection.ExportForms = true;
+    inflection.FormsView = display ? &view : nullptr;
+    inflection.FormList = exportForms ? &lines : nullptr;
+    inflection.Messages = &messages;
+    inflection.GenerateAll(lemma, code, lemma, nameFlag);
+    inflection.FormsView = nullptr;
+    inflection.FormList = nullptr;
+    inflection.Messages = nullptr;
+    for (const std::string& line : display ? view.Lines() : lines) PrintLine(line);
+    for (const std::string& message : messages) PrintLine(message);
+    return 0;
+  }
+  module->NameFlag = isNoun && nameFlag;
+  if (!module->Prepare(lemma, code, lemma, "", "")) {
+    std::cerr << "vrk: " << EngineToUtf8(std::string("Błąd: "_w) + lemma + " *" + code) << "\n";
+    return 1;
+  }
+  for (int i = 1; i <= module->SlotCount; ++i) {
+    const int slot = module->SlotList[static_cast<std::size_t>(i)];
+    for (int row = module->FirstRow; row <= module->LastRow; ++row) {
+      if (!module->ExistingSlots[static_cast<std::size_t>(row)].Contains(slot)) continue;
+      std::string line = module->SlotNames[static_cast<std::size_t>(i)];
+      if (module->FirstRow != module->LastRow) line += " (" + std::to_string(row) + ")";
+      line += "=" + module->GetForm(slot, row, 1);
+      for (int w = 2; w <= kMaxVariants; ++w)
+        if (!module->GetForm(slot, row, w).empty()) line += " / " + module->GetForm(slot, row, w);
+      PrintLine(line);
+    }
+  }
+  return 0;
+}
+
+VRK_COMMANDS(polish_inflection) {
+  Function("InflectNoun", &InflectNounCall, {"lemma", "code", "case", "number", "variant", "gender", ">result"});
+  Function("DeclineUnknownName", &DeclineUnknownNameCall, {"name", "kind", "case", ">result"});
+  Function("InflectAdjective", &InflectAdjectiveCall,
+           {"word", "code", "case", "number", "gender", "degree", "adverb", "noun", "variant", ">result"});
+  Function("CompareAdjective", &CompareAdjectiveCall, {"word", "code", "degree", ">result"});
+  Function("AdjectiveSlot", &AdjectiveSlot, {"gender", "number", "case"});
+  driver::RegisterSubcommand("paradigm", "paradigm [--name] [--display | --export] \"LEMMA *CODE\"", &Paradigm);
+}
+
+}  // namespace
+}  // namespace vrk
