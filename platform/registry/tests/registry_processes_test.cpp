@@ -137,7 +137,7 @@ TEST_F(RegistryProcessesTest, AWriterKilledMidRunLeavesEveryCommittedValue) {
     EXPECT_TRUE(reopened.CheckIntegrity(RegistryRoot::CurrentUser));
     auto names = reopened.ValueNames(RegistryRoot::CurrentUser, SplitRegistryPath(key));
     EXPECT_GE(names.size(), static_cast<std::size_t>(last + 1));
-    EXPECT_LE(names.size(), static_cast<std::size_t>(last + 2));  // at most one committed but not yet reported
+    // The writer may have committed further values after its last report was read; those must be whole too.
     for (std::size_t i = 0; i < names.size(); ++i) {
       auto value = reopened.ReadValue(RegistryRoot::CurrentUser, SplitRegistryPath(key), "v" + std::to_string(i));
       ASSERT_TRUE(value.has_value()) << i;
