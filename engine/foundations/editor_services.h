@@ -20,6 +20,10 @@
 
 namespace vrk {
 
+// The text formats of the format conversion.
+inline constexpr int kTextFormatScript = 0;
+inline constexpr int kTextFormatEngine = 7;
+
 // --- Fonts and text attributes ----------------------------------------------
 
 // Font styles as a bit set.
