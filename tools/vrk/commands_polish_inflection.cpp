@@ -18,6 +18,9 @@
 #include "engine/foundations/string_toolkit.h"
 #include "engine/inflection/polish_adjective_module.h"
 #include "engine/inflection/polish_noun_module.h"
+#include "engine/inflection/polish_numeral_module.h"
+#include "engine/inflection/polish_other_words_module.h"
+#include "engine/inflection/polish_pronoun_module.h"
 
 namespace vrk {
 namespace {
@@ -26,15 +29,19 @@ using driver::Function;
 // The modules the driver reaches, with the report targets of one call.
 class DriverInflection final : public TBaseOdmiana {
  public:
-  DriverInflection() : Nouns(this, 0, 0, true), Adjectives(this, 2, 0) {}
+  DriverInflection()
+      : Nouns(this, 0, 0, true), Adjectives(this, 2, 0), Numerals(this, 9, 0), Pronouns(this, 4, 0), Others(this, 13, 0) {}
 
   // The module of a code's word class, or null when none is built here.
   TBaseModulOdmiany* ModuleFor(std::string_view code, bool& isNoun) {
     const int cls = WordClassOfEntryCode(code, Language, true, false, "") & 0x7F;
     isNoun = cls == 0;
     if (cls == 0) return &Nouns;
+    if (cls == 1) return nullptr;
     if (cls == 2 || cls == 8) return &Adjectives;
-    return nullptr;
+    if (cls == 4) return &Pronouns;
+    if (cls == 9) return &Numerals;
+    return &Others;
   }
 
   void GenerateAll(std::string_view word, std::string_view code, std::string_view display, bool nameFlag) override {
@@ -45,6 +52,9 @@ class DriverInflection final : public TBaseOdmiana {
 
   TOdmianaPolskiRzeczownik Nouns;
   TOdmianaPolskiPrzymiotnik Adjectives;
+  TOdmianaPolskiLiczebnik Numerals;
+  TOdmianaPolskiZaimek Pronouns;
+  TOdmianaPolskiInne Others;
 };
 
 DriverInflection& Inflection() {
@@ -124,15 +134,20 @@ int Paradigm(driver::Args args) {
     std::cerr << "vrk: " << EngineToUtf8(std::string("Błąd: "_w) + lemma + " *" + code) << "\n";
     return 1;
   }
-  for (int i = 1; i <= module->SlotCount; ++i) {
-    const int slot = module->SlotList[static_cast<std::size_t>(i)];
-    for (int row = module->FirstRow; row <= module->LastRow; ++row) {
-      if (!module->ExistingSlots[static_cast<std::size_t>(row)].Contains(slot)) continue;
-      std::string line = module->SlotNames[static_cast<std::size_t>(i)];
-      if (module->FirstRow != module->LastRow) line += " (" + std::to_string(row) + ")";
-      line += "=" + module->GetForm(slot, row, 1);
+  // An adjectival numeral ("dwudziesty pierwszy") keeps its forms in its
+  // first adjective module.
+  const TBaseModulOdmiany* shown = module;
+  if (module == &inflection.Numerals && inflection.Numerals.IsAdjectival)
+    shown = inflection.Numerals.FirstAdjective.get();
+  for (int i = 1; i <= shown->SlotCount; ++i) {
+    const int slot = shown->SlotList[static_cast<std::size_t>(i)];
+    for (int row = shown->FirstRow; row <= shown->LastRow; ++row) {
+      if (!shown->ExistingSlots[static_cast<std::size_t>(row)].Contains(slot)) continue;
+      std::string line = shown->SlotNames[static_cast<std::size_t>(i)];
+      if (shown->FirstRow != shown->LastRow) line += " (" + std::to_string(row) + ")";
+      line += "=" + shown->GetForm(slot, row, 1);
       for (int w = 2; w <= kMaxVariants; ++w)
-        if (!module->GetForm(slot, row, w).empty()) line += " / " + module->GetForm(slot, row, w);
+        if (!shown->GetForm(slot, row, w).empty()) line += " / " + shown->GetForm(slot, row, w);
       PrintLine(line);
     }
   }
