@@ -14,6 +14,9 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/foundations/program_environment.h"
+#include "engine/foundations/settings_object.h"
+
 namespace vrk {
 
 namespace {
@@ -53,6 +56,14 @@ std::string DefaultBroadcastFolder() {
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/')
     return std::string(runtime) + "/vrk-broadcast";
   return "/tmp/vrk-broadcast-" + std::to_string(::getuid());
+}
+
+bool DeliverDictionaryChange(const BroadcastMessage& message, TTransUstawienia& settings) {
+  if (message.name != kDictionaryChangeMessage) return false;
+  const auto first = static_cast<std::uint32_t>(message.first);
+  settings.OnDictionariesChangedMessage(static_cast<int>(first >> 16), static_cast<int>(first & 0xFFFF), message.second,
+                                        message.senderPid);
+  return true;
 }
 
 std::string EncodeBroadcastMessage(const BroadcastMessage& message) {

@@ -64,6 +64,12 @@ class BroadcastChannel final : public BroadcastService {
   int fd_ = -1;
 };
 
+class TTransUstawienia;
+
+// Hands a "TransZmianaSU" message to the settings (edition = high 16 bits of
+// the first parameter, sender kind = low 16 bits); false for any other message.
+bool DeliverDictionaryChange(const BroadcastMessage& message, TTransUstawienia& settings);
+
 // Encodes and decodes the datagram of a message.
 std::string EncodeBroadcastMessage(const BroadcastMessage& message);
 std::optional<BroadcastMessage> DecodeBroadcastMessage(std::string_view datagram);

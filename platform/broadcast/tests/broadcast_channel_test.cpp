@@ -52,7 +52,14 @@ class ScopedChannelFolder {
 // A running broadcast_peer with its standard input and output on pipes.
 class Peer {
  public:
-  explicit Peer(std::vector<std::string> args) {
+  explicit Peer(std::vector<std::string> args) : Peer("broadcast_peer", std::move(args), 0) {}
+  static Peer Program(const std::string& name, std::vector<std::string> args) { return Peer(name, std::move(args), 0); }
+  Peer(Peer&& other) noexcept : pid_(other.pid_), out_(other.out_), in_(other.in_) {
+    other.pid_ = -1;
+    other.out_ = nullptr;
+    other.in_ = nullptr;
+  }
+  Peer(const std::string& name, std::vector<std::string> args, int) {
     int out[2], in[2];
     if (::pipe(out) != 0 || ::pipe(in) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
@@ -60,7 +67,7 @@ class Peer {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     for (int fd : {out[0], out[1], in[0], in[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-    std::string program = std::string(VRK_BIN_DIR) + "/broadcast_peer";
+    std::string program = std::string(VRK_BIN_DIR) + "/" + name;
     args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -186,6 +193,51 @@ TEST(BroadcastChannelTest, SocketsOfEndedProgramsAreRemoved) {
   ASSERT_TRUE(channel.Post("X", 0, 0));
   EXPECT_FALSE(std::filesystem::exists(stale));
   EXPECT_TRUE(channel.Receive(1000));
+}
+
+}  // namespace
+}  // namespace vrk
+
+#include "engine/foundations/application_service_fakes.h"
+#include "engine/foundations/edition_record.h"
+#include "engine/foundations/program_environment.h"
+#include "engine/foundations/settings_object.h"
+
+namespace vrk {
+namespace {
+
+// Two programs of the edition: the broadcast of changed user dictionaries
+// reaches the other translator, which asks text 147, and not the sender,
+// which sees its own copy and asks nothing; a web-page translator ignores it.
+TEST(SettingsBroadcastTest, ReachesTheOtherProgramAndNotTheSender) {
+  ScopedChannelFolder folder;
+  SetAppConst(ThisEditionConst());
+  auto channel = std::make_shared<BroadcastChannel>();
+  ASSERT_TRUE(channel->Open());
+  InstallBroadcastService(channel);
+  auto dialog = std::make_shared<ScriptedQuestionDialog>();
+  InstallQuestionDialog(dialog);
+  Peer other({"1", "5000"});
+  Peer settingsPeer = Peer::Program("settings_peer", {"1", "5000"});
+  Peer webPeer = Peer::Program("settings_peer", {"3", "5000"});
+  ASSERT_EQ(settingsPeer.Line(), "ready");
+  ASSERT_EQ(webPeer.Line(), "ready");
+  ASSERT_EQ(other.Line(), "ready");
+
+  TTransUstawienia sender;
+  sender.SetDefaults(kProgramTranslator, {});
+  sender.BroadcastDictionariesChanged();
+  EXPECT_TRUE(sender.OwnBroadcastPending);
+
+  EXPECT_EQ(settingsPeer.Line(), "asked 1 147");
+  EXPECT_EQ(webPeer.Line(), "asked 0 -");
+  auto copy = channel->Receive(2000);
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(DeliverDictionaryChange(*copy, sender));
+  EXPECT_FALSE(sender.OwnBroadcastPending);
+  EXPECT_TRUE(dialog->questions.empty());
+  InstallBroadcastService(nullptr);
+  InstallQuestionDialog(nullptr);
 }
 
 }  // namespace
