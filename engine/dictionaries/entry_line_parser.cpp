@@ -17,6 +17,7 @@
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_encoding.h"
 #include "engine/foundations/engine_text.h"
+#include "engine/foundations/entry_code_helpers.h"
 #include "engine/foundations/string_toolkit.h"
 #include "engine/foundations/subject_domains.h"
 #include "engine/foundations/text_scanning.h"
@@ -515,6 +516,15 @@ int TTransSlownikRekcje::Add(std::string_view text, const TTransSlownik& diction
   };
   split(source, item->SourcePreposition, item->SourceCaseText);
   split(target, item->TargetPreposition, item->TargetCaseText);
+  // A Hungarian side names its case by a suffix in place of a preposition.
+  auto hungarian = [](std::string& preposition, std::string& caseText) {
+    if (const int c = HungarianCaseOfSuffix(preposition); c != 0) {
+      caseText = std::to_string(c);
+      preposition.clear();
+    }
+  };
+  if (d.Language == 7) hungarian(item->SourcePreposition, item->SourceCaseText);
+  if (d.SecondLanguage == 7) hungarian(item->TargetPreposition, item->TargetCaseText);
 
   if (d.SecondLanguage == 0) {
     if (item->TargetPreposition == "zpowodu") item->TargetPreposition = "z powodu";
