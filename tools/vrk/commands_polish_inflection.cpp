@@ -21,6 +21,7 @@
 #include "engine/inflection/polish_numeral_module.h"
 #include "engine/inflection/polish_other_words_module.h"
 #include "engine/inflection/polish_pronoun_module.h"
+#include "engine/inflection/polish_verb_module.h"
 
 namespace vrk {
 namespace {
@@ -30,14 +31,19 @@ using driver::Function;
 class DriverInflection final : public TBaseOdmiana {
  public:
   DriverInflection()
-      : Nouns(this, 0, 0, true), Adjectives(this, 2, 0), Numerals(this, 9, 0), Pronouns(this, 4, 0), Others(this, 13, 0) {}
+      : Nouns(this, 0, 0, true),
+        Verbs(this, 1, 0),
+        Adjectives(this, 2, 0),
+        Numerals(this, 9, 0),
+        Pronouns(this, 4, 0),
+        Others(this, 13, 0) {}
 
   // The module of a code's word class, or null when none is built here.
   TBaseModulOdmiany* ModuleFor(std::string_view code, bool& isNoun) {
     const int cls = WordClassOfEntryCode(code, Language, true, false, "") & 0x7F;
     isNoun = cls == 0;
     if (cls == 0) return &Nouns;
-    if (cls == 1) return nullptr;
+    if (cls == 1) return &Verbs;
     if (cls == 2 || cls == 8) return &Adjectives;
     if (cls == 4) return &Pronouns;
     if (cls == 9) return &Numerals;
@@ -51,6 +57,7 @@ class DriverInflection final : public TBaseOdmiana {
   }
 
   TOdmianaPolskiRzeczownik Nouns;
+  TOdmianaPolskiCzasownik Verbs;
   TOdmianaPolskiPrzymiotnik Adjectives;
   TOdmianaPolskiLiczebnik Numerals;
   TOdmianaPolskiZaimek Pronouns;
