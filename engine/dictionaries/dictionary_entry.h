@@ -109,6 +109,33 @@ class TTransSlownikZnaczenie {
   // Copies every field but `Owner`.
   void Assign(const TTransSlownikZnaczenie& source);
 
+  // Word slots (entry_operations.cpp). A getter gives the empty text and a
+  // setter does nothing for a slot index outside 0..WordCount-1.
+  int WordCount() const { return static_cast<int>(Words.size()); }
+  std::string GetWord(int i) const;
+  void SetWord(int i, std::string_view word);
+  // The code of a slot: "*" and the code, or empty.
+  std::string GetWordCode(int i) const;
+  void SetWordCode(int i, std::string_view code);
+  // The code without its leading "*".
+  std::string GetWordCodeNumber(int i) const;
+  // Word, blank, code, trimmed.
+  std::string GetWordWithCode(int i) const;
+  std::string GetQualifierBefore(int i) const;
+  std::string GetQualifierAfter(int i) const;
+  // Inserts a slot at i (0..WordCount) with empty qualifiers and note.
+  void InsertWord(int i, std::string_view word, std::string_view code);
+  // Deletes slot i from all five lists.
+  void DeleteWord(int i);
+
+  // The meaning as text: the plain words; the words with their codes (the
+  // input of phrase inflection); the words with their qualifiers (the
+  // display text); the qualifiers alone (the result begins with a blank).
+  std::string GetText() const;
+  std::string GetTextWithCodes() const;
+  std::string GetTextWithQualifiers() const;
+  std::string GetQualifiersText() const;
+
   TTransSlownikZnaczenia* Owner;
   std::vector<std::string> Words;
   std::vector<std::string> Codes;  // "*" + code, or empty
@@ -152,6 +179,10 @@ class TTransSlownikZnaczenia : public TTransSlownikItemList<TTransSlownikZnaczen
   // The meanings as written in a user-dictionary line.
   std::string Compose() const;
   void Assign(const TTransSlownikZnaczenia& source);
+  // The meaning to translate with: the first forced, else the first
+  // preferred, else the first; the alternative after it when asked for and
+  // present. -1 without meanings (entry_operations.cpp).
+  int IndexOfPreferred(bool takeAlternative, bool takeAltFlag) const;
 };
 
 // One sub-record: a grammar-code block with its meanings.
@@ -230,6 +261,22 @@ class TTransSlownikSlowo {
   // The entry as a user-dictionary line.
   std::string ComposeLine(const TTransSlownik& dictionary) const;
 
+  // Operations on the parsed entry (entry_operations.cpp).
+  // Gives a one-word meaning without code the Polish code guessed for it.
+  void AddMissingCodes(int language, bool flag);
+  // The viewer's merge of sub-records that belong to one block.
+  void MergeSubrecords(const TTransSlownik& dictionary);
+  // Keeps only the sub-records of one group label (with the unlabelled ones
+  // after them); nothing when no sub-record carries the label.
+  void KeepSubrecordGroup(std::string_view label);
+  // Deletes the meanings marked with character 137, or with "///".
+  void RemoveMarkedMeanings();
+  void RemoveSlashMeanings();
+  // Deletes the sub-records of one of two fixed code lists (option 0 or 1).
+  void RemoveSubrecordsOfCodes(int option);
+  // Deletes the sub-records whose code is in the angle list.
+  void RemoveSubrecordsWithCodes(std::string_view codeList);
+
   std::string Headword;
   std::int32_t Index = 0;
   std::string HeadwordNote;
@@ -251,7 +298,8 @@ class TTransSlownikSlowo {
 
 // The passes that the parse of a main-dictionary line runs on the parsed
 // entry: merging sub-records that belong together, merging the duplicate
-// meanings of a sub-record, pairing old and new German spellings.
+// meanings of a sub-record, pairing old and new German spellings
+// (entry_operations.cpp).
 void FirstMergingPass(TTransSlownikSlowo& entry, const TTransSlownik& dictionary);
 void MergeDuplicateMeanings(TTransSlownikPodrekord& subrecord, const TTransSlownik& dictionary);
 void SpellingPass(TTransSlownikSlowo& entry, const TTransSlownik& dictionary);
