@@ -5,10 +5,12 @@
 #include <numeric>
 #include <sstream>
 
+#include "dictionary_kinds.h"
 #include "dictionary_layouts.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/headword_collation.h"
 #include "headword_list.h"
+#include "sentence_memory.h"
 
 namespace vrk {
 
@@ -38,7 +40,10 @@ bool BuildDictionaryLines(const std::vector<std::string>& plainLines, const Dict
   }
   std::vector<std::string> headwords;
   headwords.reserve(plainLines.size());
-  for (const auto& line : plainLines) headwords.push_back(list.CleanHeadword(line));
+  // The sentence memory is kept in the order of its sentences' plain forms,
+  // which its look-up compares (the stored sentence may hold marks).
+  for (const auto& line : plainLines)
+    headwords.push_back(request.Kind == kKindSentences ? SentenceMemorySortKey(line) : list.CleanHeadword(line));
   std::vector<std::size_t> order(plainLines.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {

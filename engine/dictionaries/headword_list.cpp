@@ -141,6 +141,7 @@ void HeadwordLines::AssignContents(std::string contents) {
   }
   arena_ = std::move(contents);
   refs_ = std::move(refs);
+  prepared_ = 0;
   liveBytes_ = 0;
   for (const Ref& ref : refs_) liveBytes_ += ref.length;
 }
@@ -200,12 +201,14 @@ void HeadwordLines::Clear() {
   refs_.clear();
   refs_.shrink_to_fit();
   liveBytes_ = 0;
+  prepared_ = 0;
 }
 
 void HeadwordLines::Swap(HeadwordLines& other) noexcept {
   arena_.swap(other.arena_);
   refs_.swap(other.refs_);
   std::swap(liveBytes_, other.liveBytes_);
+  std::swap(prepared_, other.prepared_);
 }
 
 void TCustomSlownikHasla::SetLineCodec(int editionNumber, bool lineCoded, std::string_view separator,

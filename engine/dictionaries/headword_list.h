@@ -44,6 +44,10 @@ class HeadwordLines {
   }
   // Hints that the offset of line i will be read soon.
   void PrefetchOffset(std::size_t i) const { __builtin_prefetch(refs_.data() + i); }
+  // The preparations (bits) that have run over these lines since they were
+  // assigned or cleared; new lines start with none.
+  unsigned PreparedSteps() const { return prepared_; }
+  void MarkPrepared(unsigned steps) { prepared_ |= steps; }
 
  private:
   struct Ref {
@@ -57,6 +61,7 @@ class HeadwordLines {
   std::string arena_;
   std::vector<Ref> refs_;
   std::size_t liveBytes_ = 0;
+  unsigned prepared_ = 0;
 };
 
 // The abstract headword list.
@@ -111,6 +116,18 @@ class TCustomSlownikHasla {
   std::string DecodeStoredLine(std::string_view stored) const;
   // The stored form of a plain line (coded when the list is line-coded).
   std::string EncodePlainLine(std::string_view plain) const;
+  // Runs a preparation of the lines once per load: unless `step` (a bit)
+  // already ran since the lines were last loaded or cleared. The list's lock
+  // is held throughout, so a second caller waits and then finds the lines
+  // prepared. Returns whether it ran.
+  template <class F>
+  bool RunOncePerLoad(unsigned step, F&& prepare) {
+    std::lock_guard guard(Lock);
+    if ((Lines.PreparedSteps() & step) != 0) return false;
+    prepare();
+    Lines.MarkPrepared(step);
+    return true;
+  }
 
   std::string Identity;
   bool External = false;
