@@ -1,0 +1,115 @@
+// Driver registrations of the English form generator, and the subcommand
+//
+//   vrk english "ENTRY" [--class N --number N --gender N --fallback-gender N
+//               --person N --form N --case N --group-kind N --negated
+//               --question --perfect --continuous --passive --imperative
+//               --feature N --option N --group-flag N]
+//   vrk english --forms "VERB"
+//   vrk english --plurals "NOUN" [--code CODE]
+//
+// which prints the English text of a rendering ("go *8") for the values given
+// (defaults: class 0, number 1, gender -1, fallback gender 0, person 3, form 0,
+// case 1, no bits); --feature, --option and --group-flag set one bit each and
+// may repeat. --forms prints the fifteen forms of a verb and --plurals the
+// singular and plurals of a noun, one "slot=form" line each.
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver.h"
+#include "engine/foundations/engine_text.h"
+#include "engine/inflection/english_form_generator.h"
+
+namespace vrk {
+namespace {
+using driver::Function;
+
+constexpr const char* kEnglishUsage =
+    "usage: vrk english \"ENTRY\" [--class N --number N --gender N --fallback-gender N --person N --form N "
+    "--case N --group-kind N --negated --question --perfect --continuous --passive --imperative --feature N "
+    "--option N --group-flag N] | --forms \"VERB\" | --plurals \"NOUN\" [--code CODE]";
+
+void PrintLine(std::string_view engineText) { std::cout << EngineToUtf8(engineText) << "\n"; }
+
+int English(driver::Args args) {
+  int wordClass = 0, number = 1, gender = -1, fallbackGender = 0, person = 3, verbForm = 0, caseNumber = 1;
+  int groupKind = 0;
+  FeatureSet features;
+  OptionSet options;
+  EnglishGroupFlags groupFlags = 0;
+  bool forms = false, plurals = false;
+  std::string entry, code;
+  bool haveEntry = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto numberArg = [&]() {
+      if (i + 1 >= args.size()) throw driver::UsageError(kEnglishUsage);
+      return driver::Value<int>::Parse(args[++i]);
+    };
+    if (arg == "--class") wordClass = numberArg();
+    else if (arg == "--number") number = numberArg();
+    else if (arg == "--gender") gender = numberArg();
+    else if (arg == "--fallback-gender") fallbackGender = numberArg();
+    else if (arg == "--person") person = numberArg();
+    else if (arg == "--form") verbForm = numberArg();
+    else if (arg == "--case") caseNumber = numberArg();
+    else if (arg == "--group-kind") groupKind = numberArg();
+    else if (arg == "--negated") features.Include(70);
+    else if (arg == "--question") features.Include(80);
+    else if (arg == "--perfect") features.Include(36);
+    else if (arg == "--continuous") features.Include(37);
+    else if (arg == "--passive") features.Include(199);
+    else if (arg == "--imperative") features.Include(197);
+    else if (arg == "--feature") features.Include(numberArg());
+    else if (arg == "--option") options.Include(numberArg());
+    else if (arg == "--group-flag") {
+      const int flag = numberArg();
+      if (flag < 0 || flag > 47) throw driver::UsageError("a group flag is 0..47");
+      groupFlags |= EnglishGroupFlags{1} << flag;
+    } else if (arg == "--forms") forms = true;
+    else if (arg == "--plurals") plurals = true;
+    else if (arg == "--code") {
+      if (i + 1 >= args.size()) throw driver::UsageError(kEnglishUsage);
+      code = driver::Value<std::string>::Parse(args[++i]);
+    } else if (!haveEntry && !arg.starts_with("--")) {
+      entry = driver::Value<std::string>::Parse(arg);
+      haveEntry = true;
+    } else {
+      throw driver::UsageError(kEnglishUsage);
+    }
+  }
+  if (!haveEntry || (forms && plurals)) throw driver::UsageError(kEnglishUsage);
+  if (forms) {
+    const EnglishVerbFormSet f = EnglishVerbForms(entry, code);
+    const std::pair<const char*, const std::string*> slots[] = {
+        {"inf", &f.inf},         {"pres1", &f.pres1},       {"pres3", &f.pres3},         {"pres2456", &f.pres2456},
+        {"pres3f2", &f.pres3f2}, {"cont", &f.cont},         {"contf2", &f.contf2},       {"past13", &f.past13},
+        {"past2456", &f.past2456}, {"pastf2", &f.pastf2},   {"pastf3", &f.pastf3},       {"perfect", &f.perfect},
+        {"perfectf2", &f.perfectf2}, {"perfectf3", &f.perfectf3}, {"formaer", &f.formaer},
+    };
+    for (const auto& [name, form] : slots) PrintLine(std::string(name) + "=" + *form);
+    return 0;
+  }
+  if (plurals) {
+    const EnglishNounPluralSet p = EnglishNounPlurals(entry, code);
+    PrintLine("singular=" + p.singular);
+    PrintLine("plural=" + p.plural);
+    PrintLine("plural2=" + p.plural2);
+    return 0;
+  }
+  PrintLine(InflectEnglishEntry(entry, wordClass, number, fallbackGender, gender, person, verbForm, caseNumber,
+                                groupKind, features, options, groupFlags));
+  return 0;
+}
+
+VRK_COMMANDS(inflect) {
+  Function("InflectEnglishWord", &InflectEnglishWord,
+           {"rendering", "wordClass", "number", "fallbackGender", "person", "verbForm", "case"});
+  Function("EnglishAdverbOf", &EnglishAdverbOf, {"word"});
+  Function("EnglishComparison", &EnglishComparison, {"adjective", "degree"});
+  driver::RegisterSubcommand("english", kEnglishUsage + 11, &English);
+}
+
+}  // namespace
+}  // namespace vrk
