@@ -120,7 +120,7 @@ TEST(MasculineNounLists, HaveTheirCounts) {
   for (const auto& c : cases) EXPECT_EQ(ItemCount(c.list), c.count) << c.name;
 }
 
-// A noun entry "lemma *code" and its paradigm as ParadigmText writes it.
+// A noun entry "lemma *code" and its case forms as ParadigmText writes them.
 struct ParadigmCase {
   const char* entry;
   const char* paradigm;
@@ -133,7 +133,7 @@ void ExpectParadigms(std::span<const ParadigmCase> cases) {
     std::string lemma, code;
     SplitAtAsterisk(Utf8ToEngine(c.entry), lemma, code, true);
     ASSERT_TRUE(nouns.Prepare(lemma, code, lemma, "", "")) << c.entry;
-    EXPECT_EQ(ParadigmText(nouns), c.paradigm) << c.entry;
+    EXPECT_EQ(ParadigmText(nouns, testing::NounCaseSlots()), c.paradigm) << c.entry;
   }
 }
 

@@ -15,13 +15,13 @@ class TestOwner : public TBaseOdmiana {
   void GenerateAll(std::string_view, std::string_view, std::string_view, bool) override {}
 };
 
-// "slot=form / variant ..." for every existing slot of row 0, in display
-// order, separated by blanks (UTF-8).
-inline std::string ParadigmText(const TBaseModulOdmiany& m) {
+// "slot=form / variant ..." for every existing slot of row 0 (of those in
+// `only`, when given), in display order, separated by blanks (UTF-8).
+inline std::string ParadigmText(const TBaseModulOdmiany& m, const SlotSet& only = SlotSet::Range(0, 255)) {
   std::string out;
   for (int i = 1; i <= m.SlotCount; ++i) {
     const int slot = m.SlotList[static_cast<std::size_t>(i)];
-    if (!m.ExistingSlots[0].Contains(slot)) continue;
+    if (!m.ExistingSlots[0].Contains(slot) || !only.Contains(slot)) continue;
     if (!out.empty()) out += ' ';
     out += m.SlotNames[static_cast<std::size_t>(i)] + "=" + EngineToUtf8(m.GetForm(slot, 0, 1));
     for (int w = 2; w <= kMaxVariants; ++w)
@@ -29,5 +29,9 @@ inline std::string ParadigmText(const TBaseModulOdmiany& m) {
   }
   return out;
 }
+
+// The case slots of the noun module and its archaic genitive plural,
+// without the derived words.
+inline SlotSet NounCaseSlots() { return SlotSet::Range(1, 14).Add(18); }
 
 }  // namespace vrk::testing

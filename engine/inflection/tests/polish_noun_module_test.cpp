@@ -97,10 +97,12 @@ void ExpectNounForms(std::span<const NounFormCase> cases) {
 TEST(NounModule, InflectNounPicksTheSlotOfCaseAndNumber) {
   const NounFormCase cases[] = {
       {"kot *10", 5, 2, false, "kotami"},
-      // The variant is the genitive of the number (the noun has no -owy
-      // adjective here).
-      {"kot *10", 5, 2, true, "kotów"},
-      {"kot *10", 1, 1, true, "kota"},
+      // The variant is the noun's -owy adjective agreeing in case, number and
+      // gender, or the genitive when the noun has no such adjective or its
+      // genitive is its nominative.
+      {"dom *1", 5, 2, true, "domowymi"},
+      {"dom *1", 1, 1, true, "domowy"},
+      {"kakao *300", 2, 1, true, "kakao"},
       // Out-of-range features count as the nominative singular.
       {"kot *10", 0, 3, false, "kot"},
       {"kot *10", 9, 1, false, "kot"},
@@ -158,7 +160,7 @@ TEST(NounModule, ProperNamesWithTheNameFlag) {
     Entry(c.entry, lemma, code);
     ASSERT_TRUE(nouns.Prepare(lemma, code, lemma, "", "")) << c.entry;
     EXPECT_TRUE(nouns.SingularOnly) << c.entry;
-    EXPECT_EQ(testing::ParadigmText(nouns), c.paradigm) << c.entry;
+    EXPECT_EQ(testing::ParadigmText(nouns, testing::NounCaseSlots()), c.paradigm) << c.entry;
   }
 }
 
