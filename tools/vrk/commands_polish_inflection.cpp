@@ -16,73 +16,30 @@
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/grammar_codes.h"
 #include "engine/foundations/string_toolkit.h"
+#include <mutex>
+
 #include "engine/inflection/polish_adjective_module.h"
+#include "engine/inflection/polish_inflection_facade.h"
 #include "engine/inflection/polish_noun_module.h"
 #include "engine/inflection/polish_numeral_module.h"
-#include "engine/inflection/polish_other_words_module.h"
-#include "engine/inflection/polish_pronoun_module.h"
-#include "engine/inflection/polish_verb_module.h"
 
 namespace vrk {
 namespace {
 using driver::Function;
 
-// The modules the driver reaches, with the report targets of one call.
-class DriverInflection final : public TBaseOdmiana {
- public:
-  DriverInflection()
-      : Nouns(this, 0, 0, true),
-        Verbs(this, 1, 0),
-        Adjectives(this, 2, 0),
-        Numerals(this, 9, 0),
-        Pronouns(this, 4, 0),
-        Others(this, 13, 0) {}
-
-  // The module of a code's word class, or null when none is built here.
-  TBaseModulOdmiany* ModuleFor(std::string_view code, bool& isNoun) {
-    const int cls = WordClassOfEntryCode(code, Language, true, false, "") & 0x7F;
-    isNoun = cls == 0;
-    if (cls == 0) return &Nouns;
-    if (cls == 1) return &Verbs;
-    if (cls == 2 || cls == 8) return &Adjectives;
-    if (cls == 4) return &Pronouns;
-    if (cls == 9) return &Numerals;
-    return &Others;
-  }
-
-  void GenerateAll(std::string_view word, std::string_view code, std::string_view display, bool nameFlag) override {
-    bool isNoun = false;
-    if (TBaseModulOdmiany* module = ModuleFor(code, isNoun))
-      module->GenerateAll(word, code, display, "", "", isNoun && nameFlag);
-  }
-
-  TOdmianaPolskiRzeczownik Nouns;
-  TOdmianaPolskiCzasownik Verbs;
-  TOdmianaPolskiPrzymiotnik Adjectives;
-  TOdmianaPolskiLiczebnik Numerals;
-  TOdmianaPolskiZaimek Pronouns;
-  TOdmianaPolskiInne Others;
-};
-
-DriverInflection& Inflection() {
-  static DriverInflection inflection;
-  return inflection;
-}
-
 void InflectNounCall(std::string_view lemma, std::string_view code, int caseNumber, int number, bool variant,
                      int gender, std::string& result) {
-  Inflection().Nouns.InflectNoun(lemma, code, caseNumber, number, variant, gender, result);
+  PolishInflection().InflectNoun(lemma, code, caseNumber, number, variant, gender, result);
 }
 
 void DeclineUnknownNameCall(std::string_view name, int kind, int caseNumber, std::string& result) {
-  Inflection().Nouns.DeclineUnknownName(name, kind, caseNumber, result);
+  PolishInflection().DeclineUnknownName(name, kind, caseNumber, result);
 }
 
 void InflectAdjectiveCall(std::string_view word, std::string_view code, int caseNumber, int number, int gender,
                           int degree, bool adverbFlag, bool nounFlag, bool variant, std::string& result) {
-  Inflection().Adjectives.GenderHint = -1;
-  Inflection().Adjectives.InflectAdjective(word, code, caseNumber, number, gender, degree, adverbFlag, nounFlag,
-                                           variant, result);
+  PolishInflection().InflectAdjective(word, code, caseNumber, number, gender, degree, adverbFlag, nounFlag, variant,
+                                      result);
 }
 
 void CompareAdjectiveCall(std::string_view word, std::string_view code, int degree, std::string& result) {
@@ -113,13 +70,10 @@ int Paradigm(driver::Args args) {
     throw driver::UsageError("usage: vrk paradigm [--name] [--display | --export] \"LEMMA *CODE\"");
   std::string lemma, code;
   SplitAtAsterisk(entry, lemma, code, true);
-  DriverInflection& inflection = Inflection();
+  TOdmianaPolski& inflection = PolishInflection();
+  std::scoped_lock lock(inflection.Lock());
   bool isNoun = false;
-  TBaseModulOdmiany* module = inflection.ModuleFor(code, isNoun);
-  if (!module) {
-    std::cerr << "vrk: no inflection module for the code *" << EngineToUtf8(code) << "\n";
-    return 1;
-  }
+  TBaseModulOdmiany* module = &inflection.ModuleForCode(code, isNoun);
   if (display || exportForms) {
     TextLinesControl view;
     std::vector<std::string> lines, messages;
@@ -144,8 +98,8 @@ int Paradigm(driver::Args args) {
   // An adjectival numeral ("dwudziesty pierwszy") keeps its forms in its
   // first adjective module.
   const TBaseModulOdmiany* shown = module;
-  if (module == &inflection.Numerals && inflection.Numerals.IsAdjectival)
-    shown = inflection.Numerals.FirstAdjective.get();
+  if (module == inflection.Numerals.get() && inflection.Numerals->IsAdjectival)
+    shown = inflection.Numerals->FirstAdjective.get();
   for (int i = 1; i <= shown->SlotCount; ++i) {
     const int slot = shown->SlotList[static_cast<std::size_t>(i)];
     for (int row = shown->FirstRow; row <= shown->LastRow; ++row) {
