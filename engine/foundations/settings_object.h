@@ -195,7 +195,15 @@ class TTransUstawienia {
   static constexpr bool EnglishOfPass = true;
   static constexpr bool EnglishAltRules = false;
   static constexpr bool ShowWordHints = false;
-  static constexpr bool SeparateSubsets = false;
+  // Every text being translated takes a dictionary subset of its own (the
+  // mail add-in turns it on); off, all share subset 1.
+  bool SeparateSubsets = false;
+  // Rule traces: empty records every marker, else only markers it contains.
+  std::string RuleTraceFilter;
+  // A predicate noun after "be" keeps the nominative.
+  bool PredicateNominative = false;
+  // English to Polish: noun modifiers may become genitive attributes.
+  bool GenitiveAttributesEnabled = true;
   bool StartedHidden = false;
   std::uintptr_t KeyboardLayout = 0;
 
