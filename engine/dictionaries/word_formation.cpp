@@ -206,13 +206,21 @@ bool PrefixRuleStem(std::string_view word, const TSymulowaneDane& rule, std::str
   return true;
 }
 
+int RuleCandidateFlag(const TSymulowaneDane& rule) {
+  const std::uint32_t flags = rule.RuleFlags >> 16;
+  for (int flag : {1, 4, 2, 8})
+    if ((flags & static_cast<std::uint32_t>(flag)) != 0) return flag;
+  return 0;
+}
+
 std::vector<std::string> RuleStemCandidates(std::string_view stem, const TSymulowaneDane& rule) {
-  const std::uint32_t flags = rule.RuleFlags;
-  if ((flags & kRuleCandidates1) != 0) return QuotedItems(StemCandidatesKind1(stem));
-  if ((flags & kRuleCandidates4) != 0) return QuotedItems(StemCandidatesKind4(stem));
-  if ((flags & kRuleCandidates2) != 0) return QuotedItems(StemCandidatesKind2(stem));
-  if ((flags & kRuleCandidates8) != 0) return QuotedItems(StemCandidatesKind8(stem));
-  return {std::string(stem)};
+  switch (RuleCandidateFlag(rule)) {
+    case 1: return QuotedItems(StemCandidatesKind1(stem));
+    case 4: return QuotedItems(StemCandidatesKind4(stem));
+    case 2: return QuotedItems(StemCandidatesKind2(stem));
+    case 8: return QuotedItems(StemCandidatesKind8(stem));
+    default: return {std::string(stem)};
+  }
 }
 
 void AddRuleResults(const TSymulowaneDane& rule, int secondLanguage, int kind, TZnajdzOpcje& options) {

@@ -101,8 +101,11 @@ bool SuffixRuleStem(std::string_view word, const TSymulowaneDane& rule, std::str
 // The same at the start of the word for a prefix rule.
 bool PrefixRuleStem(std::string_view word, const TSymulowaneDane& rule, std::string& stem);
 
-// The candidate base forms of a stem by the rule's candidate flag (1, 4, 2,
-// 8 tested in that order); without a flag the stem alone.
+// The rule's candidate flag: the first of 1, 4, 2, 8 set in RuleFlags bits
+// 16 to 19; 0 without one.
+int RuleCandidateFlag(const TSymulowaneDane& rule);
+// The candidate base forms of a stem by the rule's candidate flag; without a
+// flag the stem alone.
 std::vector<std::string> RuleStemCandidates(std::string_view stem, const TSymulowaneDane& rule);
 
 // Adds a successful rule's results to the look-up options: its values, the
