@@ -143,10 +143,32 @@ void TOdmianaPolskiRzeczownik::DeclineProperName(std::string_view name, int kind
   const char beforeLast = n.size() >= 2 ? n[n.size() - 2] : '\0';
   if (kind == 3) {
     if (!EndsWith(n, "a", false)) return;
-    Rule(n, std::string_view("ckglyi").find(beforeLast) != std::string_view::npos ? "a=i" : "a=y", F(2));
     Rule(n, "a=ę"_w, F(4));
     Rule(n, "a=ą"_w, F(5));
-    Rule(n, beforeLast == 'y' || beforeLast == 'i' ? "a=i" : "a=ie", F(3));
+    if (EndsWithAnyOf(n, "ska,cka,dzka", false)) {
+      // A surname in -ska, -cka, -dzka declines as an adjective.
+      Rule(n, "a=iej", F(2));
+      F(3) = F(6) = F(2);
+      F(4) = F(5);
+      return;
+    }
+    if (EndsWith(n, "ja", false)) {
+      // Maja - Mai, Alicja - Alicji.
+      const bool afterVowel = n.size() >= 3 && IsVowel(n[n.size() - 3]);
+      Rule(n, afterVowel ? "ja=i" : "ja=ji", F(2));
+      F(3) = F(6) = F(2);
+      return;
+    }
+    Rule(n, std::string_view("ckglyi").find(beforeLast) != std::string_view::npos ? "a=i" : "a=y", F(2));
+    // The dative and locative: the consonant before the ending softens
+    // (Monika - Monice, Olga - Oldze, Marta - Marcie), a soft or hardened one
+    // takes -i or -y (Ola - Oli, Natasza - Nataszy).
+    if (beforeLast == 'y' || beforeLast == 'i' ||
+        !Rule(n,
+              "sta=ście,zda=ździe,sła=śle,cha=sze,ka=ce,ga=dze,ta=cie,da=dzie,ra=rze,ła=le,la=li,"
+              "sza=szy,cza=czy,rza=rzy,ża=ży"_w,
+              F(3)))
+      Rule(n, beforeLast == 'y' || beforeLast == 'i' ? "a=i" : "a=ie", F(3));
     F(6) = F(3);
     return;
   }

@@ -1,4 +1,17 @@
-// Driver registrations of the English form generator, and the subcommand
+// Driver registrations of the entry inflection and the English form
+// generator, and the subcommands
+//
+//   vrk inflect "ENTRY" [--case N --number N --gender N --gender-class N
+//               --verb-number N --person N --tense N --mood N --form N
+//               --degree N --voice N --after-preposition --adverb
+//               --resolve-pronoun --variant]
+//
+// which prints the Polish form of a rendering "lemma *code" (defaults: case
+// 1, number 1, gender 1, the gender class and verb number equal to the gender
+// and number, person 3, verb form 0, degree 0, voice 0). --form gives the
+// verb module's form number; without it --tense N (1 present, 2 past, 3
+// future) is that number, and --mood 2 (conditional) or 3 (imperative) gives
+// the forms 4 and 5.
 //
 //   vrk english "ENTRY" [--class N --number N --gender N --fallback-gender N
 //               --person N --form N --case N --group-kind N --negated
@@ -20,6 +33,7 @@
 #include "driver.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/inflection/english_form_generator.h"
+#include "engine/inflection/entry_inflection.h"
 
 namespace vrk {
 namespace {
@@ -31,6 +45,63 @@ constexpr const char* kEnglishUsage =
     "--option N --group-flag N] | --forms \"VERB\" | --plurals \"NOUN\" [--code CODE]";
 
 void PrintLine(std::string_view engineText) { std::cout << EngineToUtf8(engineText) << "\n"; }
+
+constexpr const char* kInflectUsage =
+    "usage: vrk inflect \"ENTRY\" [--case N --number N --gender N --gender-class N --verb-number N --person N "
+    "--tense N --mood N --form N --degree N --voice N --after-preposition --adverb --resolve-pronoun --variant]";
+
+int Inflect(driver::Args args) {
+  int caseNumber = 1, number = 1, gender = 1, genderClass = -100, verbNumber = -100, person = 3, degree = 0;
+  int voice = 0, form = -1, tense = 0, mood = 1;
+  bool afterPreposition = false, adverb = false, resolvePronoun = false, variant = false;
+  std::string entry;
+  bool haveEntry = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto numberArg = [&]() {
+      if (i + 1 >= args.size()) throw driver::UsageError(kInflectUsage);
+      return driver::Value<int>::Parse(args[++i]);
+    };
+    if (arg == "--case") caseNumber = numberArg();
+    else if (arg == "--number") number = numberArg();
+    else if (arg == "--gender") gender = numberArg();
+    else if (arg == "--gender-class") genderClass = numberArg();
+    else if (arg == "--verb-number") verbNumber = numberArg();
+    else if (arg == "--person") person = numberArg();
+    else if (arg == "--tense") tense = numberArg();
+    else if (arg == "--mood") mood = numberArg();
+    else if (arg == "--form") form = numberArg();
+    else if (arg == "--degree") degree = numberArg();
+    else if (arg == "--voice") voice = numberArg();
+    else if (arg == "--after-preposition") afterPreposition = true;
+    else if (arg == "--adverb") adverb = true;
+    else if (arg == "--resolve-pronoun") resolvePronoun = true;
+    else if (arg == "--variant") variant = true;
+    else if (!haveEntry && !arg.starts_with("--")) {
+      entry = driver::Value<std::string>::Parse(arg);
+      haveEntry = true;
+    } else {
+      throw driver::UsageError(kInflectUsage);
+    }
+  }
+  if (!haveEntry) throw driver::UsageError(kInflectUsage);
+  if (mood < 1 || mood > 3) throw driver::UsageError("the mood is 1 indicative, 2 conditional or 3 imperative");
+  const int verbForm = form >= 0 ? form : mood == 2 ? 4 : mood == 3 ? 5 : tense;
+  std::string result;
+  InflectPolishEntry(entry, caseNumber, number, gender, genderClass == -100 ? gender : genderClass,
+                     verbNumber == -100 ? number : verbNumber, verbForm, person, degree, voice, afterPreposition,
+                     adverb, resolvePronoun, variant, result);
+  PrintLine(result);
+  return 0;
+}
+
+// The entry inflection's calls with their out-parameters last.
+void InflectPolishEntryCall(std::string_view entry, int caseNumber, int number, int gender, int genderClass,
+                            int verbNumber, int verbForm, int person, int degree, int voice, bool pronounOption,
+                            bool adjectiveOption, bool resolvePronoun, bool variant, std::string& result) {
+  InflectPolishEntry(entry, caseNumber, number, gender, genderClass, verbNumber, verbForm, person, degree, voice,
+                     pronounOption, adjectiveOption, resolvePronoun, variant, result);
+}
 
 int English(driver::Args args) {
   int wordClass = 0, number = 1, gender = -1, fallbackGender = 0, person = 3, verbForm = 0, caseNumber = 1;
@@ -104,6 +175,17 @@ int English(driver::Args args) {
 }
 
 VRK_COMMANDS(inflect) {
+  Function("InflectPolishEntry", &InflectPolishEntryCall,
+           {"entry", "case", "number", "gender", "genderClass", "verbNumber", "verbForm", "person", "degree", "voice",
+            "pronounOption", "adjectiveOption", "resolvePronoun", "variant", ">result"});
+  Function("InflectPolishEntrySimple", &InflectPolishEntrySimple,
+           {"entry", "case", "number", "gender", "verbForm", "person", "degree", "voice", ">result"});
+  Function("AbstractNounOfAdjective", &AbstractNounOfAdjective, {"word", "code", ">result"});
+  Function("DecodeFormCode", &DecodeFormCode, {"code", ">case", ">number"});
+  Function("InflectFormOfAddress", &InflectFormOfAddress, {"word", "case", ">result"});
+  Function("DeclineProperName", &DeclineProperName, {"name", "kind", "case", ">result"});
+  Function("NominativeOfPronoun", &NominativeOfPronoun, {"word", ">result"});
+  driver::RegisterSubcommand("inflect", kInflectUsage + 11, &Inflect);
   Function("InflectEnglishWord", &InflectEnglishWord,
            {"rendering", "wordClass", "number", "fallbackGender", "person", "verbForm", "case"});
   Function("EnglishAdverbOf", &EnglishAdverbOf, {"word"});
