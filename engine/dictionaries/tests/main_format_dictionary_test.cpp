@@ -25,7 +25,7 @@ constexpr int kPolish = 0, kEnglish = 1, kFrench = 2, kGerman = 3, kItalian = 4;
 class Main : public KindDictionary<TTransSlownikGlowny> {
  public:
   Main(int kind, int first, int second, const std::vector<std::string>& lines)
-      : KindDictionary(kind, first, second, lines, kind, kind == kKindUser ? 3 : 1, first, second, '_',
+      : KindDictionary(kind, first, second, lines, kind, FileLayoutOfKind(kind)->CodecVariant, first, second, '_',
                        std::array<char, 4>{'#', ';', '\xD7', '$'}, "", std::array<CharSet, 5>{}) {
     ApplyEntrySyntax(Object, kind, first, second);
   }
