@@ -338,12 +338,12 @@ constexpr std::array<char, 4> kNoDelimiters = {};
 
 int CodecVariantOfFile(int kind) { return FileLayoutOfKind(kind)->CodecVariant; }
 
-std::unique_ptr<TTransSlownik> MakeMainFormat(int kind, int fileKind, int first, int second, bool mainSets) {
+std::unique_ptr<TTransSlownikGlowny> MakeMainFormat(int kind, int first, int second, bool mainSets) {
   std::array<CharSet, 5> sets{};
   sets[3] = mainSets ? CharSet{'(', '[', '{'} : CharSet{'('};
   if (mainSets) sets[4] = CharSet{'['};
-  return std::make_unique<TTransSlownik>(kind, CodecVariantOfFile(fileKind), first, second, '_', kMainDelimiters, "",
-                                         sets);
+  return std::make_unique<TTransSlownikGlowny>(kind, CodecVariantOfFile(kind), first, second, '_', kMainDelimiters,
+                                               "", sets);
 }
 
 bool DisplayConverted(int language) { return EditionLanguageHasFeature(static_cast<std::uint8_t>(language), 2); }
@@ -357,13 +357,13 @@ TPodZestawSlownikow::TPodZestawSlownikow(TZestawSlownikow& set, int firstLanguag
       Key(key) {
   const int l1 = firstLanguage;
   const int l2 = secondLanguage;
-  Main = MakeMainFormat(kKindMain, kKindMain, l1, l2, true);
-  Main2 = MakeMainFormat(kKindMain, kKindMain, l1, l2, true);
-  SecondMain = MakeMainFormat(kKindSecondMain, kKindSecondMain, l1, l2, false);
-  User = MakeMainFormat(kKindUser, kKindUser, l1, l2, false);
-  ProperNames = MakeMainFormat(kKindProperNames, kKindProperNames, l1, l2, false);
-  References = std::make_unique<TTransSlownik>(kKindReferences, CodecVariantOfFile(kKindReferences), l1, l2, '\\',
-                                               kNoDelimiters, "", std::array<CharSet, 5>{});
+  Main = MakeMainFormat(kKindMain, l1, l2, true);
+  Main2 = MakeMainFormat(kKindMain, l1, l2, true);
+  SecondMain = MakeMainFormat(kKindSecondMain, l1, l2, false);
+  User = MakeMainFormat(kKindUser, l1, l2, false);
+  ProperNames = MakeMainFormat(kKindProperNames, l1, l2, false);
+  References = std::make_unique<TTransSlownikOdwolan>(kKindReferences, CodecVariantOfFile(kKindReferences), l1, l2,
+                                                      '\\', kNoDelimiters, "", std::array<CharSet, 5>{});
   Collocations1 = std::make_unique<TTransSlownikKolokacji>(CodecVariantOfFile(kKindCollocations1), l1, l2);
   Collocations2 = std::make_unique<TTransSlownikKolokacji>(CodecVariantOfFile(kKindCollocations2), l1, l2);
   Categories1 = std::make_unique<TTransSlownikKategorii>(CodecVariantOfFile(kKindCategories), l1, l1);
@@ -379,6 +379,9 @@ TPodZestawSlownikow::TPodZestawSlownikow(TZestawSlownikow& set, int firstLanguag
   Swm = std::make_unique<TTransSlownikDanych>(kKindData1, CodecVariantOfFile(kKindSwm), l1, l1);
 
   TZestawSlownikow* owner = Set;
+  ProperNames->MainDictionary = Main.get();
+  User->MainDictionary = Main.get();
+  User->OnChange = [owner](int /*changeKind*/, int /*index*/) { owner->UserDictionaryChanged(); };
   Sentences->OnChange = [owner](TTransSlownikZdan& sender, int action, int index) {
     if (owner->OnSentenceMemoryChanged) owner->OnSentenceMemoryChanged(sender, action, index);
   };
@@ -416,25 +419,27 @@ void TPodZestawSlownikow::SetParameters() {
   const int l2 = SecondLanguage;
   for (TTransSlownik* object : Objects()) object->LineCoded = AppConst().LineCoded;
 
-  for (TTransSlownik* object : {Main.get(), ProperNames.get()}) {
+  for (TTransSlownikGlowny* object : {Main.get(), ProperNames.get()}) {
     object->SetLanguage(l1);
     object->SetSecondLanguage(l2);
     ApplyEntrySyntax(*object, object->Kind, l1, l2);
     object->DisplayConvert = DisplayConverted(l1);
     object->SecondDisplayConvert = DisplayConverted(l2);
+    object->HasPhrases = true;
   }
-  for (TTransSlownik* object : {Main2.get(), SecondMain.get()}) {
+  for (TTransSlownikGlowny* object : {Main2.get(), SecondMain.get()}) {
     object->SetLanguage(l1);
     object->SetSecondLanguage(l2);
     ApplyEntrySyntax(*object, object->Kind, l1, l2);
     object->DisplayConvert = Main->DisplayConvert;
     object->SecondDisplayConvert = Main->SecondDisplayConvert;
   }
+  References->OldReferenceCodes = AppConst().OldReferenceCodes;
   References->SetLanguage(l1);
   References->SetSecondLanguage(l2);
-  for (TTransSlownik* object : {static_cast<TTransSlownik*>(Collocations1.get()), static_cast<TTransSlownik*>(Collocations2.get()),
-                                static_cast<TTransSlownik*>(Sentences.get()), static_cast<TTransSlownik*>(Notes.get()),
-                                User.get()}) {
+  const std::array<TTransSlownik*, 5> bilingual = {Collocations1.get(), Collocations2.get(), Sentences.get(),
+                                                   Notes.get(), User.get()};
+  for (TTransSlownik* object : bilingual) {
     object->SetLanguage(l1);
     object->SetSecondLanguage(l2);
   }
@@ -500,11 +505,13 @@ void TPodZestawSlownikow::PrepareAfterLoad() {
   }
   for (TTransSlownik* object : Objects())
     if (object != SecondMain.get()) object->CachedEntryIndex = -1;
+  ProperNames->RebuildMergePositions();
   RefreshUser();
 }
 
 void TPodZestawSlownikow::RefreshUser() {
   if (User->HeadwordList == nullptr) return;
+  User->RebuildMergePositions();
   User->CachedEntryIndex = -1;
 }
 

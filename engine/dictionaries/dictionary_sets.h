@@ -30,8 +30,10 @@
 
 #include "category_dictionary.h"
 #include "collocation_dictionary.h"
+#include "cross_reference_dictionary.h"
 #include "dictionary_object.h"
 #include "headword_list.h"
+#include "main_format_dictionary.h"
 #include "sentence_memory.h"
 #include "small_dictionaries.h"
 #include "user_dictionaries.h"
@@ -73,7 +75,8 @@ class TPodZestawSlownikow {
   // expanded, collocations split and resolved, cached entries dropped, the
   // user dictionary refreshed.
   void PrepareAfterLoad();
-  // Drops what the user-dictionary object derived from its lines.
+  // Rebuilds what the user-dictionary object derived from its lines (its
+  // positions in the main dictionary, its cached entry).
   void RefreshUser();
 
   // The dictionary object of a kind number (0 main, 1 references, 2 user,
@@ -89,12 +92,12 @@ class TPodZestawSlownikow {
   std::uint8_t SecondLanguage;
   std::int32_t Key;
 
-  std::unique_ptr<TTransSlownik> Main;
-  std::unique_ptr<TTransSlownik> Main2;
-  std::unique_ptr<TTransSlownik> SecondMain;
-  std::unique_ptr<TTransSlownik> User;
-  std::unique_ptr<TTransSlownik> ProperNames;
-  std::unique_ptr<TTransSlownik> References;
+  std::unique_ptr<TTransSlownikGlowny> Main;
+  std::unique_ptr<TTransSlownikGlowny> Main2;
+  std::unique_ptr<TTransSlownikGlowny> SecondMain;
+  std::unique_ptr<TTransSlownikGlowny> User;
+  std::unique_ptr<TTransSlownikGlowny> ProperNames;
+  std::unique_ptr<TTransSlownikOdwolan> References;
   std::unique_ptr<TTransSlownikKolokacji> Collocations1;
   std::unique_ptr<TTransSlownikKolokacji> Collocations2;
   std::unique_ptr<TTransSlownikKategorii> Categories1;

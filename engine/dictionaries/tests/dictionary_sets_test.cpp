@@ -375,6 +375,53 @@ TEST(DictionarySets, LoadsTheEnglishPolishFiles) {
   EXPECT_TRUE(s.DoNotTranslate->IsNotTranslated("Linux", true));
 }
 
+// The main-format objects read the phrases where the set says so, the proper
+// names and the user dictionary are placed against the main dictionary, and
+// a change of a user dictionary drops the cached entry of every subset's
+// user object before the set reports it.
+TEST(DictionarySets, MainFormatObjectsOfASubset) {
+  ScopedPrivateRegistry store(VRK_TEST_TMP);
+  const fs::path dir = TempDir("main-format");
+  BuildEnglishPolishFiles(dir);
+  ScopedEdition edition(Folder(dir));
+  TZestawSlownikow set(kLangEnglish, kLangPolish);
+  int reports = 0;
+  set.OnUserDictionaryChanged = [&] { ++reports; };
+  set.LoadFiles(true, false, kPairKey, Folder(dir), false);
+  TPodZestawSlownikow& a = *set.GetSubset(kSubsetKeyWindows);
+  TPodZestawSlownikow& b = *set.GetSubset(set.NewSubsetKey());
+
+  EXPECT_TRUE(a.Main->HasPhrases);
+  EXPECT_TRUE(a.ProperNames->HasPhrases);
+  EXPECT_FALSE(a.Main2->HasPhrases);
+  EXPECT_FALSE(a.SecondMain->HasPhrases);
+  EXPECT_FALSE(a.User->HasPhrases);
+  EXPECT_EQ(a.ProperNames->MainDictionary, a.Main.get());
+  EXPECT_EQ(a.User->MainDictionary, a.Main.get());
+  EXPECT_EQ(a.Main->MainDictionary, nullptr);
+  EXPECT_FALSE(a.References->OldReferenceCodes);
+  // "bank" of the user dictionary stands at main line 1, "gizmo" before line 2.
+  EXPECT_EQ(a.User->MergePositions, (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(a.ProperNames->MergePositions.size(), 2u);
+
+  int index = 0;
+  ASSERT_TRUE(a.References->FindReferences("houses", index));
+  EXPECT_EQ(EngineToUtf8(a.References->ReferenceAt(index).Headword), "house");
+  ASSERT_TRUE(b.Main->FindWord("zebra", index));
+  EXPECT_EQ(EngineToUtf8(b.Main->GetEntry(index).Headword), "zebra");
+
+  ASSERT_TRUE(b.User->FindWord("gizmo", index));
+  b.User->GetEntry(index);
+  EXPECT_EQ(b.User->CachedEntryIndex, index);
+  EXPECT_GE(a.User->AddEntry("abacus", "liczydło"_w, "", "", false, "", false, false, CharSet(), 0), 0);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(b.User->CachedEntryIndex, -1);
+  EXPECT_TRUE(b.User->FindWord("abacus", index));
+  // A quiet add reports nothing.
+  a.User->AddEntry("abbey", "opactwo", "", "", false, "", true, false, CharSet(), 0);
+  EXPECT_EQ(reports, 1);
+}
+
 // The viewer reads neither the installed lists it does not show nor the
 // sentence memory and the do-not-translate list, but its notes.
 TEST(DictionarySets, ViewerLoadsItsOwnLists) {
