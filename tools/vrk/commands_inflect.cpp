@@ -33,7 +33,9 @@
 #include "driver.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/inflection/english_form_generator.h"
+#include "engine/dictionaries/meaning_words.h"
 #include "engine/inflection/entry_inflection.h"
+#include "engine/inflection/phrase_inflection.h"
 
 namespace vrk {
 namespace {
@@ -101,6 +103,35 @@ void InflectPolishEntryCall(std::string_view entry, int caseNumber, int number, 
                             bool adjectiveOption, bool resolvePronoun, bool variant, std::string& result) {
   InflectPolishEntry(entry, caseNumber, number, gender, genderClass, verbNumber, verbForm, person, degree, voice,
                      pronounOption, adjectiveOption, resolvePronoun, variant, result);
+}
+
+// The features of a phrase from the values the driver is given.
+InflectionFeatures PhraseFeatures(int caseNumber, int number, int gender, int person, int verbForm) {
+  InflectionFeatures f;
+  f.Case = caseNumber;
+  f.Number = number;
+  f.Gender = gender;
+  f.GenderClass = gender;
+  f.VerbNumber = number;
+  f.Person = person;
+  f.VerbForm = verbForm;
+  return f;
+}
+
+// A meaning text ("kot *10 czarny *5") inflected word by word.
+std::string InflectWordListCall(std::string_view text, int language, int caseNumber, int number, int gender,
+                                int person, int verbForm) {
+  TCustomSlownikZnaczenieSTL words("*");
+  words.SetText(text);
+  std::string result;
+  InflectWordList(words, PhraseFeatures(caseNumber, number, gender, person, verbForm), language, result);
+  return result;
+}
+
+std::string FormatMeasureCall(int unit, int language, double value, int caseNumber, int number, int gender) {
+  std::string result;
+  FormatMeasure(unit, PhraseFeatures(caseNumber, number, gender, 3, 0), language, value, result);
+  return result;
 }
 
 int English(driver::Args args) {
@@ -185,6 +216,10 @@ VRK_COMMANDS(inflect) {
   Function("InflectFormOfAddress", &InflectFormOfAddress, {"word", "case", ">result"});
   Function("DeclineProperName", &DeclineProperName, {"name", "kind", "case", ">result"});
   Function("NominativeOfPronoun", &NominativeOfPronoun, {"word", ">result"});
+  Function("NormalizePronounPhrase", &NormalizePronounPhrase, {"text", "language", ">result"});
+  Function("InflectWordList", &InflectWordListCall,
+           {"text", "language", "case", "number", "gender", "person", "verbForm"});
+  Function("FormatMeasure", &FormatMeasureCall, {"unit", "language", "value", "case", "number", "gender"});
   driver::RegisterSubcommand("inflect", kInflectUsage + 11, &Inflect);
   Function("InflectEnglishWord", &InflectEnglishWord,
            {"rendering", "wordClass", "number", "fallbackGender", "person", "verbForm", "case"});
