@@ -7,7 +7,8 @@
 //
 // The modules keep the state of the last lemma, so the facade has one lock:
 // every entry point takes it, and a caller that works with a module's table
-// directly (a paradigm tool) holds Lock() for as long as it reads it.
+// directly, or sets the report targets (FormsView, FormList, Messages) for a
+// GenerateAll, holds Lock() for as long as it uses them.
 #pragma once
 
 #include <memory>
