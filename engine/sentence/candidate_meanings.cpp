@@ -163,7 +163,7 @@ std::string TZnaczenia::SenseCodeOfClass(int i, int wordClass) const {
   const TZnaczenie& m = *items_[static_cast<std::size_t>(i)];
   if (wordClass == word_class::Noun && SourceLanguage == kLangPolish && InRange(m.GrammarCode, 91, 99)) return "3";
   for (const auto& sub : m.Entry.Subrecords.Items)
-    if (sub->HasWordClass(wordClass, SourceLanguage)) return sub->Code;
+    if (sub->HasWordClass(wordClass, SourceLanguage, m.Entry.Headword)) return sub->Code;
   return {};
 }
 
