@@ -174,21 +174,15 @@ TPodZestawSlownikow* TZestawSlownikow::FindSubset(int key) const {
 
 TPodZestawSlownikow* TZestawSlownikow::GetSubset(int key) {
   if (TPodZestawSlownikow* found = FindSubset(key)) return found;
-  // Made outside the lock (making one reads the shared lists); a subset of
-  // the same key that another thread added meanwhile wins.
+  // Made and prepared one at a time, and only then listed: a subset is
+  // never seen half made, and the shared lists are set up by one thread.
+  std::lock_guard prepare(PrepareLock);
+  if (TPodZestawSlownikow* found = FindSubset(key)) return found;
   auto made = std::make_shared<TPodZestawSlownikow>(*this, FirstLanguage, SecondLanguage, key);
-  TPodZestawSlownikow* subset = nullptr;
-  {
-    std::lock_guard guard(Lock);
-    for (const auto& s : Subsets)
-      if (s->Key == key) subset = s.get();
-    if (subset == nullptr) {
-      Subsets.push_back(made);
-      subset = made.get();
-    }
-  }
-  if (subset == made.get()) PrepareSubset(*subset);
-  return subset;
+  PrepareSubset(*made);
+  std::lock_guard guard(Lock);
+  Subsets.push_back(made);
+  return made.get();
 }
 
 void TZestawSlownikow::ReleaseSubset(int key) {
@@ -274,6 +268,7 @@ void TZestawSlownikow::ReloadUserDictionary() {
   } catch (...) {
     // A user dictionary that cannot be read leaves the list empty.
   }
+  std::lock_guard guard(PrepareLock);
   for (const auto& subset : SubsetSnapshot()) subset->RefreshUser();
 }
 

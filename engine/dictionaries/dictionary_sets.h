@@ -208,7 +208,8 @@ class TZestawSlownikow {
   mutable std::mutex Lock;  // NextKey and Subsets; never held while calling out
   std::int32_t NextKey = kFirstSubsetKey;
   std::vector<std::shared_ptr<TPodZestawSlownikow>> Subsets;
-  // Serialises the preparation of subsets with the loads that require it.
+  // Serialises making and preparing subsets with the loads and refreshes
+  // that reach into every subset.
   mutable std::recursive_mutex PrepareLock;
   bool Loaded = false;
   std::uint64_t LoadCount = 0;
