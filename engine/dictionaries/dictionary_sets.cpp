@@ -216,7 +216,13 @@ bool TZestawSlownikow::IsLoaded() const {
 void TZestawSlownikow::PrepareSubset(TPodZestawSlownikow& subset) {
   std::lock_guard guard(PrepareLock);
   if (!Loaded || subset.PreparedLoad == LoadCount) return;
-  subset.PrepareAfterLoad();
+  // A subset already prepared for this load lends the positions of its
+  // proper names, which depend on nothing but the two installed lists.
+  const TPodZestawSlownikow* prepared = nullptr;
+  const auto subsets = SubsetSnapshot();
+  for (const auto& other : subsets)
+    if (other.get() != &subset && other->PreparedLoad == LoadCount) prepared = other.get();
+  subset.PrepareAfterLoad(prepared);
   subset.PreparedLoad = LoadCount;
 }
 
@@ -489,7 +495,7 @@ TTransSlownik* TPodZestawSlownikow::ObjectOfKind(int kind) const {
 
 void TPodZestawSlownikow::Release() { Set->ReleaseSubset(Key); }
 
-void TPodZestawSlownikow::PrepareAfterLoad() {
+void TPodZestawSlownikow::PrepareAfterLoad(const TPodZestawSlownikow* prepared) {
   if (!Categories1->HeadwordList->External) {
     Categories1->ExpandCategories();
     Categories2->ExpandCategories();
@@ -500,7 +506,11 @@ void TPodZestawSlownikow::PrepareAfterLoad() {
   }
   for (TTransSlownik* object : Objects())
     if (object != SecondMain.get()) object->CachedEntryIndex = -1;
-  ProperNames->RebuildMergePositions();
+  if (prepared != nullptr) {
+    ProperNames->MergePositions = prepared->ProperNames->MergePositions;
+  } else {
+    ProperNames->RebuildMergePositions();
+  }
   RefreshUser();
 }
 

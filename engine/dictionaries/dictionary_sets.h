@@ -73,8 +73,10 @@ class TPodZestawSlownikow {
   void Release();
   // Readies the objects after the set's files were loaded: categories
   // expanded, collocations split and resolved, cached entries dropped, the
+  // proper names placed against the main dictionary (copied from `prepared`,
+  // a subset already prepared for the same load, when there is one), the
   // user dictionary refreshed.
-  void PrepareAfterLoad();
+  void PrepareAfterLoad(const TPodZestawSlownikow* prepared = nullptr);
   // Rebuilds what the user-dictionary object derived from its lines (its
   // positions in the main dictionary, its cached entry).
   void RefreshUser();

@@ -402,7 +402,10 @@ TEST(DictionarySets, MainFormatObjectsOfASubset) {
   EXPECT_FALSE(a.References->OldReferenceCodes);
   // "bank" of the user dictionary stands at main line 1, "gizmo" before line 2.
   EXPECT_EQ(a.User->MergePositions, (std::vector<std::string>{"1", "2"}));
-  EXPECT_EQ(a.ProperNames->MergePositions.size(), 2u);
+  // "London" and "Thames" stand before main lines 3 and 4, in the subset
+  // that placed them and in the one that took the places over.
+  EXPECT_EQ(a.ProperNames->MergePositions, (std::vector<std::string>{"3", "4"}));
+  EXPECT_EQ(b.ProperNames->MergePositions, (std::vector<std::string>{"3", "4"}));
 
   int index = 0;
   ASSERT_TRUE(a.References->FindReferences("houses", index));
