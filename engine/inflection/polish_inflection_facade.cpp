@@ -10,37 +10,21 @@
 
 namespace vrk {
 
-TOdmianaPolski::TOdmianaPolski() {
-  Language = 0;
-  Nouns = std::make_unique<TOdmianaPolskiRzeczownik>(this, word_class::Noun, 0, true);
-  Verbs = std::make_unique<TOdmianaPolskiCzasownik>(this, word_class::Verb, 0);
-  Adjectives = std::make_unique<TOdmianaPolskiPrzymiotnik>(this, word_class::Adjective, 0);
-  Numerals = std::make_unique<TOdmianaPolskiLiczebnik>(this, word_class::Numeral, 0);
-  Pronouns = std::make_unique<TOdmianaPolskiZaimek>(this, word_class::Pronoun, 0);
-  Others = std::make_unique<TOdmianaPolskiInne>(this, word_class::NoClass, 0);
-}
+TOdmianaPolski::TOdmianaPolski() { Language = 0; }
 
-// The modules are freed in the order they were created.
-TOdmianaPolski::~TOdmianaPolski() {
-  Nouns.reset();
-  Verbs.reset();
-  Adjectives.reset();
-  Numerals.reset();
-  Pronouns.reset();
-  Others.reset();
-}
+TOdmianaPolski::~TOdmianaPolski() = default;
 
 TBaseModulOdmiany& TOdmianaPolski::ModuleForCode(std::string_view code, bool& isNoun) {
   const int cls = WordClassOfEntryCode(code, Language, true, false, "") & 0x7F;
   isNoun = cls == word_class::Noun;
   switch (cls) {
-    case word_class::Noun: return *Nouns;
-    case word_class::Verb: return *Verbs;
+    case word_class::Noun: return *Modules.Nouns;
+    case word_class::Verb: return *Modules.Verbs;
     case word_class::Adjective:
-    case word_class::Determiner: return *Adjectives;
-    case word_class::Pronoun: return *Pronouns;
-    case word_class::Numeral: return *Numerals;
-    default: return *Others;
+    case word_class::Determiner: return *Modules.Adjectives;
+    case word_class::Pronoun: return *Modules.Pronouns;
+    case word_class::Numeral: return *Modules.Numerals;
+    default: return *Modules.Others;
   }
 }
 
@@ -54,19 +38,19 @@ void TOdmianaPolski::GenerateAll(std::string_view word, std::string_view code, s
 void TOdmianaPolski::InflectNoun(std::string_view lemma, std::string_view code, int caseNumber, int number,
                                  bool variant, int gender, std::string& result) {
   std::scoped_lock lock(lock_);
-  Nouns->InflectNoun(lemma, code, caseNumber, number, variant, gender, result);
+  Modules.Nouns->InflectNoun(lemma, code, caseNumber, number, variant, gender, result);
 }
 
 void TOdmianaPolski::DeclineUnknownName(std::string_view name, int kind, int caseNumber, std::string& result) {
   std::scoped_lock lock(lock_);
-  Nouns->DeclineUnknownName(name, kind, caseNumber, result);
+  Modules.Nouns->DeclineUnknownName(name, kind, caseNumber, result);
 }
 
 void TOdmianaPolski::InflectVerb(std::string_view lemma, std::string_view code, int gender, int genderClass,
                                  int number, int verbNumber, int verbForm, int person, int caseNumber, int voice,
                                  int flag, int variant, std::string& result) {
   std::scoped_lock lock(lock_);
-  Verbs->InflectVerb(lemma, code, gender, genderClass, number, verbNumber, verbForm, person, caseNumber, voice, flag,
+  Modules.Verbs->InflectVerb(lemma, code, gender, genderClass, number, verbNumber, verbForm, person, caseNumber, voice, flag,
                      variant, result);
 }
 
@@ -74,19 +58,19 @@ void TOdmianaPolski::InflectAdjective(std::string_view word, std::string_view co
                                       int gender, int degree, bool adverbFlag, bool nounFlag, bool variant,
                                       std::string& result) {
   std::scoped_lock lock(lock_);
-  Adjectives->InflectAdjective(word, code, caseNumber, number, gender, degree, adverbFlag, nounFlag, variant, result);
+  Modules.Adjectives->InflectAdjective(word, code, caseNumber, number, gender, degree, adverbFlag, nounFlag, variant, result);
 }
 
 void TOdmianaPolski::InflectNumeral(std::string_view word, std::string_view code, int caseNumber, int number,
                                     int gender, bool flag, std::string& result) {
   std::scoped_lock lock(lock_);
-  Numerals->InflectNumeral(word, code, caseNumber, number, gender, flag, result);
+  Modules.Numerals->InflectNumeral(word, code, caseNumber, number, gender, flag, result);
 }
 
 void TOdmianaPolski::InflectPronoun(std::string_view word, std::string_view code, int caseNumber,
                                     bool afterPreposition, std::string& result) {
   std::scoped_lock lock(lock_);
-  Pronouns->InflectPronoun(word, code, caseNumber, afterPreposition, result);
+  Modules.Pronouns->InflectPronoun(word, code, caseNumber, afterPreposition, result);
 }
 
 TOdmianaPolski& PolishInflection() {

@@ -17,15 +17,9 @@
 #include <string_view>
 
 #include "inflection_module_base.h"
+#include "polish_inflection_unit.h"
 
 namespace vrk {
-
-class TOdmianaPolskiRzeczownik;
-class TOdmianaPolskiCzasownik;
-class TOdmianaPolskiPrzymiotnik;
-class TOdmianaPolskiLiczebnik;
-class TOdmianaPolskiZaimek;
-class TOdmianaPolskiInne;
 
 // The Polish inflection facade (language 0) with its six modules.
 class TOdmianaPolski final : public TBaseOdmiana {
@@ -59,14 +53,9 @@ class TOdmianaPolski final : public TBaseOdmiana {
   // The lock every entry point takes; recursive, so a holder may call them.
   std::recursive_mutex& Lock() { return lock_; }
 
-  // The modules, created in this order with the facade as owner. Use them
+  // The modules, created in their order with the facade as owner. Use them
   // directly only while holding Lock().
-  std::unique_ptr<TOdmianaPolskiRzeczownik> Nouns;
-  std::unique_ptr<TOdmianaPolskiCzasownik> Verbs;
-  std::unique_ptr<TOdmianaPolskiPrzymiotnik> Adjectives;
-  std::unique_ptr<TOdmianaPolskiLiczebnik> Numerals;
-  std::unique_ptr<TOdmianaPolskiZaimek> Pronouns;
-  std::unique_ptr<TOdmianaPolskiInne> Others;
+  TPolishModules Modules{this};
 
  private:
   std::recursive_mutex lock_;

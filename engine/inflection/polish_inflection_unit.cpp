@@ -1,16 +1,6 @@
 #include "polish_inflection_unit.h"
 
 namespace vrk {
-namespace {
-
-// The process-wide facade of the unit.
-std::unique_ptr<TBaseOdmiana>& Facade() {
-  static std::unique_ptr<TBaseOdmiana> facade;
-  return facade;
-}
-
-}  // namespace
-
 TPolishModules::TPolishModules(TBaseOdmiana* owner)
     : Nouns(std::make_unique<TOdmianaPolskiRzeczownik>(owner, 0, 0, true)),
       Verbs(std::make_unique<TOdmianaPolskiCzasownik>(owner, 1, 0)),
@@ -27,13 +17,5 @@ TPolishModules::~TPolishModules() {
   Pronouns.reset();
   Others.reset();
 }
-
-void StartPolishInflectionUnit(PolishFacadeMaker make) {
-  if (!Facade() && make) Facade() = make();
-}
-
-void StopPolishInflectionUnit() { Facade().reset(); }
-
-TBaseOdmiana* PolishInflectionFacade() { return Facade().get(); }
 
 }  // namespace vrk

@@ -1,10 +1,9 @@
-// The start-up and shut-down of the Polish inflection unit. The unit holds
-// the six Polish modules (nouns, verbs, adjectives, numerals, pronouns and the
-// words that do not inflect); the Polish facade owns one set of them, made in
-// that order when the facade is made and freed in the same order. When the
-// program starts it makes the process-wide facade once; when it ends it frees
-// it. The unit's constant tables (slot names, the pronoun table, the word
-// lists) are compiled-in data that need no release.
+// The six Polish modules (nouns, verbs, adjectives, numerals, pronouns and the
+// words that do not inflect) as one set: the Polish facade owns one, made in
+// that order when the facade is made and freed in the same order. The
+// process-wide facade is PolishInflection() (polish_inflection_facade.h). The
+// unit's constant tables (slot names, the pronoun table, the word lists) are
+// compiled-in data that need no release.
 #pragma once
 
 #include <memory>
@@ -37,16 +36,5 @@ class TPolishModules {
   std::unique_ptr<TOdmianaPolskiZaimek> Pronouns;
   std::unique_ptr<TOdmianaPolskiInne> Others;
 };
-
-// Makes the process-wide Polish facade with `make` (a facade of the Polish
-// language that holds a TPolishModules). A second start keeps the facade
-// already made.
-using PolishFacadeMaker = std::unique_ptr<TBaseOdmiana> (*)();
-void StartPolishInflectionUnit(PolishFacadeMaker make);
-// Frees the process-wide facade and its modules; nothing happens when none
-// was made.
-void StopPolishInflectionUnit();
-// The process-wide facade, null before the start and after the stop.
-TBaseOdmiana* PolishInflectionFacade();
 
 }  // namespace vrk

@@ -98,8 +98,8 @@ int Paradigm(driver::Args args) {
   // An adjectival numeral ("dwudziesty pierwszy") keeps its forms in its
   // first adjective module.
   const TBaseModulOdmiany* shown = module;
-  if (module == inflection.Numerals.get() && inflection.Numerals->IsAdjectival)
-    shown = inflection.Numerals->FirstAdjective.get();
+  if (module == inflection.Modules.Numerals.get() && inflection.Modules.Numerals->IsAdjectival)
+    shown = inflection.Modules.Numerals->FirstAdjective.get();
   for (int i = 1; i <= shown->SlotCount; ++i) {
     const int slot = shown->SlotList[static_cast<std::size_t>(i)];
     for (int row = shown->FirstRow; row <= shown->LastRow; ++row) {

@@ -26,8 +26,8 @@ TEST(PolishInflectionFacade, OwnsTheSixModules) {
     const TBaseModulOdmiany* module;
     int wordClass;
   } cases[] = {
-      {"nouns", facade.Nouns.get(), 0},     {"verbs", facade.Verbs.get(), 1},     {"adjectives", facade.Adjectives.get(), 2},
-      {"numerals", facade.Numerals.get(), 9}, {"pronouns", facade.Pronouns.get(), 4}, {"others", facade.Others.get(), 13},
+      {"nouns", facade.Modules.Nouns.get(), 0},     {"verbs", facade.Modules.Verbs.get(), 1},     {"adjectives", facade.Modules.Adjectives.get(), 2},
+      {"numerals", facade.Modules.Numerals.get(), 9}, {"pronouns", facade.Modules.Pronouns.get(), 4}, {"others", facade.Modules.Others.get(), 13},
   };
   for (const auto& c : cases) {
     ASSERT_NE(c.module, nullptr) << c.name;
@@ -79,9 +79,9 @@ TEST(PolishInflectionFacade, GenerateAllChoosesTheModuleByWordClass) {
   ASSERT_EQ(preposition.size(), 1u);
   EXPECT_EQ(preposition[0], "na");
   bool isNoun = false;
-  EXPECT_EQ(&facade.ModuleForCode("77", isNoun), facade.Others.get());
-  EXPECT_EQ(&facade.ModuleForCode("52", isNoun), facade.Adjectives.get());
-  EXPECT_EQ(&facade.ModuleForCode("10", isNoun), facade.Nouns.get());
+  EXPECT_EQ(&facade.ModuleForCode("77", isNoun), facade.Modules.Others.get());
+  EXPECT_EQ(&facade.ModuleForCode("52", isNoun), facade.Modules.Adjectives.get());
+  EXPECT_EQ(&facade.ModuleForCode("10", isNoun), facade.Modules.Nouns.get());
   EXPECT_TRUE(isNoun);
 }
 

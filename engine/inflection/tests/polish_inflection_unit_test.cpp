@@ -1,5 +1,7 @@
 #include "engine/inflection/polish_inflection_unit.h"
 
+#include "engine/inflection/polish_inflection_facade.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,20 +11,8 @@
 namespace vrk {
 namespace {
 
-// A Polish facade as the unit's start-up makes it: it owns one module set.
-class ModulesFacade : public TBaseOdmiana {
- public:
-  ModulesFacade() : Modules(this) { ++alive; }
-  ~ModulesFacade() override { --alive; }
-  void GenerateAll(std::string_view, std::string_view, std::string_view, bool) override {}
-  TPolishModules Modules;
-  static inline int alive = 0;
-};
-
-std::unique_ptr<TBaseOdmiana> MakeFacade() { return std::make_unique<ModulesFacade>(); }
-
 TEST(PolishInflectionUnit, TheModulesServeTheirWordClasses) {
-  ModulesFacade facade;
+  TOdmianaPolski facade;
   const TPolishModules& m = facade.Modules;
   struct Case {
     const TBaseModulOdmiany* module;
@@ -46,7 +36,7 @@ TEST(PolishInflectionUnit, TheModulesServeTheirWordClasses) {
 }
 
 TEST(PolishInflectionUnit, EachModuleInflects) {
-  ModulesFacade facade;
+  TOdmianaPolski facade;
   const TPolishModules& m = facade.Modules;
   std::string result;
   m.Nouns->InflectNoun("matka", "2", 3, 1, false, 3, result);
@@ -56,22 +46,6 @@ TEST(PolishInflectionUnit, EachModuleInflects) {
   m.Pronouns->InflectPronoun("on", "51", 2, true, result);
   EXPECT_EQ(result, "niego");
   EXPECT_TRUE(m.Others->Prepare("przed", "75", "przed", "", ""));
-}
-
-TEST(PolishInflectionUnit, StartsOnceAndStops) {
-  ASSERT_EQ(PolishInflectionFacade(), nullptr);
-  StopPolishInflectionUnit();  // nothing to free
-  StartPolishInflectionUnit(&MakeFacade);
-  TBaseOdmiana* facade = PolishInflectionFacade();
-  ASSERT_NE(facade, nullptr);
-  EXPECT_EQ(ModulesFacade::alive, 1);
-  EXPECT_EQ(facade->Language, 0);
-  StartPolishInflectionUnit(&MakeFacade);  // keeps the first
-  EXPECT_EQ(PolishInflectionFacade(), facade);
-  EXPECT_EQ(ModulesFacade::alive, 1);
-  StopPolishInflectionUnit();
-  EXPECT_EQ(PolishInflectionFacade(), nullptr);
-  EXPECT_EQ(ModulesFacade::alive, 0);
 }
 
 }  // namespace
