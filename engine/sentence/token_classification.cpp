@@ -95,6 +95,7 @@ void TCustomWypSlowo::ClassifyToken() {
   if (token != "." && token != ".." && token.ends_with('.')) {
     // The dot goes right after this word, before the word's own spacing.
     AfterText().insert(0, 1, '.');
+    if (WideText.ends_with(u'.')) WideText.pop_back();  // keeps the wide text in step
     --SourceEnd;
     ChangeText(std::string_view(token).substr(0, token.size() - 1));
     return;

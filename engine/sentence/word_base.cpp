@@ -11,6 +11,7 @@
 #include "engine/foundations/settings_object.h"
 #include "engine/foundations/string_toolkit.h"
 #include "engine/foundations/text_scanning.h"
+#include "engine/inflection/phrase_inflection.h"
 #include "engine/sentence/word_group.h"
 #include "engine/sentence/word_list.h"
 
@@ -98,8 +99,6 @@ void TCustomWypSlowo::SetText(std::string_view text) {
   EngineText6.clear();
   DerivationTemplates = {};
 }
-
-bool TCustomWypSlowo::LookUpMeanings(std::string_view, bool, bool) { return Meanings.Count() > 0; }
 
 // --- Structure ---
 
@@ -288,7 +287,10 @@ void TCustomWypSlowo::AddFindOptions(const OptionSet& options) {
   RewriteMeaningEntries(record);
 }
 
-void TCustomWypSlowo::RewriteMeaningEntries(const TZnajdzOpcje&) {}
+void TCustomWypSlowo::RewriteMeaningEntries(const TZnajdzOpcje& options) {
+  for (int i = 0; i < Meanings.Count(); ++i)
+    ApplyDerivationToEntry(SourceLanguage, TargetLanguage, Meanings.GetItem(i).Entry, options);
+}
 
 // --- Choice among candidate meanings ---
 

@@ -1,5 +1,6 @@
 #include "engine/sentence/word_list.h"
 
+#include "engine/dictionaries/dictionary_sets.h"
 #include "engine/foundations/character_tests.h"
 #include "engine/sentence/word_base.h"
 #include "engine/sentence/word_group.h"
@@ -53,7 +54,10 @@ TCustomWypGrupa& TCustomWypSlowa::NoGroup() {
   return *noGroup_;
 }
 
-bool TCustomWypSlowa::IsNotTranslated(std::string_view, bool) const { return false; }
+bool TCustomWypSlowa::IsNotTranslated(std::string_view text, bool flaggedOnly) const {
+  return Dictionaries != nullptr && Dictionaries->DoNotTranslate != nullptr &&
+         Dictionaries->DoNotTranslate->IsNotTranslated(text, flaggedOnly);
+}
 
 TCustomWypSlowo* TCustomWypSlowa::AddWord(std::string_view text, std::string_view before, std::string_view after,
                                           std::u16string_view wideText, bool sourceCapital, int sourceStart,

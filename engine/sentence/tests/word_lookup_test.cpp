@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/dictionaries/dictionary_builder.h"
+#include "engine/dictionaries/dictionary_kinds.h"
+#include "engine/dictionaries/dictionary_sets.h"
+#include "engine/foundations/edition_record.h"
+#include "engine/foundations/engine_text.h"
+#include "engine/foundations/language_table.h"
+#include "engine/foundations/program_environment.h"
+#include "platform/registry/sqlite_registry_store.h"
+#include "word_test_support.h"
+
+namespace vrk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TestWord;
+using testing_support::TestWordList;
+
+// The English-Polish fixture set: main, cross-references, second main,
+// proper names, user dictionary and do-not-translate list, built into a
+// scratch folder and loaded as the translator loads them.
+class WordLookup : public testing::Test {
+ protected:
+  void SetUp() override {
+    registry_ = std::make_unique<ScopedPrivateRegistry>(VRK_TEST_TMP);
+    // Each test its own folder: the tests may run at the same time.
+    dir_ = fs::path(VRK_TEST_TMP) / "word_set" / testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    struct File {
+      const char* name;
+      int kind;
+    } files[] = {{"engpol5.sg", kKindMain},       {"eng5.so", kKindReferences},   {"engpol5.sp", kKindSecondMain},
+                 {"engpol5.snw", kKindProperNames}, {"engpol5.su", kKindUser}, {"engpol5.snt", kKindDoNotTranslate}};
+    for (const File& f : files) {
+      std::string error;
+      const DictionaryBuildRequest request{f.kind, kLangEnglish, kLangPolish, ThisEditionConst().Edition, true};
+      ASSERT_TRUE(BuildDictionaryFile(std::string(VRK_FIXTURES) + "/word_set/" + f.name + ".txt",
+                                      (dir_ / f.name).string(), request, error))
+          << f.name << ": " << error;
+    }
+    TVRKAppConst record = ThisEditionConst();
+    record.TestBuild = true;
+    record.DictionaryFolder = dir_.string() + "/";
+    SetAppConst(record);
+    SetProgramKind(kProgramTranslator);
+    set_ = std::make_unique<TZestawSlownikow>(kLangEnglish, kLangPolish);
+    set_->LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(kLangEnglish, kLangPolish),
+                    dir_.string() + "/", false);
+    subset_ = set_->GetSubset(set_->NewSubsetKey());
+    list_ = std::make_unique<TestWordList>(kLangEnglish, kLangPolish, subset_);
+    list_->UseTable = false;
+  }
+  void TearDown() override {
+    list_.reset();
+    set_.reset();
+    SetAppConst(ThisEditionConst());
+    SetProgramKind(0);
+    registry_.reset();
+  }
+
+  // A token added as the segmenter adds it (a capital marks the source capital).
+  TestWord& Add(const std::string& utf8) {
+    const std::string text = Utf8ToEngine(utf8);
+    list_->AddWord(text, "", " ", Utf8ToUtf16(utf8), false, 0, static_cast<int>(text.size()), {});
+    return list_->Word(list_->WordCount() - 1);
+  }
+
+  std::unique_ptr<ScopedPrivateRegistry> registry_;
+  fs::path dir_;
+  std::unique_ptr<TZestawSlownikow> set_;
+  TPodZestawSlownikow* subset_ = nullptr;
+  std::unique_ptr<TestWordList> list_;
+};
+
+struct Expected {
+  int kind;
+  std::string headword;
+  int code;
+  int wordClass;
+  int mark;
+  std::string firstEquivalent;  // UTF-8
+};
+
+TEST_F(WordLookup, TheCascadeReachesEachDictionary) {
+  struct Case {
+    std::string token;
+    std::string base;
+    std::vector<Expected> meanings;
+  } cases[] = {
+      // The user dictionary first; its forms registered: code from the cross-references.
+      {"gizmo", "gizmo", {{kKindUser, "gizmo", 'A', 0, 'd', "gadżet"}}},
+      // A user entry keeps the main dictionary from being searched directly.
+      {"bank", "bank", {{kKindUser, "bank", 1, 0, 'd', "mój bank"}}},
+      // The second main-format dictionary, code from the sub-record or from a reference.
+      {"car", "car", {{kKindSecondMain, "car", 1, 0, '2', "samochód"}}},
+      {"tram", "tram", {{kKindSecondMain, "tram", 'A', 0, '2', "tramwaj"}}},
+      // Word forms through the cross-references.
+      {"cars", "car", {{kKindSecondMain, "car", 'A', 0, '2', "samochód"}}},
+      {"ran", "run", {{kKindMain, "run", '5', 1, 100, "biec"}}},
+      {"Londons", "London", {{kKindProperNames, "London", 'A', 0, '2', "Londyn"}}},
+      {"houses",
+       "house",
+       {{kKindUser, "house", 'A', 0, '2', "domek"}, {kKindMain, "house", 'A', 0, '2', "dom"}}},
+      // A labelled reference keeps the sub-records of its group.
+      {"banking", "bank", {{kKindMain, "bank", '4', 1, '2', "polegać"}}},
+      // The main dictionary itself; a code that gives none makes an adverb.
+      {"zebra", "zebra", {{kKindMain, "zebra", 1, 0, '2', "zebra"}}},
+      {"hello", "hello", {{kKindMain, "hello", 99, 3, '2', "cześć"}}},
+      // Nothing: the default noun code.
+      {"gizmos", "gizmos", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.token);
+    TestWord& word = Add(c.token);
+    EXPECT_EQ(EngineToUtf8(word.BaseForm), c.base);
+    ASSERT_EQ(word.Meanings.Count(), static_cast<int>(c.meanings.size()));
+    for (std::size_t i = 0; i < c.meanings.size(); ++i) {
+      const TZnaczenie& m = word.Meanings.GetItem(static_cast<int>(i));
+      const Expected& e = c.meanings[i];
+      EXPECT_EQ(m.DictionaryKind, e.kind) << i;
+      EXPECT_EQ(EngineToUtf8(m.Headword), e.headword) << i;
+      EXPECT_EQ(m.GrammarCode, e.code) << i;
+      EXPECT_EQ(m.WordClass, e.wordClass) << i;
+      EXPECT_EQ(m.PriorityMark, e.mark) << i;
+      EXPECT_GE(m.Line, 0) << i;
+      ASSERT_GT(m.Entry.Subrecords.Count(), 0) << i;
+      EXPECT_EQ(EngineToUtf8(m.Entry.Subrecords.GetItem(0)->Meanings.GetItem(0)->GetText()), e.firstEquivalent) << i;
+    }
+    if (c.meanings.empty()) {
+      EXPECT_EQ(word.NotInDictionary, 1);
+      EXPECT_EQ(word.GrammarCode, 1);
+    } else {
+      EXPECT_EQ(word.MeaningAdopted, 1);
+      EXPECT_EQ(word.GrammarCode, c.meanings[0].code);
+      EXPECT_EQ(word.Resolved, 1);  // the engine slots ran once
+    }
+  }
+  // The kind filter of the cross-references is emptied after the look-up.
+  EXPECT_TRUE(subset_->References->TargetDictionaries.empty());
+}
+
+TEST_F(WordLookup, SecondTryAndFoundForms) {
+  TestWord& capitals = Add("HOUSES");
+  EXPECT_EQ(capitals.Text, "houses");
+  EXPECT_EQ(capitals.QueryText, "HOUSES");
+  EXPECT_EQ(capitals.AllCapitals, 1);
+  EXPECT_EQ(capitals.BaseForm, "house");
+
+  TestWord& named = Add("Zebra");  // no sentence capital: a capitalised word
+  EXPECT_EQ(named.Text, "zebra");
+  EXPECT_EQ(named.InitialCapital, 1);
+  EXPECT_EQ(named.Meanings.Count(), 1);
+
+  // A sentence capital allows the lowered first letter without marking it.
+  const std::string text = "Zebra";
+  list_->AddWord(text, "", " ", u"Zebra", true, 0, 5, {});
+  TestWord& initial = list_->Word(list_->WordCount() - 1);
+  EXPECT_EQ(initial.Text, "zebra");
+  EXPECT_EQ(initial.InitialCapital, 0);
+}
+
+TEST_F(WordLookup, NoDerivationSkipsTheEngineSlots) {
+  TestWord& word = Add("x");
+  EXPECT_TRUE(word.LookUpMeanings("zebra", false, true));
+  EXPECT_EQ(word.Resolved, 0);
+  // The answer is whether the word has meanings afterwards.
+  EXPECT_TRUE(word.LookUpMeanings("nothing", false, false));
+  word.Meanings.Clear();
+  EXPECT_FALSE(word.LookUpMeanings("nothing", false, false));
+}
+
+TEST_F(WordLookup, DoNotTranslateList) {
+  TestWord& word = Add("IBM");
+  EXPECT_TRUE(word.HasAllFeatures({82, 83, 84}));
+  EXPECT_EQ(word.Text, "IBM");
+  EXPECT_EQ(word.LookUpCalls, 0);  // not classified
+}
+
+}  // namespace
+}  // namespace vrk
