@@ -2,7 +2,12 @@
 
 #include <vector>
 
+#include "engine/dictionaries/cross_reference_dictionary.h"
+#include "engine/dictionaries/dictionary_sets.h"
+#include "engine/dictionaries/main_format_dictionary.h"
 #include "engine/dictionaries/search_options.h"
+#include "engine/dictionaries/small_dictionaries.h"
+#include "engine/foundations/edition_record.h"
 #include "engine/foundations/affix_rules.h"
 #include "engine/foundations/case_mapping.h"
 #include "engine/foundations/case_styles.h"
@@ -583,6 +588,58 @@ bool TRussianByEar::Complete(Level& level) {
   if (!accepted && level.Pass == 1 && HasDoublingPosition(level.Lower, 1, 0))
     return SpellByEar(level.Word, 1, candidate, 4, 1, 0);
   return accepted;
+}
+
+namespace {
+
+// The Russian dictionaries of a subset of a dictionary set.
+class SubsetRussianDictionaries final : public TRussianByEarDictionaries {
+ public:
+  explicit SubsetRussianDictionaries(TPodZestawSlownikow& subset) : Subset(subset) {}
+
+  bool Find(Which dictionary, TZnajdzOpcje& options) override {
+    switch (dictionary) {
+      case kUser:
+        return Subset.User->Find(options);
+      case kReferences:
+        return Subset.References->Find(options);
+      case kMain:
+        break;
+    }
+    return Subset.Main->Find(options);
+  }
+  bool FindWord(Which dictionary, std::string_view word) override {
+    int index = 0;
+    TTransSlownik& object = dictionary == kUser         ? static_cast<TTransSlownik&>(*Subset.User)
+                            : dictionary == kReferences ? static_cast<TTransSlownik&>(*Subset.References)
+                                                        : static_cast<TTransSlownik&>(*Subset.Main);
+    return object.FindWord(word, index);
+  }
+  bool FindInList(std::string_view word, std::string& body) override {
+    int index = 0;
+    if (!Subset.RussianData->FindWord(word, index)) return false;
+    body = Subset.RussianData->GetBody(index);
+    return true;
+  }
+
+ private:
+  TPodZestawSlownikow& Subset;
+};
+
+}  // namespace
+
+void PhoneticToRussianText(std::string_view text, int notation, bool useList, bool checkReferences,
+                           std::string& result) {
+  int first = EditionFirstLanguage();
+  int second = EditionSecondLanguage();
+  if (first != kLangRussian) std::swap(first, second);
+  TPodZestawSlownikow* subset = DictionarySets().GetSubset(first, second, kSubsetKeyWindows);
+  if (subset == nullptr) {
+    result = std::string(text);
+    return;
+  }
+  SubsetRussianDictionaries dictionaries(*subset);
+  PhoneticToRussianText(text, notation, useList, checkReferences, result, dictionaries);
 }
 
 void PhoneticToRussianText(std::string_view text, int notation, bool useList, bool checkReferences,

@@ -76,6 +76,12 @@ class TRussianByEar {
   int Tried = 0;
 };
 
+// PhoneticToRussianText over the windows' subset (kSubsetKeyWindows) of the
+// edition's pair with Russian: Russian first, the other edition language
+// second.
+void PhoneticToRussianText(std::string_view text, int notation, bool useList, bool checkReferences,
+                           std::string& result);
+
 // The text with every word typed by ear (a run of letters) replaced: by the
 // body of its line in the Russian data list when `useList` is set and the
 // list has it, else by its accepted spelling; other words stay as typed.

@@ -6,12 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/dictionaries/dictionary_builder.h"
+#include "engine/dictionaries/dictionary_kinds.h"
+#include "engine/dictionaries/dictionary_sets.h"
 #include "engine/dictionaries/search_options.h"
+#include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
+#include "engine/foundations/language_table.h"
+#include "engine/foundations/program_environment.h"
+#include "platform/registry/sqlite_registry_store.h"
 
 namespace vrk {
 namespace {
@@ -235,6 +243,67 @@ TEST(RussianByEar, LongAmbiguousWordsStopAtTheCap) {
   d.Main.insert("dom");
   EXPECT_EQ(Spell(d, "dom", 6, false, &tried), "dom");
   EXPECT_EQ(tried, 1);
+}
+
+}  // namespace
+}  // namespace vrk
+
+namespace vrk {
+namespace {
+
+// The edition's Russian-Polish dictionaries built from the fixture sources,
+// read through the windows' subset.
+TEST(RussianByEar, TextThroughTheRussianDictionarySet) {
+  namespace fs = std::filesystem;
+  ScopedPrivateRegistry store(VRK_TEST_TMP);
+  const fs::path dir = fs::path(VRK_TEST_TMP) / "russian_by_ear";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string folder = dir.string() + "/";
+  const struct {
+    const char* name;
+    int kind;
+  } files[] = {{"ruspol5.sg", kKindMain}, {"rus5.so", kKindReferences}, {"rus5.str", kKindRussianData}};
+  for (const auto& f : files) {
+    std::string error;
+    const DictionaryBuildRequest request{f.kind, kLangRussian, kLangPolish, ThisEditionConst().Edition, true};
+    ASSERT_TRUE(BuildDictionaryFile(std::string(VRK_FIXTURES) + "/russian_by_ear/" + f.name + ".txt",
+                                    (dir / f.name).string(), request, error))
+        << error;
+  }
+  TVRKAppConst record = ThisEditionConst();
+  record.FirstLanguage = kLangPolish;
+  record.SecondLanguage = kLangRussian;
+  record.TestBuild = true;
+  record.DictionaryFolder = folder;
+  SetAppConst(record);
+  SetProgramKind(kProgramTranslator);
+  DictionarySets().GetSet(kLangRussian, kLangPolish).LoadFiles(true, false, "SOFTWARE\\Varnak\\Test\\rupl", folder,
+                                                                false);
+
+  struct Case {
+    const char* text;
+    bool useList;
+    bool checkReferences;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Szto? pożałsta, kasa i stoisz dom", false, false, "Čto? požalujsta, kassa i stoiš' dom"},
+      {"stoisz dom", true, false, "stoiš' dóm"},
+      {"stoisz dom", false, true, "stoiš dom"},
+  };
+  for (const Case& c : cases) {
+    std::string result;
+    PhoneticToRussianText(Utf8ToEngine(c.text), 6, c.useList, c.checkReferences, result);
+    EXPECT_EQ(EngineToUtf8(result), c.expected) << c.text;
+  }
+  std::string result;
+  PhoneticToRussianText(Utf8ToEngine("kasa"), 5, false, false, result);
+  EXPECT_EQ(EngineToUtf8(result), "kasa");  // no second pass in notation 5
+
+  DictionarySets().Clear();
+  SetAppConst(ThisEditionConst());
+  SetProgramKind(0);
 }
 
 }  // namespace
