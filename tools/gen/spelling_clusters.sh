@@ -9,5 +9,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 cmake --build "$build" --target spelling_clusters_gen >/dev/null
 cd "$root"
-"$build/bin/spelling_clusters_gen" tools/gen/spelling_cluster_sources.txt tools/gen/spelling_cluster_seeds.txt \
-  engine/dictionaries
+# Sources made by the build (the shipped dictionaries) are named ${BUILD}/...
+sources=$(mktemp)
+trap 'rm -f "$sources"' EXIT
+sed "s|\${BUILD}|$build|g" tools/gen/spelling_cluster_sources.txt >"$sources"
+"$build/bin/spelling_clusters_gen" "$sources" tools/gen/spelling_cluster_seeds.txt engine/dictionaries
