@@ -382,6 +382,9 @@ TPodZestawSlownikow::TPodZestawSlownikow(TZestawSlownikow& set, int firstLanguag
   TZestawSlownikow* owner = Set;
   ProperNames->MainDictionary = Main.get();
   User->MainDictionary = Main.get();
+  Shown.Clear();
+  Shown.Add(Main.get());
+  Shown.Add(User.get());
   User->OnChange = [owner](int /*changeKind*/, int /*index*/) { owner->UserDictionaryChanged(); };
   Sentences->OnChange = [owner](TTransSlownikZdan& sender, int action, int index) {
     if (owner->OnSentenceMemoryChanged) owner->OnSentenceMemoryChanged(sender, action, index);

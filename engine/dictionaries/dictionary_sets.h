@@ -34,6 +34,7 @@
 #include "dictionary_object.h"
 #include "headword_list.h"
 #include "main_format_dictionary.h"
+#include "merged_headword_index.h"
 #include "sentence_memory.h"
 #include "small_dictionaries.h"
 #include "user_dictionaries.h"
@@ -111,6 +112,9 @@ class TPodZestawSlownikow {
   std::unique_ptr<TTransSlownikDanych> Data2;
   std::unique_ptr<TTransSlownikDanych> RussianData;
   std::unique_ptr<TTransSlownikDanych> Swm;
+  // The dictionaries the viewer shows as one list: the main dictionary,
+  // then the user dictionary.
+  TSlownikiWyswietlane Shown;
 
  private:
   friend class TZestawSlownikow;

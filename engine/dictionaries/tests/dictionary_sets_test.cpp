@@ -407,6 +407,16 @@ TEST(DictionarySets, MainFormatObjectsOfASubset) {
   EXPECT_EQ(a.ProperNames->MergePositions, (std::vector<std::string>{"3", "4"}));
   EXPECT_EQ(b.ProperNames->MergePositions, (std::vector<std::string>{"3", "4"}));
 
+  // The viewer's merged list: the main dictionary with the user's lines
+  // among its own.
+  ASSERT_EQ(a.Shown.Count(), 2);
+  EXPECT_EQ(a.Shown.Items[0], a.Main.get());
+  EXPECT_EQ(a.Shown.Items[1], a.User.get());
+  EXPECT_EQ(a.Shown.TotalCount(), 7);
+  std::vector<std::string> references, headwords;
+  a.Shown.GetMergedPage(0, 7, references, headwords);
+  EXPECT_EQ(headwords, (std::vector<std::string>{"apple", "bank", "bank", "gizmo", "house", "set", "zebra"}));
+
   int index = 0;
   ASSERT_TRUE(a.References->FindReferences("houses", index));
   EXPECT_EQ(EngineToUtf8(a.References->ReferenceAt(index).Headword), "house");
