@@ -175,6 +175,12 @@ TEST(TokenClassification, FinalDotGoesBeforeTheSpacing) {
   EXPECT_EQ(word.Text, "abc");
   EXPECT_EQ(list.BeforeAfter(0).After, ".\x94 ");
   EXPECT_EQ(word.SourceEnd, 3);
+  EXPECT_EQ(word.WideText, u"abc");
+  // A quotation mark before the dot moves out after it; the wide text follows.
+  TestWord& quoted = list.Add("„def”.", "", " ");
+  EXPECT_EQ(quoted.Text, "def");
+  EXPECT_EQ(list.BeforeAfter(1).After, "\x94. ");
+  EXPECT_EQ(quoted.WideText, u"def");
   // "." and ".." keep their dots.
   word.ChangeText("..");
   EXPECT_EQ(word.Text, "..");
