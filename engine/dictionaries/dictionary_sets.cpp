@@ -609,14 +609,14 @@ class SettingsDictionarySets final : public SettingsDictionaries {
                        const std::string& languagesKey) override {
     DictionarySets().GetSet(source, target).ReloadUserFiles(full, viewer, reload, userFolder, languagesKey);
   }
-  void SaveUserFiles(bool full, bool viewer) override { DictionarySets().SaveUserFiles(full, viewer); }
+  bool SaveUserFiles(bool full, bool viewer) override { return DictionarySets().SaveUserFiles(full, viewer); }
   std::vector<std::pair<int, int>> SetLanguages() override { return DictionarySets().SetLanguages(); }
   int CurrentUserDictionary(int pair) override { return DictionarySets().GetSetForPair(pair).UserDictionaries.Current; }
   void SetCurrentUserDictionary(int pair, int index) override {
     DictionarySets().GetSetForPair(pair).UserDictionaries.SetCurrent(index);
   }
-  void SaveSetUserFiles(int pair, bool full, bool viewer) override {
-    DictionarySets().GetSetForPair(pair).SaveUserFiles(full, viewer);
+  bool SaveSetUserFiles(int pair, bool full, bool viewer) override {
+    return DictionarySets().GetSetForPair(pair).SaveUserFiles(full, viewer);
   }
 };
 

@@ -454,23 +454,23 @@ void TTransUstawienia::LoadViewerSettings(bool full) {
   ApplyInterfaceLanguage();
 }
 
-void TTransUstawienia::Save() {
+bool TTransUstawienia::Save() {
   Notify(SaveObservers);
   SaveProductOptions();
   SaveTestOptions();
   SaveToRegistry();
   UnitConversions.SaveToRegistry();
-  if (auto dictionaries = InstalledSettingsDictionaries())
-    dictionaries->SaveUserFiles(IsFull(ProgramKind()), IsViewer(ProgramKind()));
+  auto dictionaries = InstalledSettingsDictionaries();
+  return !dictionaries || dictionaries->SaveUserFiles(IsFull(ProgramKind()), IsViewer(ProgramKind()));
 }
 
-void TTransUstawienia::SaveViewerSettings() {
+bool TTransUstawienia::SaveViewerSettings() {
   Notify(SaveObservers);
   SaveProductOptions();
   SaveTestOptions();
   SaveViewerToRegistry();
-  if (auto dictionaries = InstalledSettingsDictionaries())
-    dictionaries->SaveUserFiles(IsFull(ProgramKind()), IsViewer(ProgramKind()));
+  auto dictionaries = InstalledSettingsDictionaries();
+  return !dictionaries || dictionaries->SaveUserFiles(IsFull(ProgramKind()), IsViewer(ProgramKind()));
 }
 
 void TTransUstawienia::LoadPairDictionaries(int pair, bool quiet, bool force) {

@@ -52,14 +52,15 @@ class SettingsDictionaries {
   // Reloads the user files of a set.
   virtual void ReloadUserFiles(int source, int target, bool full, bool viewer, bool reload,
                                const std::string& userFolder, const std::string& languagesKey) = 0;
-  // Saves the user files of every set.
-  virtual void SaveUserFiles(bool full, bool viewer) = 0;
+  // Saves the user files of every set; false when any of them failed.
+  virtual bool SaveUserFiles(bool full, bool viewer) = 0;
   // The language pairs (source, target) of the sets made so far, in order.
   virtual std::vector<std::pair<int, int>> SetLanguages() = 0;
   // The user-dictionary list of the set of a pair.
   virtual int CurrentUserDictionary(int pair) = 0;
   virtual void SetCurrentUserDictionary(int pair, int index) = 0;
-  virtual void SaveSetUserFiles(int pair, bool full, bool viewer) = 0;
+  // Saves the user files of the set of a pair; false on failure.
+  virtual bool SaveSetUserFiles(int pair, bool full, bool viewer) = 0;
 };
 
 void InstallSettingsDictionaries(std::shared_ptr<SettingsDictionaries> dictionaries);
@@ -459,8 +460,11 @@ class TTransUstawienia {
   void LoadForProgram(bool full);
   void Load(bool full);
   void LoadViewerSettings(bool full);
-  void Save();
-  void SaveViewerSettings();
+  // Both save the settings and the user files; false when a user file could
+  // not be saved (the settings are written either way), so the caller can tell
+  // the user.
+  bool Save();
+  bool SaveViewerSettings();
   void LoadPairDictionaries(int pair, bool quiet, bool force);
   void LoadDictionaries(int source, int target, bool quiet, bool force);
   static std::u16string GetProgramTitle(int kind, int interfaceLanguage, int pair, bool withVersion,

@@ -37,17 +37,24 @@ class FakeDictionaries final : public SettingsDictionaries {
   void ReloadUserFiles(int source, int target, bool, bool, bool, const std::string&, const std::string&) override {
     reloads.push_back({source, target});
   }
-  void SaveUserFiles(bool, bool) override { ++saves; }
+  bool SaveUserFiles(bool, bool) override {
+    ++saves;
+    return !failSave;
+  }
   std::vector<std::pair<int, int>> SetLanguages() override { return {loaded.begin(), loaded.end()}; }
   int CurrentUserDictionary(int) override { return current; }
   void SetCurrentUserDictionary(int, int index) override { current = index; }
-  void SaveSetUserFiles(int, bool, bool) override { ++setSaves; }
+  bool SaveSetUserFiles(int, bool, bool) override {
+    ++setSaves;
+    return !failSave;
+  }
 
   std::set<std::pair<int, int>> loaded;
   std::vector<std::pair<int, int>> loads, reloads;
   std::vector<std::string> keys;
   std::function<void()> changed;
   int failWith = 0;
+  bool failSave = false;
   int saves = 0, setSaves = 0, current = 0;
 };
 
@@ -168,6 +175,22 @@ TEST_F(SettingsTest, EveryStoredValueIsReadBackFieldForField) {
   EXPECT_EQ(b.History, (std::vector<std::string>{"one", "two"}));
   EXPECT_EQ(b.RecentFiles, (std::vector<std::string>{"/a.rtf", "/b.rtf"}));
   EXPECT_EQ(b.WindowDefaults.DefSlownikWOknie, 2);
+}
+
+TEST_F(SettingsTest, SaveReportsUserFilesThatCouldNotBeSaved) {
+  TTransUstawienia a;
+  a.SetDefaults(kProgramTranslator, {});
+  a.LoadForProgram(true);
+  EXPECT_TRUE(a.Save());
+  EXPECT_TRUE(a.SaveViewerSettings());
+  dictionaries_->failSave = true;
+  a.TrybPracy = 3;
+  EXPECT_FALSE(a.Save());
+  EXPECT_FALSE(a.SaveViewerSettings());
+  TTransUstawienia b;  // the settings themselves were written all the same
+  b.SetDefaults(kProgramTranslator, {});
+  b.LoadForProgram(true);
+  EXPECT_EQ(b.TrybPracy, 3);
 }
 
 TEST_F(SettingsTest, WithoutAutoSaveOnlyTheLayoutIsWrittenAndTheRestStays) {
