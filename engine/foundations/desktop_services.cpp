@@ -5,36 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <mutex>
 #include <utility>
+
+#include "installed_service.h"
 
 namespace vrk {
 
 namespace {
 
-std::mutex& ServicesMutex() {
-  static std::mutex m;
-  return m;
-}
-
-// One installed service of each kind.
-template <class Service>
-std::shared_ptr<Service>& Slot() {
-  static std::shared_ptr<Service> service;
-  return service;
-}
-
-template <class Service>
-void Install(std::shared_ptr<Service> service) {
-  std::lock_guard lock(ServicesMutex());
-  Slot<Service>() = std::move(service);
-}
-
-template <class Service>
-std::shared_ptr<Service> Installed() {
-  std::lock_guard lock(ServicesMutex());
-  return Slot<Service>();
-}
+using service_slot::Install;
+using service_slot::Installed;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "code_pages.h"
+#include "installed_service.h"
 
 namespace vrk {
 namespace {
@@ -16,27 +17,14 @@ class PlainEditorServices final : public EditorServices {
   }
 };
 
-std::mutex& ServicesLock() {
-  static std::mutex lock;
-  return lock;
-}
-
-std::shared_ptr<EditorServices>& Installed() {
-  static std::shared_ptr<EditorServices> services;
-  return services;
-}
-
 }  // namespace
 
-void InstallEditorServices(std::shared_ptr<EditorServices> services) {
-  std::lock_guard guard(ServicesLock());
-  Installed() = std::move(services);
-}
+void InstallEditorServices(std::shared_ptr<EditorServices> services) { service_slot::Install(std::move(services)); }
 
 std::shared_ptr<EditorServices> Editor() {
   static const auto plain = std::make_shared<PlainEditorServices>();
-  std::lock_guard guard(ServicesLock());
-  return Installed() ? Installed() : plain;
+  auto installed = service_slot::Installed<EditorServices>();
+  return installed ? installed : plain;
 }
 
 void InsertEditText(std::string_view text, EditControl& control, int language, int textFormat, int controlFormat) {

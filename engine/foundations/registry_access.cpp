@@ -1,21 +1,12 @@
 #include "registry_access.h"
 
-#include <mutex>
 #include <utility>
+
+#include "installed_service.h"
 
 namespace vrk {
 
 namespace {
-
-std::mutex& StoreMutex() {
-  static std::mutex m;
-  return m;
-}
-
-std::shared_ptr<RegistryStore>& StoreSlot() {
-  static std::shared_ptr<RegistryStore> store;
-  return store;
-}
 
 const char* TypeName(RegistryDataType type) {
   switch (type) {
@@ -54,15 +45,9 @@ std::string JoinRegistryPath(const RegistryPath& path) {
   return s;
 }
 
-void InstallRegistryStore(std::shared_ptr<RegistryStore> store) {
-  std::lock_guard lock(StoreMutex());
-  StoreSlot() = std::move(store);
-}
+void InstallRegistryStore(std::shared_ptr<RegistryStore> store) { service_slot::Install(std::move(store)); }
 
-std::shared_ptr<RegistryStore> InstalledRegistryStore() {
-  std::lock_guard lock(StoreMutex());
-  return StoreSlot();
-}
+std::shared_ptr<RegistryStore> InstalledRegistryStore() { return service_slot::Installed<RegistryStore>(); }
 
 RegistryTransaction::RegistryTransaction(RegistryRoot root) : store_(InstalledRegistryStore()), root_(root) {
   if (!store_) return;

@@ -15,6 +15,8 @@
 #include "registry_helpers.h"
 #include "system_helpers.h"
 
+#include "installed_service.h"
+
 namespace vrk {
 
 namespace {
@@ -153,11 +155,6 @@ std::vector<int> MakeCached(bool wide) {
 constexpr int kLanguageNameTexts[7] = {11, 12, 13, 17, 19, 42, 49};
 constexpr int kLanguageName2Texts[7] = {14, 15, 16, 18, 20, 43, 50};
 
-std::shared_ptr<SettingsDictionaries>& DictionariesSlot() {
-  static std::shared_ptr<SettingsDictionaries> slot;
-  return slot;
-}
-
 // The system's ANSI code page: that of the system language.
 int SystemAnsiCodePage() {
   switch (CodePageSystemLanguage()) {
@@ -220,10 +217,12 @@ const std::u16string& TTekstyW::Text(int number) const {
 }
 
 void InstallSettingsDictionaries(std::shared_ptr<SettingsDictionaries> dictionaries) {
-  DictionariesSlot() = std::move(dictionaries);
+  service_slot::Install(std::move(dictionaries));
 }
 
-std::shared_ptr<SettingsDictionaries> InstalledSettingsDictionaries() { return DictionariesSlot(); }
+std::shared_ptr<SettingsDictionaries> InstalledSettingsDictionaries() {
+  return service_slot::Installed<SettingsDictionaries>();
+}
 
 TTransUstawienia& Settings() {
   static TTransUstawienia settings;

@@ -2,34 +2,16 @@
 
 #include <utility>
 
+#include "installed_service.h"
+
 namespace vrk {
 
-namespace {
-
-std::mutex& SynchronizerMutex() {
-  static std::mutex m;
-  return m;
-}
-
-std::shared_ptr<ThreadSynchronizer>& SynchronizerSlot() {
-  static std::shared_ptr<ThreadSynchronizer> synchronizer;
-  return synchronizer;
-}
-
-}  // namespace
-
 void InstallThreadSynchronizer(std::shared_ptr<ThreadSynchronizer> synchronizer) {
-  std::lock_guard lock(SynchronizerMutex());
-  SynchronizerSlot() = std::move(synchronizer);
+  service_slot::Install(std::move(synchronizer));
 }
 
 void SynchronizeWithUi(const std::function<void()>& work) {
-  std::shared_ptr<ThreadSynchronizer> synchronizer;
-  {
-    std::lock_guard lock(SynchronizerMutex());
-    synchronizer = SynchronizerSlot();
-  }
-  if (synchronizer) {
+  if (auto synchronizer = service_slot::Installed<ThreadSynchronizer>()) {
     synchronizer->Synchronize(work);
   } else {
     work();
