@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <system_error>
 
 #include "engine/foundations/engine_encoding.h"
+#include "engine/foundations/engine_text.h"
 #include "engine/foundations/headword_collation.h"
 #include "engine/foundations/text_scanning.h"
 #include "line_codec.h"
@@ -142,6 +144,7 @@ void HeadwordLines::AssignContents(std::string contents) {
   arena_ = std::move(contents);
   refs_ = std::move(refs);
   prepared_ = 0;
+  Changed();
   liveBytes_ = 0;
   for (const Ref& ref : refs_) liveBytes_ += ref.length;
 }
@@ -178,21 +181,25 @@ void HeadwordLines::Set(std::size_t i, std::string_view line) {
   const Ref ref = Store(line);
   liveBytes_ -= refs_[i].length;
   refs_[i] = ref;
+  Changed();
 }
 
 void HeadwordLines::Insert(std::size_t i, std::string_view line) {
   const Ref ref = Store(line);
   refs_.insert(refs_.begin() + static_cast<std::ptrdiff_t>(i), ref);
+  Changed();
 }
 
 void HeadwordLines::Append(std::string_view line) {
   const Ref ref = Store(line);
   refs_.push_back(ref);
+  Changed();
 }
 
 void HeadwordLines::Erase(std::size_t i) {
   liveBytes_ -= refs_[i].length;
   refs_.erase(refs_.begin() + static_cast<std::ptrdiff_t>(i));
+  Changed();
 }
 
 void HeadwordLines::Clear() {
@@ -202,6 +209,7 @@ void HeadwordLines::Clear() {
   refs_.shrink_to_fit();
   liveBytes_ = 0;
   prepared_ = 0;
+  Changed();
 }
 
 void HeadwordLines::Swap(HeadwordLines& other) noexcept {
@@ -209,6 +217,13 @@ void HeadwordLines::Swap(HeadwordLines& other) noexcept {
   refs_.swap(other.refs_);
   std::swap(liveBytes_, other.liveBytes_);
   std::swap(prepared_, other.prepared_);
+  Changed();
+  other.Changed();
+}
+
+std::uint64_t HeadwordLines::NewVersion() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
 }
 
 void TCustomSlownikHasla::SetLineCodec(int editionNumber, bool lineCoded, std::string_view separator,
@@ -275,6 +290,34 @@ std::string TCustomSlownikHasla::CleanHeadword(std::string_view line) const {
   return headword;
 }
 
+std::string_view TCustomSlownikHasla::CleanHeadwordView(std::string_view line, std::string& buffer) const {
+  // The usual case: the headword is the trimmed start of the line, cut at
+  // the first character of the cut set, holding no character to delete and
+  // no double blank, and not display-converted.
+  const int sep = Pos(Separator, line);
+  if (sep == 0) return {};
+  auto trimmed = [](char c) { return Byte(c) <= ' '; };
+  std::string_view headword = line.substr(0, static_cast<std::size_t>(sep - 1));
+  while (!headword.empty() && trimmed(headword.front())) headword.remove_prefix(1);
+  if (!CutSet.Empty()) {
+    for (std::size_t i = 0; i < headword.size(); ++i) {
+      if (CutSet.Contains(headword[i])) {
+        headword = headword.substr(0, i);
+        break;
+      }
+    }
+  }
+  while (!headword.empty() && trimmed(headword.back())) headword.remove_suffix(1);
+  bool plain = !(DisplayConvert && IsDisplayConvertedLanguage(Language));
+  if (plain && !DeleteSet.Empty()) {
+    for (std::size_t i = 0; plain && i < headword.size(); ++i)
+      plain = !DeleteSet.Contains(headword[i]) && !(headword[i] == ' ' && i + 1 < headword.size() && headword[i + 1] == ' ');
+  }
+  if (plain) return headword;
+  buffer = CleanHeadword(line);
+  return buffer;
+}
+
 std::string TCustomSlownikHasla::DecodeStoredLine(std::string_view stored) const {
   return LineCoded ? LineCoder().UnscrambleLine(stored, EditionNumber, CodecVariant, false) : std::string(stored);
 }
@@ -328,46 +371,82 @@ void TSlownikHaslaLocal::Clear() {
   Lines.Clear();
 }
 
+TSlownikHaslaLocal::HeadwordSettings TSlownikHaslaLocal::CurrentHeadwordSettings() const {
+  return {EditionNumber, LineCoded, CodecVariant, Separator, CutSet, DeleteSet, DisplayConvert, Language, Alphabet};
+}
+
 bool TSlownikHaslaLocal::Find(std::string_view query, int& index) const {
-  const int count = Count();
+  // The whole search runs under the lock: the lines, and the probe cache
+  // with them, stay as they are until it ends.
+  std::lock_guard guard(Lock);
+  const int count = static_cast<int>(Lines.size());
   index = 0;
   // An empty list holds no headword, not even the empty one.
   if (count == 0) return false;
+
+  // The top fourteen levels of the search tree are cached: 16,383
+  // headwords at most (about 300 KB once a large list is searched all
+  // over), which spares a search of a 300,000-line list fourteen of its
+  // nineteen decodings and most of its cache misses.
+  constexpr std::size_t kCachedNodes = 16384;
+  const HeadwordSettings settings = CurrentHeadwordSettings();
+  if (Probes.LinesVersion != Lines.Version() || !(Probes.Settings == settings)) {
+    Probes.LinesVersion = Lines.Version();
+    Probes.Settings = settings;
+    Probes.Text.clear();
+    Probes.Start.assign(std::min(kCachedNodes, static_cast<std::size_t>(count) + 1), UINT32_MAX);
+    Probes.Length.assign(Probes.Start.size(), 0);
+  }
+
   std::string head;
-  // The comparison with the headword of line i, decoding only the line's
-  // start (up to its separator), one line at a time under the lock. While it
-  // runs, the lines that the search can probe next are fetched into the cache
-  // (the two possible next lines, and the offsets of the four after them).
-  auto compareWith = [&](int i, int lo, int hi) {
-    {
-      std::lock_guard guard(Lock);
-      if (!ValidIndex(i, Lines.size())) {
-        head.clear();
-      } else {
-        if (lo < hi && ValidIndex(hi, Lines.size())) {
-          const int left = (lo + i) / 2;
-          const int right = (i + 1 + hi) / 2;
-          Lines.PrefetchLine(static_cast<std::size_t>(left));
-          Lines.PrefetchLine(static_cast<std::size_t>(right));
-          for (int next : {(lo + left) / 2, (left + 1 + i) / 2, (i + 1 + right) / 2, (right + 1 + hi) / 2})
-            Lines.PrefetchOffset(static_cast<std::size_t>(next));
-        }
-        if (LineCoded) {
-          LineCoder().UnscrambleHead(Lines[static_cast<std::size_t>(i)], EditionNumber, CodecVariant, false,
-                                     Separator, head);
-        } else {
-          head.assign(Lines[static_cast<std::size_t>(i)]);
-        }
-      }
+  std::string buffer;
+  // While line i is probed, the lines that the search can probe next are
+  // fetched into the processor's cache (the two possible next lines, and the
+  // offsets of the four after them), from the last two cached levels on.
+  auto prefetchNext = [&](int i, int lo, int hi, std::size_t node) {
+    if (lo >= hi || 4 * node < Probes.Start.size()) return;
+    const int left = (lo + i) / 2;
+    const int right = (i + 1 + hi) / 2;
+    Lines.PrefetchLine(static_cast<std::size_t>(left));
+    Lines.PrefetchLine(static_cast<std::size_t>(right));
+    for (int next : {(lo + left) / 2, (left + 1 + i) / 2, (i + 1 + right) / 2, (right + 1 + hi) / 2})
+      Lines.PrefetchOffset(static_cast<std::size_t>(next));
+  };
+  // The cleaned headword of line i, decoding only the line's start (up to
+  // its separator).
+  auto headwordOf = [&](int i) -> std::string_view {
+    const std::string_view stored = Lines[static_cast<std::size_t>(i)];
+    std::string_view line = stored;
+    if (LineCoded) {
+      LineCoder().UnscrambleHead(stored, EditionNumber, CodecVariant, false, Separator, head);
+      line = head;
     }
-    return CompareHeadwordsByAlphabet(query, CleanHeadword(head), CompareAlphabet, DefaultCompareFlags);
+    return CleanHeadwordView(line, buffer);
+  };
+  // Node 0 is no node of the tree: the walk back to the first equal line.
+  auto compareAt = [&](int i, int lo, int hi, std::size_t node) {
+    prefetchNext(i, lo, hi, node);
+    if (node != 0 && node < Probes.Start.size()) {
+      if (Probes.Start[node] == UINT32_MAX) {
+        const std::string_view headword = headwordOf(i);
+        if (Probes.Text.size() + headword.size() > UINT32_MAX)
+          return CompareHeadwordsByAlphabet(query, headword, CompareAlphabet, DefaultCompareFlags);
+        Probes.Start[node] = static_cast<std::uint32_t>(Probes.Text.size());
+        Probes.Length[node] = static_cast<std::uint32_t>(headword.size());
+        Probes.Text += headword;
+      }
+      const std::string_view cached(Probes.Text.data() + Probes.Start[node], Probes.Length[node]);
+      return CompareHeadwordsByAlphabet(query, cached, CompareAlphabet, DefaultCompareFlags);
+    }
+    return CompareHeadwordsByAlphabet(query, headwordOf(i), CompareAlphabet, DefaultCompareFlags);
   };
   int lo = 0;
   int hi = count - 1;
+  std::size_t node = 1;
   for (;;) {
     const int mid = (lo + hi) / 2;
     index = mid;
-    const int c = compareWith(mid, lo, hi);
+    const int c = compareAt(mid, lo, hi, node);
     if (c == 0) break;
     if (lo >= hi) {
       index = lo + (lo == hi && c > 0 ? 1 : 0);
@@ -375,11 +454,13 @@ bool TSlownikHaslaLocal::Find(std::string_view query, int& index) const {
     }
     if (c < 0) {
       hi = mid;
+      node = 2 * node;
     } else {
       lo = mid + 1;
+      node = 2 * node + 1;
     }
   }
-  while (index > 0 && compareWith(index - 1, 0, 0) == 0) --index;
+  while (index > 0 && compareAt(index - 1, 0, 0, 0) == 0) --index;
   return true;
 }
 

@@ -48,6 +48,9 @@ class HeadwordLines {
   // assigned or cleared; new lines start with none.
   unsigned PreparedSteps() const { return prepared_; }
   void MarkPrepared(unsigned steps) { prepared_ |= steps; }
+  // A number that changes with every change of the lines (unique in the
+  // process), so that what is derived from them can tell when it is stale.
+  std::uint64_t Version() const { return version_; }
 
  private:
   struct Ref {
@@ -62,6 +65,9 @@ class HeadwordLines {
   std::vector<Ref> refs_;
   std::size_t liveBytes_ = 0;
   unsigned prepared_ = 0;
+  std::uint64_t version_ = NewVersion();
+  void Changed() { version_ = NewVersion(); }
+  static std::uint64_t NewVersion();
 };
 
 // The abstract headword list.
@@ -112,6 +118,9 @@ class TCustomSlownikHasla {
   std::string GetHeadword(int index) const;
   // The cleaned headword part of a plain line.
   std::string CleanHeadword(std::string_view line) const;
+  // The same as a view: into the line when cleaning only cuts it, else into
+  // `buffer`.
+  std::string_view CleanHeadwordView(std::string_view line, std::string& buffer) const;
   // The plain form of a stored line (decoded when the list is line-coded).
   std::string DecodeStoredLine(std::string_view stored) const;
   // The stored form of a plain line (coded when the list is line-coded).
@@ -173,6 +182,34 @@ class TSlownikHaslaLocal : public TCustomSlownikHasla {
 
   // The file's modification time at the last load, as a day count.
   double FileTime = 0;
+
+ private:
+  // The settings that a cleaned headword depends on.
+  struct HeadwordSettings {
+    int EditionNumber = 0;
+    bool LineCoded = false;
+    int CodecVariant = 0;
+    std::string Separator;
+    CharSet CutSet;
+    CharSet DeleteSet;
+    bool DisplayConvert = false;
+    int Language = 0;
+    int Alphabet = 0;
+    bool operator==(const HeadwordSettings&) const = default;
+  };
+  HeadwordSettings CurrentHeadwordSettings() const;
+  // The cleaned headwords of the lines that a binary search probes first
+  // (the top levels of its search tree, by node number: the root 1, the
+  // children of node n 2n and 2n+1), filled as searches reach them and kept
+  // while the lines and the settings stay as they were. Guarded by the lock.
+  struct ProbeCache {
+    std::uint64_t LinesVersion = 0;
+    HeadwordSettings Settings;
+    std::string Text;                   // the headwords, one after another
+    std::vector<std::uint32_t> Start;   // by node: offset in Text, UINT32_MAX when not filled
+    std::vector<std::uint32_t> Length;  // by node
+  };
+  mutable ProbeCache Probes;
 };
 
 // Splits file contents into lines at CR LF, LF or CR; a final line break

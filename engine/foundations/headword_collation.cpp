@@ -36,7 +36,19 @@ struct Collation {
   std::array<int, 256> foldRank{};             // where a folded letter sorts beside its plain letter
   std::array<unsigned char, 256> relaxPlain{};
   bool hasRelaxation = false;
+  // The fast path takes texts of letters that no preparation step rewrites
+  // (and that do not start with '-'): `letterKind` is kPlainLetter for such
+  // a letter, kFoldingLetter for one that the comparison loop folds, else
+  // kOtherByte; `fastFlags` are the flags that leave texts of plain letters
+  // (index 0) or of plain and folding letters (index 1) unchanged.
+  std::array<unsigned char, 256> letterKind{};
+  std::array<CompareFlags, 2> fastFlags{};
+  bool fastPath = false;
 };
+
+constexpr unsigned char kPlainLetter = 1;
+constexpr unsigned char kFoldingLetter = 2;
+constexpr unsigned char kOtherByte = 4;
 
 // Fills a fold table: each accented capital, then its small letter, to the
 // plain capital and small letter. The fold index counts in that order, so
@@ -54,6 +66,57 @@ void FillFolds(const FoldTable& table, std::array<unsigned char, 256>& plain, st
       ++next;
     }
   }
+}
+
+// The letters and flags of the fast path. Spanish, Russian, Hungarian and
+// Czech rewrite digraphs or stress marks and take the general path always.
+void PrepareFastPath(int alphabet, std::array<Collation, kAlphabetCount>& all) {
+  Collation& c = all[static_cast<std::size_t>(alphabet)];
+  c.letterKind.fill(kOtherByte);
+  if (alphabet == kSpanishAlphabet || alphabet == kRussianAlphabet || alphabet == kHungarianAlphabet ||
+      alphabet == kCzechAlphabet)
+    return;
+  // Bytes that a preparation step rewrites: soft hyphens and quotes; French
+  // Œ and œ, German ß, Turkish í, Í and the '^' of G^.
+  CharSet rewritten("\xAD\x60\x91\x92\xB4\x84\x93\x94");
+  if (alphabet == kFrenchAlphabet) rewritten = rewritten | CharSet("\x8C\x9C");
+  if (alphabet == kGermanAlphabet) rewritten = rewritten | CharSet("\xDF");
+  if (alphabet == kTurkishAlphabet) rewritten = rewritten | CharSet("\xED\xCD^");
+  for (int b = 0; b < 256; ++b) {
+    const auto ch = static_cast<unsigned char>(b);
+    if (rewritten.Contains(ch)) continue;
+    if (alphabet == 0) {
+      c.letterKind[ch] = kPlainLetter;  // plain byte order: every byte stands for itself
+    } else if (c.letters.Contains(c.up[ch])) {
+      c.letterKind[ch] = c.loopIndex[ch] == 0 ? kPlainLetter : kFoldingLetter;
+    }
+  }
+  if (alphabet == 0) {
+    c.fastFlags = {static_cast<CompareFlags>(~cmpFoldStress), 0};
+    c.fastPath = true;
+    return;
+  }
+  for (std::size_t withFolds = 0; withFolds < 2; ++withFolds) {
+    const unsigned char kinds = withFolds ? kPlainLetter | kFoldingLetter : kPlainLetter;
+    // A map that changes none of the letters leaves the texts unchanged.
+    auto keeps = [&c, kinds](const std::array<unsigned char, 256>& map) {
+      for (int b = 0; b < 256; ++b)
+        if ((c.letterKind[static_cast<std::size_t>(b)] & kinds) && map[static_cast<std::size_t>(b)] != b) return false;
+      return true;
+    };
+    // The lowering flags the fast path applies itself; the Russian and
+    // Hungarian flags do nothing in the other alphabets.
+    CompareFlags flags = cmpLowerFirstChar | cmpLowerFirstText | cmpIgnoreSoftHyphen | cmpIgnoreSecondStress |
+                         cmpKeepStress | cmpYoAsYe | cmpHungarianRules;
+    if (!c.hasRelaxation || keeps(c.relaxPlain)) flags |= cmpFoldAccents;
+    const bool englishOrFrench = alphabet == kEnglishAlphabet || alphabet == kFrenchAlphabet;
+    if (!englishOrFrench || keeps(all[kEnglishAlphabet].relaxPlain)) flags |= cmpCapitalsWithoutAccents;
+    bool umlauts = false;
+    for (unsigned char ch : {0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC}) umlauts = umlauts || (c.letterKind[ch] & kinds);
+    if (alphabet != kGermanAlphabet || !umlauts) flags |= cmpGermanSharpS | cmpGermanUmlauts;
+    c.fastFlags[withFolds] = flags;
+  }
+  c.fastPath = true;
 }
 
 std::array<Collation, kAlphabetCount> BuildCollations() {
@@ -79,6 +142,7 @@ std::array<Collation, kAlphabetCount> BuildCollations() {
     FillFolds(relax, c.relaxPlain, nullptr);
     c.hasRelaxation = !relax.Accented.empty();
   }
+  for (int alphabet = 0; alphabet < kAlphabetCount; ++alphabet) PrepareFastPath(alphabet, all);
   return all;
 }
 
@@ -186,7 +250,147 @@ struct LoopRecord {
   int ignCount = 0;
 };
 
+// The kinds of the text's bytes, or-ed.
+unsigned char LetterKinds(const Collation& col, std::string_view s) {
+  unsigned char kinds = 0;
+  for (char ch : s) kinds |= col.letterKind[Byte(ch)];
+  return kinds;
+}
+
+// Whether texts of letters of these kinds go through the general path's
+// preparation steps unchanged under these flags.
+bool FastFlagsFit(const Collation& col, unsigned char kinds, CompareFlags flags) {
+  return (kinds & kOtherByte) == 0 && (flags & ~col.fastFlags[(kinds & kFoldingLetter) != 0 ? 1 : 0]) == 0;
+}
+
+// The fast path over two different non-empty texts, neither starting with
+// '-', in one pass that checks the bytes as it compares them. Until the
+// first difference of capitals (after folding) both texts are letters and
+// their positions stay aligned: no character is skipped, and a preparation
+// step could only change what follows (the Turkish G^ aside, so Turkish
+// texts are checked whole). The difference decides, or, when there is none,
+// the lengths, the final É, the first difference of case and the first
+// folds, as in the general path's tie-breaks.
+bool CompareLetterTexts(const Collation& col, std::string_view a, std::string_view b, int alphabet,
+                        CompareFlags flags, int& result) {
+  const std::size_t n = std::min(a.size(), b.size());
+  unsigned char kinds = 0;
+  int caseDiff = 0;  // -1 when a had the capital at the first case difference, 1 when b had it
+  int foldPosA = 0;  // 1-based position of the first folded letter, 0 when none
+  int foldPosB = 0;
+  int foldRankA = 0;
+  int foldRankB = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    unsigned char chA = Byte(a[k]);
+    unsigned char chB = Byte(b[k]);
+    if (chA == chB) {
+      kinds |= col.letterKind[chA];
+      continue;
+    }
+    kinds |= col.letterKind[chA] | col.letterKind[chB];
+    if (alphabet == 0) {
+      if (!FastFlagsFit(col, kinds, flags)) return false;
+      result = chA < chB ? -1 : 1;
+      return true;
+    }
+    unsigned char capA = col.up[chA];
+    unsigned char capB = col.up[chB];
+    if (capA != capB) {
+      if (col.loopIndex[chA] != 0) {
+        if (foldPosA == 0) {
+          foldPosA = static_cast<int>(k) + 1;
+          foldRankA = col.foldRank[chA];
+        }
+        chA = col.loopPlain[chA];
+        capA = col.up[chA];
+      }
+      if (col.loopIndex[chB] != 0) {
+        if (foldPosB == 0) {
+          foldPosB = static_cast<int>(k) + 1;
+          foldRankB = col.foldRank[chB];
+        }
+        chB = col.loopPlain[chB];
+        capB = col.up[chB];
+      }
+      if (capA != capB) {
+        if (alphabet == kTurkishAlphabet) kinds |= LetterKinds(col, a.substr(k)) | LetterKinds(col, b.substr(k));
+        if (!FastFlagsFit(col, kinds, flags)) return false;
+        result = col.place[capA] < col.place[capB] ? -1 : 1;
+        return true;
+      }
+    }
+    if (caseDiff == 0 && chA != chB) caseDiff = capA == chA ? -1 : 1;
+  }
+  kinds |= LetterKinds(col, a.substr(n)) | LetterKinds(col, b.substr(n));
+  if (!FastFlagsFit(col, kinds, flags)) return false;
+  if (a.size() != b.size()) {
+    result = a.size() < b.size() ? -1 : 1;
+    return true;
+  }
+  if (alphabet == kEnglishAlphabet || alphabet == kFrenchAlphabet) {
+    auto isE = [&col](char ch) { return col.up[Byte(ch)] == 0xC9 || col.up[Byte(ch)] == 0xCC; };
+    if (isE(a.back()) != isE(b.back())) {
+      result = isE(a.back()) ? 1 : -1;
+      return true;
+    }
+  }
+  result = 0;  // the same letters once folded (or once the first text was lowered)
+  if (caseDiff != 0) {
+    const bool smallFirst = alphabet == kEnglishOrderingAlphabet || alphabet == kPolishOrderingAlphabet;
+    result = smallFirst ? -caseDiff : caseDiff;
+  } else if (foldPosA != 0 || foldPosB != 0) {
+    const int p = foldPosA == 0 ? foldPosB : foldPosB == 0 ? foldPosA : std::min(foldPosA, foldPosB);
+    const int rankA = foldPosA == p ? foldRankA : 0;
+    const int rankB = foldPosB == p ? foldRankB : 0;
+    if (rankA != rankB) result = rankA < rankB ? -1 : 1;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool CompareHeadwordsFast(std::string_view a, std::string_view b, int alphabet, CompareFlags flags, int& result) {
+  if (!InRange(alphabet, 0, kAlphabetCount - 1)) alphabet = 0;
+  const Collation& col = CollationOf(alphabet);
+  if (!col.fastPath) return false;
+  if (a == b) {
+    result = 0;  // every step treats both texts alike
+    return true;
+  }
+  if ((!a.empty() && a[0] == '-') || (!b.empty() && b[0] == '-')) return false;
+  if (a.empty() || b.empty()) {
+    // An empty text sorts after every other (that stays non-empty).
+    if (!FastFlagsFit(col, LetterKinds(col, a.empty() ? b : a), flags)) return false;
+    result = a.empty() ? 1 : -1;
+    return true;
+  }
+  if (alphabet == 0 || !(flags & (cmpLowerFirstChar | cmpLowerFirstText)))
+    return CompareLetterTexts(col, a, b, alphabet, flags, result);
+  // The first text lowered as the general path lowers it (after its other
+  // preparation steps, which leave texts of these letters unchanged), in a
+  // local copy.
+  char lowered[64];
+  if (a.size() > sizeof lowered || !FastFlagsFit(col, LetterKinds(col, a) | LetterKinds(col, b), flags)) return false;
+  bool lowerFirstChar = (flags & cmpLowerFirstChar) != 0;
+  bool changed = false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    lowered[k] = (flags & cmpLowerFirstText) ? LowCaseChar1250(a[k]) : a[k];
+    changed = changed || lowered[k] != a[k];
+  }
+  if (changed) {
+    bool sameAsLowerB = a.size() == b.size();
+    for (std::size_t k = 0; sameAsLowerB && k < b.size(); ++k) sameAsLowerB = lowered[k] == LowCaseChar1250(b[k]);
+    if (sameAsLowerB) {
+      result = 0;
+      return true;
+    }
+    lowerFirstChar = false;
+  }
+  if (lowerFirstChar) lowered[0] = LowCaseChar1250(lowered[0]);
+  const std::string_view A(lowered, a.size());
+  if (A[0] == '-' || !FastFlagsFit(col, LetterKinds(col, A), flags)) return false;
+  return CompareLetterTexts(col, A, b, alphabet, flags, result);
+}
 
 const CharSet& AlphabetLetters(int alphabet) {
   return CollationOf(InRange(alphabet, 0, kAlphabetCount - 1) ? alphabet : 0).letters;
@@ -205,6 +409,12 @@ CompareFlags MakeCompareFlags(bool lowerFirstChar, bool lowerFirstText, bool cap
 }
 
 int CompareHeadwordsByAlphabet(std::string_view a, std::string_view b, int alphabet, CompareFlags flags) {
+  int result = 0;
+  if (CompareHeadwordsFast(a, b, alphabet, flags, result)) return result;
+  return CompareHeadwordsWithoutFastPath(a, b, alphabet, flags);
+}
+
+int CompareHeadwordsWithoutFastPath(std::string_view a, std::string_view b, int alphabet, CompareFlags flags) {
   if (!InRange(alphabet, 0, kAlphabetCount - 1)) alphabet = 0;
   const Collation& col = CollationOf(alphabet);
   // Working copies without soft hyphens (with the flag) and with plain quotes
@@ -314,7 +524,8 @@ int CompareHeadwordsByAlphabet(std::string_view a, std::string_view b, int alpha
       } else if ((flags & cmpIgnoreSecondStress) && A == FoldAccents(B, kLangRussian, true, false, false)) {
         return 0;
       }
-    } else if (alphabet == kGermanAlphabet) {
+    } else if (alphabet == kGermanAlphabet &&
+               (A.find('\xDF') != std::string::npos || B.find('\xDF') != std::string::npos)) {
       const std::string originalA = A;
       const int firstA = ExpandUnmatchedSharpS(A, B);
       const int firstB = ExpandUnmatchedSharpS(B, originalA);

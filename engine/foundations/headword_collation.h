@@ -68,6 +68,12 @@ CompareFlags MakeCompareFlags(bool lowerFirstChar, bool lowerFirstText, bool cap
 // Negative when a sorts before b, 0 when they count as equal, positive when
 // a sorts after b (only the sign is meaningful).
 int CompareHeadwordsByAlphabet(std::string_view a, std::string_view b, int alphabet, CompareFlags flags);
+// The comparison's fast path, for texts of the letters that no step of the
+// comparison rewrites, skips or folds: false when it does not apply, else
+// true with the comparison's result.
+bool CompareHeadwordsFast(std::string_view a, std::string_view b, int alphabet, CompareFlags flags, int& result);
+// The comparison without its fast path (the same results, slower).
+int CompareHeadwordsWithoutFastPath(std::string_view a, std::string_view b, int alphabet, CompareFlags flags);
 // The same with the alphabet of a language; 0 for a language outside 0..12.
 int CompareHeadwords(std::string_view a, std::string_view b, int language, CompareFlags flags);
 

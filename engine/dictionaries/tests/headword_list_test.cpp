@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -174,6 +175,100 @@ TEST(HeadwordList, FindAgreesWithALinearScan) {
       }
     }
   }
+}
+
+// The binary search as Find runs it, over headwords read afresh each time.
+bool UncachedFind(const TCustomSlownikHasla& list, std::string_view query, int& index) {
+  index = 0;
+  if (list.Count() == 0) return false;
+  auto compare = [&](int i) {
+    return CompareHeadwordsByAlphabet(query, list.GetHeadword(i), list.CompareAlphabet, DefaultCompareFlags);
+  };
+  int lo = 0;
+  int hi = list.Count() - 1;
+  for (;;) {
+    const int mid = (lo + hi) / 2;
+    index = mid;
+    const int c = compare(mid);
+    if (c == 0) break;
+    if (lo >= hi) {
+      index = lo + (lo == hi && c > 0 ? 1 : 0);
+      return false;
+    }
+    (c < 0 ? hi : lo) = c < 0 ? mid : mid + 1;
+  }
+  while (index > 0 && compare(index - 1) == 0) --index;
+  return true;
+}
+
+// Find remembers the headwords it probed; every change of the lines and of
+// the codec and cleaning settings must show in the next search (also when
+// a change leaves the lines out of order).
+TEST(HeadwordList, FindFollowsEveryChange) {
+  std::mt19937 rng(2718);
+  const std::string letters = std::string("aąbcćdeęfghijklłmnńoóprsśtuwyzźż {"_w);
+  auto word = [&] {
+    std::string w;
+    for (int i = 1 + static_cast<int>(rng() % 5); i > 0; --i) w += letters[rng() % letters.size()];
+    return w;
+  };
+  fs::path dir = TempDir("probes");
+  TSlownikHaslaLocal list;
+  Configure(list, true);
+  std::vector<std::string> lines;
+  for (int i = 0; i < 3000; ++i) lines.push_back(word() + "_" + std::to_string(i));
+  AddSorted(list, lines);
+  auto checkFinds = [&](const std::string& step) {
+    for (int k = 0; k < 300; ++k) {
+      const std::string q = k % 2 ? word() : list.GetHeadword(static_cast<int>(rng() % (list.Count() + 1)));
+      int index = -1;
+      int expected = -1;
+      const bool found = UncachedFind(list, q, expected);
+      ASSERT_EQ(list.Find(q, index), found) << step << ": " << EngineToUtf8(q);
+      ASSERT_EQ(index, expected) << step << ": " << EngineToUtf8(q);
+    }
+  };
+  auto sortedPosition = [&](const std::string& headword) {
+    int index = 0;
+    list.Find(headword, index);
+    return index;
+  };
+  checkFinds("loaded");
+  const std::function<void()> changes[] = {
+      [&] {
+        const std::string w = word();
+        list.Insert(sortedPosition(w), list.EncodePlainLine(w + "_new"));
+      },
+      [&] { list.Delete(static_cast<int>(rng() % list.Count())); },
+      // The middle line, which every search probes first.
+      [&] { list.PutLine((list.Count() - 1) / 2, list.EncodePlainLine(word() + "_put")); },
+      [&] { list.Add(list.EncodePlainLine(std::string("żżż_last"_w))); },
+      [&] { list.SetHeadwordCleaning(list.CompareAlphabet, CharSet{'{'}, CharSet(), false); },
+      [&] { list.SetHeadwordCleaning(list.CompareAlphabet, CharSet(), CharSet{'{'}, false); },
+      [&] { list.SetHeadwordCleaning(list.CompareAlphabet, CharSet(), CharSet(), false); },
+      [&] { list.SetLineCodec(23, false, "_", 1); },
+      [&] { list.SetLineCodec(23, true, "_", 1); },
+      [&] { list.Separator = "a"; },
+      [&] { list.Separator = "_"; },
+      [&] {
+        ASSERT_TRUE(list.SaveToFile((dir / "l.txt").string(), false));
+        list.Delete(0);
+        checkFinds("before the load");
+        ASSERT_TRUE(list.LoadFromFile((dir / "l.txt").string(), false));
+      },
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t c = 0; c < std::size(changes); ++c) {
+      changes[c]();
+      checkFinds("round " + std::to_string(round) + ", change " + std::to_string(c));
+      if (HasFatalFailure()) return;
+    }
+  }
+  list.Clear();
+  int index = -1;
+  EXPECT_FALSE(list.Find("dom", index));
+  list.Add(list.EncodePlainLine("dom_x"));
+  EXPECT_TRUE(list.Find("dom", index));
 }
 
 TEST(HeadwordList, LoadsLinesAtEveryKindOfLineBreak) {
