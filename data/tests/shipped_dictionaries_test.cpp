@@ -1,0 +1,180 @@
+// The shipped English-Polish and Polish-English dictionaries as the build
+// left them in the program folder: every file a set opens loads, common
+// words have coded equivalents in a sensible first sense, and inflected
+// forms lead to their headwords through the cross-references.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/dictionaries/cross_references.h"
+#include "engine/dictionaries/dictionary_entry.h"
+#include "engine/dictionaries/dictionary_kinds.h"
+#include "engine/dictionaries/dictionary_layouts.h"
+#include "engine/dictionaries/dictionary_object.h"
+#include "engine/dictionaries/headword_list.h"
+#include "engine/dictionaries/main_format_syntax.h"
+#include "engine/foundations/edition_record.h"
+#include "engine/foundations/engine_text.h"
+
+namespace vrk {
+namespace {
+
+constexpr int kPolish = 0;
+constexpr int kEnglish = 1;
+
+std::string BinFile(const std::string& name) { return std::string(VRK_BIN_DIR) + "/" + name; }
+
+class ShippedDictionaries : public ::testing::Test {
+ protected:
+  void SetUp() override { SetAppConst(ThisEditionConst()); }
+
+  // A file of a kind loaded as the pair's dictionary set loads it.
+  static bool Load(TSlownikHaslaLocal& list, const std::string& name, int kind, int first, int second) {
+    if (!ConfigureListForKind(list, kind, first, second, EditionNumber(), ThisEditionConst().LineCoded))
+      return false;
+    return list.LoadFromFile(BinFile(name), false);
+  }
+};
+
+TEST_F(ShippedDictionaries, EveryFileOfBothPairsLoads) {
+  struct Case {
+    const char* name;
+    int kind, first, second;
+    bool hasLines;
+  };
+  const Case cases[] = {
+      {"engpol5.sg", kKindMain, kEnglish, kPolish, true},     {"poleng5.sg", kKindMain, kPolish, kEnglish, true},
+      {"eng5.so", kKindReferences, kEnglish, kPolish, true},  {"pol5.so", kKindReferences, kPolish, kEnglish, true},
+      {"engpol5.sp", kKindSecondMain, kEnglish, kPolish, false},
+      {"poleng5.sp", kKindSecondMain, kPolish, kEnglish, false},
+      {"engpol5.skl", kKindCollocations1, kEnglish, kPolish, false},
+      {"engpol5.skp", kKindCollocations2, kEnglish, kPolish, false},
+      {"poleng5.skl", kKindCollocations1, kPolish, kEnglish, false},
+      {"poleng5.skp", kKindCollocations2, kPolish, kEnglish, false},
+      {"eng5.skt", kKindCategories, kEnglish, kPolish, false}, {"pol5.skt", kKindCategories, kPolish, kEnglish, false},
+      {"eng5.sdt", kKindData1, kEnglish, kPolish, false},      {"pol5.sdt", kKindData1, kPolish, kEnglish, false},
+      {"engpol5.snw", kKindProperNames, kEnglish, kPolish, false},
+      {"poleng5.snw", kKindProperNames, kPolish, kEnglish, false},
+      {"eng5.swm", kKindSwm, kEnglish, kPolish, false},        {"pol5.swm", kKindSwm, kPolish, kEnglish, false},
+      {"rus5.str", kKindRussianData, kEnglish, kPolish, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSlownikHaslaLocal list;
+    ASSERT_TRUE(Load(list, c.name, c.kind, c.first, c.second));
+    EXPECT_EQ(list.Count() > 0, c.hasLines);
+  }
+}
+
+// The parsed entry of a headword of a main dictionary.
+bool EntryOf(const std::string& file, int first, int second, std::string_view headword, TTransSlownikSlowo& entry) {
+  TSlownikHaslaLocal list;
+  if (!ConfigureListForKind(list, kKindMain, first, second, EditionNumber(), ThisEditionConst().LineCoded) ||
+      !list.LoadFromFile(BinFile(file), false))
+    return false;
+  TTransSlownik dictionary(kKindMain, 1, first, second, '_', {'#', ';', '\xD7', '$'}, "", {});
+  ApplyEntrySyntax(dictionary, kKindMain, first, second);
+  dictionary.LineCoded = list.LineCoded;
+  dictionary.SetHeadwordList(&list);
+  int index = 0;
+  if (!list.Find(headword, index)) return false;
+  std::string stored, line;
+  list.GetStoredLine(index, stored);
+  dictionary.DecodeLine(stored, line);
+  entry.Parse(line, true, dictionary);
+  return true;
+}
+
+TEST_F(ShippedDictionaries, CommonEnglishWordsHaveCodedFirstEquivalents) {
+  struct Case {
+    std::string_view headword;
+    std::string_view code;  // of the first sub-record
+    std::string_view word;  // first word of its first meaning
+    std::string_view wordCode;
+  };
+  const Case cases[] = {
+      {"house", "1", "dom"_w, "*11"},   {"dog", "1", "pies", "*10"},     {"child", "1", "dziecko", "*3"},
+      {"cat", "1", "kot", "*10"},       {"water", "1", "woda", "*2"},    {"good", "4", "dobry", "*5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.headword));
+    TTransSlownikSlowo entry;
+    ASSERT_TRUE(EntryOf("engpol5.sg", kEnglish, kPolish, c.headword, entry));
+    ASSERT_GT(entry.Subrecords.Count(), 0);
+    const TTransSlownikPodrekord* sub = entry.Subrecords.GetItem(0);
+    EXPECT_EQ(sub->Code, c.code);
+    ASSERT_GT(sub->Meanings.Count(), 0);
+    const TTransSlownikZnaczenie* meaning = sub->Meanings.GetItem(0);
+    ASSERT_GT(meaning->WordCount(), 0);
+    EXPECT_EQ(EngineToUtf8(meaning->Words[0]), EngineToUtf8(c.word));
+    EXPECT_EQ(meaning->Codes[0], c.wordCode);
+  }
+}
+
+TEST_F(ShippedDictionaries, PolishHeadwordsCarryTheirInflectionCodes) {
+  struct Case {
+    std::string_view headword;
+    std::string_view code;
+    std::string_view first;  // first word of the first meaning
+  };
+  const Case cases[] = {{"pies", "10", "dog"}, {"dom", "11", "house"}, {"kot", "10", "cat"},
+                        {"dziecko", "3", "child"}, {"student", "02", "student"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.headword));
+    TTransSlownikSlowo entry;
+    ASSERT_TRUE(EntryOf("poleng5.sg", kPolish, kEnglish, c.headword, entry));
+    ASSERT_GT(entry.Subrecords.Count(), 0);
+    const TTransSlownikPodrekord* sub = entry.Subrecords.GetItem(0);
+    EXPECT_EQ(sub->Code, c.code);
+    ASSERT_GT(sub->Meanings.Count(), 0);
+    EXPECT_EQ(sub->Meanings.GetItem(0)->Words[0], c.first);
+  }
+}
+
+// The (headword, form code) pairs of every reference of a form.
+std::vector<std::pair<std::string, int>> ReferencesOf(const std::string& file, int language, std::string_view form) {
+  std::vector<std::pair<std::string, int>> out;
+  TSlownikHaslaLocal list;
+  if (!ConfigureListForKind(list, kKindReferences, language, language == kPolish ? kEnglish : kPolish,
+                            EditionNumber(), ThisEditionConst().LineCoded) ||
+      !list.LoadFromFile(BinFile(file), false))
+    return out;
+  int index = 0;
+  if (!list.Find(form, index)) return out;
+  std::string stored;
+  for (; index < list.Count() && list.GetHeadword(index) == form; ++index) {
+    list.GetStoredLine(index, stored);
+    const std::string line = list.DecodeStoredLine(stored);
+    out.emplace_back(ReferenceHeadword(line, true, false), ReferenceFormCode(line, language));
+  }
+  return out;
+}
+
+TEST_F(ShippedDictionaries, InflectedFormsLeadToTheirHeadwords) {
+  struct Case {
+    const char* file;
+    int language;
+    std::string_view form;
+    std::string_view headword;
+    int code;
+  };
+  const Case cases[] = {
+      {"eng5.so", kEnglish, "went", "go", 52},        {"eng5.so", kEnglish, "children", "child", 15},
+      {"eng5.so", kEnglish, "better", "good", 28},    {"eng5.so", kEnglish, "dogs", "dog", 15},
+      {"eng5.so", kEnglish, "houses", "house", 15},   {"pol5.so", kPolish, "psa", "pies", 0},
+      {"pol5.so", kPolish, "domu", "dom", 0},         {"pol5.so", kPolish, "dzieci", "dziecko", 0},
+      {"pol5.so", kPolish, "poszedł"_w, "pójść"_w, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(EngineToUtf8(c.form));
+    const auto refs = ReferencesOf(c.file, c.language, c.form);
+    bool found = false;
+    for (const auto& [headword, code] : refs)
+      if (headword == c.headword && (c.code == 0 || code == c.code)) found = true;
+    EXPECT_TRUE(found) << "to " << EngineToUtf8(c.headword) << " with code " << c.code;
+  }
+}
+
+}  // namespace
+}  // namespace vrk

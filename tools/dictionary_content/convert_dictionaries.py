@@ -1,0 +1,750 @@
+#!/usr/bin/env python3
+"""Converts the open English-Polish and Polish-English dictionaries into the
+source lines of the shipped main dictionaries.
+
+    convert_dictionaries.py --work DIR --forms-tool PROGRAM [--core DIR]
+
+parses the sources, writes DIR/candidates.tsv (every Polish lemma that needs
+a code with each candidate code), has the engine generate their forms
+(PROGRAM paradigms, into DIR/forms.tsv), chooses the codes and writes
+DIR/engpol.txt and DIR/poleng.txt (UTF-8 main-dictionary lines),
+DIR/polish_lemmas.tsv and DIR/english_headwords.tsv (the coded lemmas whose
+forms go into the cross-references), DIR/codes.tsv (how every code was
+chosen) and DIR/summary.txt. The analyses, the spelling answers and the
+generated forms are cached in DIR, so a rebuild asks only about what is new.
+
+Sources: the Debian packages dict-freedict-eng-pol and dict-freedict-pol-eng
+(dictd files), the Polish analyser of apertium-pol-szl and the spelling
+dictionary of hunspell-pl; the hand-made core lines in data/core override
+and complete them. Python 3 standard library only.
+"""
+
+import argparse
+import collections
+import functools
+import hashlib
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import apertium  # noqa: E402
+import freedict  # noqa: E402
+import polish_codes  # noqa: E402
+import spelling  # noqa: E402
+
+DICTD = "/usr/share/dictd"
+ENG_POL = ("freedict-eng-pol.index", "freedict-eng-pol.dict.dz")
+POL_ENG = ("freedict-pol-eng.index", "freedict-pol-eng.dict.dz")
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# English sub-record codes by the English-Polish part of speech.
+ENGLISH_CODE = {"N": "1", "V": "8", "V Mod": "8", "V Refl": "8", "Adj": "4", "Adv": "5", "Prep": "51",
+                "Conj": "52", "Pron": "50", "Det": "56", "Num": "55", "Inter": "53", "Interj": "53", "": ""}
+# The Polish-English parts of speech, as the kinds of the Polish coder.
+POLISH_KIND = {"n": "noun", "pn": "noun", "adj": "adj", "v": "verb", "modal": "verb", "adv": "adv",
+               "preposition": "prep", "conjunction": "conj", "interjection": "interj", "particle": "part",
+               "pronoun": "pron", "personalPronoun": "pron", "indefinitePronoun": "pron",
+               "interrogativePronoun": "pron", "possessiveAdjective": "det", "numeral": "num",
+               "cardinalNumeral": "num", "indefiniteCardinalNumeral": "num", "collective": "num",
+               "numeralFraction": "num", "participleAdjective": "adj", "idiom": "idiom", "proverb": "idiom"}
+# English codes of the renderings of a Polish headword, by its kind.
+ENGLISH_CODE_OF_KIND = {"noun": "1", "verb": "8", "adj": "4", "adv": "5", "prep": "51", "conj": "52",
+                        "pron": "50", "det": "56", "num": "55", "interj": "53", "part": "54", "idiom": ""}
+# The English part of speech a Polish kind stands for (for inverted entries).
+ENGLISH_POS_OF_KIND = {"noun": "N", "verb": "V", "adj": "Adj", "adv": "Adv"}
+POLISH_KIND_OF_ENGLISH = {"N": "noun", "V": "verb", "Adj": "adj", "Adv": "adv", "Prep": "prep", "Conj": "conj",
+                          "Pron": "pron", "Det": "det", "Num": "num", "Inter": "interj", "Interj": "interj",
+                          "V Mod": "verb", "V Refl": "verb"}
+
+# Characters of the entry syntax that a rendering or headword must not hold.
+_SYNTAX = set("#;|_*+$<>{}[]×¦`\t")
+_PLACEHOLDERS = re.compile(r"\b(sb|sth|sb's|one's|oneself|somebody|something|someone|NP|NPRO)\b|[/()=…]")
+
+
+def plain(text):
+    return re.sub(r"\s+", " ", text).strip()
+
+
+def engine_text(text):
+    """Whether the engine's single-byte text holds every character (Windows-
+    1250, or Windows-1252 for letters 1250 lacks)."""
+    try:
+        text.encode("cp1250")
+        return True
+    except UnicodeEncodeError:
+        pass
+    for c in text:
+        try:
+            c.encode("cp1250")
+        except UnicodeEncodeError:
+            try:
+                c.encode("cp1252")
+            except UnicodeEncodeError:
+                return False
+    return True
+
+
+def usable(text):
+    return (bool(text) and not any(c in _SYNTAX for c in text) and "//" not in text and "/-/" not in text
+            and engine_text(text))
+
+
+@functools.lru_cache(maxsize=None)
+def key(text):
+    """The comparison form of a rendering: lower case, without brackets and a
+    leading "to "."""
+    t = re.sub(r"\([^()]*\)", " ", text.lower())
+    t = plain(t)
+    if t.startswith("to "):
+        t = t[3:]
+    return t
+
+
+class Labels:
+    """The source labels: domain numbers, qualifiers and the animate mark."""
+
+    def __init__(self, path):
+        self.table = {}
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("#") or not line.strip():
+                    continue
+                parts = line.rstrip("\n").split("\t") + ["", "", ""]
+                self.table[parts[0]] = (int(parts[1]) if parts[1] else None, parts[2] or None, parts[3] == "a")
+
+    def read(self, labels):
+        """(domains, qualifiers, animal, other labels) of a list of labels."""
+        domains, qualifiers, animal, other = [], [], False, []
+        for label in labels:
+            entry = self.table.get(label)
+            if entry is None:
+                other.append(label)
+                continue
+            d, q, a = entry
+            if d is not None and d not in domains:
+                domains.append(d)
+            if q and q not in qualifiers:
+                qualifiers.append(q)
+            animal = animal or a
+        return domains, qualifiers, animal, other
+
+
+class Meaning:
+    """One rendering of a sub-record: its words with their kinds (filled by
+    the coder), the qualifier before it, its domains and government."""
+
+    def __init__(self, text, qualifiers=(), domains=(), government=(), after=None, source=""):
+        self.text = text
+        self.qualifiers = list(qualifiers)
+        self.domains = list(domains)
+        self.government = list(government)
+        self.after = after
+        self.words = None
+        self.confirmed = False
+        self.source = source
+
+    def compose(self, codes):
+        """The meaning in the entry syntax: domains, the qualifier before,
+        the words with their codes, the qualifier after and the government."""
+        parts = ["+%d" % d for d in self.domains]
+        if self.qualifiers:
+            parts.append("(" + ", ".join(self.qualifiers) + ")")
+        for word, code in codes:
+            parts.append(word)
+            if code:
+                parts.append("*" + code)
+        if self.after:
+            parts.append("(" + self.after + ")")
+        parts += ["$" + g for g in self.government]
+        return " ".join(parts)
+
+
+class Subrecord:
+    """One grammar-code block of an article with its renderings, each once."""
+
+    def __init__(self, code, pos):
+        self.code = code
+        self.pos = pos
+        self.meanings = []
+        self.by_key = {}
+
+    def add(self, meaning):
+        k = key(meaning.text)
+        m = self.by_key.get(k)
+        if m is not None:
+            m.domains += [d for d in meaning.domains if d not in m.domains]
+            return m
+        self.by_key[k] = meaning
+        self.meanings.append(meaning)
+        return meaning
+
+
+class Article:
+    """The sub-records of one headword, in source order."""
+
+    def __init__(self, headword):
+        self.headword = headword
+        self.subrecords = []
+        self.source = ""
+
+    def subrecord(self, code, pos):
+        for s in self.subrecords:
+            if s.code == code and s.pos == pos:
+                return s
+        s = Subrecord(code, pos)
+        self.subrecords.append(s)
+        return s
+
+
+# ---------------------------------------------------------------- government
+
+_GOV_CASE = [("kogoś", 4), ("czegoś", 2), ("komuś", 3), ("czemuś", 3), ("kimś", 5), ("czymś", 5), ("coś", 4),
+             ("kogo", 4), ("czego", 2), ("komu", 3), ("kim", 6), ("czym", 5), ("co", 4)]
+_GENITIVE_PREPOSITIONS = {"do", "od", "z", "bez", "dla", "u", "obok", "koło", "spod", "zza", "sprzed", "według",
+                          "wokół", "podczas", "oprócz", "wśród", "spośród", "naprzeciw", "ze", "ode"}
+_LOCATIVE_PREPOSITIONS = {"o", "przy", "po"}
+
+
+def government_of(note):
+    """The governed case of a note "(sb - za kimś)": the Polish preposition and
+    case ("za5"), or None."""
+    m = re.match(r"^(.*?)\s+-\s+(.+)$", note)
+    if not m:
+        return None
+    polish = m.group(2).split()
+    if not polish:
+        return None
+    pronoun = polish[-1]
+    preposition = polish[-2] if len(polish) >= 2 else ""
+    for word, case in _GOV_CASE:
+        if pronoun == word:
+            if preposition in _LOCATIVE_PREPOSITIONS and word in ("kimś", "czymś", "kim", "czym"):
+                case = 6
+            if preposition in _GENITIVE_PREPOSITIONS and case == 4:
+                case = 2
+            if len(polish) > 2:
+                return None
+            return preposition + str(case)
+    return None
+
+
+# ---------------------------------------------------------------- sources
+
+
+def read_core(path):
+    """Hand-made lines (UTF-8, "#" starts a comment line): headword -> line."""
+    lines = collections.OrderedDict()
+    if not path or not os.path.exists(path):
+        return lines
+    with open(path, encoding="utf-8") as f:
+        for raw in f:
+            line = raw.rstrip("\n")
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            head, sep, body = line.partition("_")
+            if not sep:
+                raise SystemExit("%s: a line without '_': %s" % (path, line))
+            lines.setdefault(head.strip(), []).append(line)
+    return lines
+
+
+_CORE_WORD_CODE = re.compile(r"(\S+) \*(\S+)")
+
+
+def core_polish_codes(engpol_core, poleng_core):
+    """The checked codes of Polish words in the core: every "word *code" of
+    the English-Polish core and the headword codes of the Polish-English
+    core."""
+    codes = {}
+    for lines in engpol_core.values():
+        for line in lines:
+            body = line.partition("_")[2]
+            for word, code in _CORE_WORD_CODE.findall(body):
+                codes.setdefault(word, code)
+    for head, lines in poleng_core.items():
+        for line in lines:
+            body = line.partition("_")[2]
+            first = body.lstrip("#").split(" ", 1)[0]
+            if first and " " not in head:
+                codes.setdefault(head, first)
+    return codes
+
+
+def core_classes(lines, language):
+    """The word classes of the sub-records of core lines (by the first digit
+    of the code, enough to tell which generated sub-records they replace)."""
+    classes = set()
+    for line in lines:
+        for piece in line.partition("_")[2].split("#"):
+            piece = piece.strip()
+            if not piece:
+                continue
+            classes.add(code_class(piece.split(" ", 1)[0], language))
+    return classes
+
+
+def code_class(code, language):
+    """A rough word class of a sub-record code for telling core sub-records
+    from generated ones: noun, verb, adj, adv or the code itself."""
+    if language == "en":
+        table = {"1": "noun", "0": "noun", "2": "noun", "8": "verb", "6": "verb", "7": "verb", "4": "adj",
+                 "5": "adv"}
+        return table.get(code, code)
+    if code[:1] in "01234" and not code.startswith(("5",)):
+        return "noun"
+    if code[:1] in "89" or code.startswith("%"):
+        return "verb"
+    if code == "6":
+        return "adv"
+    if code.startswith("5") and code not in ("51", "52", "53"):
+        return "adj"
+    return code
+
+
+class Converter:
+    def __init__(self, work, core_dir, dictd=DICTD):
+        self.work = work
+        self.labels = Labels(os.path.join(HERE, "source_labels.tsv"))
+        self.analyser = apertium.Analyser(os.path.join(work, "analyses.tsv"))
+        self.spelling = spelling.Spelling(os.path.join(work, "spelling.tsv"))
+        self.engpol_core = read_core(os.path.join(core_dir, "engpol.txt")) if core_dir else {}
+        self.poleng_core = read_core(os.path.join(core_dir, "poleng.txt")) if core_dir else {}
+        self.coder = polish_codes.PolishCoder(self.analyser, core_polish_codes(self.engpol_core, self.poleng_core),
+                                              self.spelling)
+        self.en_entries = [e for a in freedict.read_articles(*[os.path.join(dictd, p) for p in ENG_POL])
+                           for e in freedict.parse_english_polish(a)]
+        self.pl_entries = [e for a in freedict.read_articles(*[os.path.join(dictd, p) for p in POL_ENG])
+                           for e in freedict.parse_polish_english(a)]
+        self.stats = collections.Counter()
+
+    # ----------------------------------------------------------- reading
+
+    def build(self):
+        self.engpol = collections.OrderedDict()
+        self.poleng = collections.OrderedDict()
+        self.read_english_polish()
+        self.read_polish_english()
+        self.invert()
+        self.confirm()
+        self.analyse()
+        self.request_codes()
+
+    def en_article(self, headword):
+        a = self.engpol.get(headword)
+        if a is None:
+            a = self.engpol[headword] = Article(headword)
+        return a
+
+    def pl_article(self, headword):
+        a = self.poleng.get(headword)
+        if a is None:
+            a = self.poleng[headword] = Article(headword)
+        return a
+
+    def read_english_polish(self):
+        for e in self.en_entries:
+            if e.idiom:
+                if _PLACEHOLDERS.search(e.headword) or not usable(e.headword) or e.headword.endswith("!"):
+                    continue
+                pos, code = "", ""
+            else:
+                pos = e.pos
+                code = ENGLISH_CODE.get(pos)
+                if code is None:
+                    continue
+            for headword in [h.strip() for h in e.headword.split(",") if h.strip()]:
+                if not usable(headword) or "/" in headword:
+                    continue
+                sub = self.en_article(headword).subrecord(code, pos)
+                for sense in e.senses:
+                    domains, qualifiers, animal, other = self.labels.read(sense.notes)
+                    qualifiers += [n for n in other if usable(n) and len(n) < 40]
+                    for t in sense.translations:
+                        m = re.match(r"^(.*?)\s*\(([^()]*)\)\s*$", t)
+                        after, government = None, []
+                        if m and " - " in m.group(2):
+                            t, after = m.group(1), m.group(2)
+                            g = government_of(after)
+                            if g:
+                                government.append(g)
+                        t = plain(t)
+                        if not usable(t) or "(" in t or ")" in t or "/" in t:
+                            continue
+                        sub.add(Meaning(t, qualifiers, domains, government, after if usable(after or "x") else None,
+                                        "eng-pol"))
+        for a in list(self.engpol.values()):
+            a.subrecords = [s for s in a.subrecords if s.meanings]
+            if not a.subrecords:
+                del self.engpol[a.headword]
+            else:
+                a.source = "eng-pol"
+
+    def read_polish_english(self):
+        for e in self.pl_entries:
+            kind = POLISH_KIND.get(e.pos)
+            if kind is None or not usable(e.headword) or "/" in e.headword:
+                continue
+            article = self.pl_article(e.headword)
+            article.source = "pol-eng"
+            en_code = ENGLISH_CODE_OF_KIND.get(kind, "")
+            sub = article.subrecord(None, kind)
+            for sense in e.senses:
+                domains, qualifiers, animal, _ = self.labels.read(sense.labels)
+                for t in sense.translations:
+                    t = plain(t)
+                    if kind == "verb" and t.startswith("to "):
+                        t = t[3:]
+                    if not usable(t) or "(" in t or "=" in t or "/" in t:
+                        continue
+                    m = sub.add(Meaning(t, qualifiers, domains, source="pol-eng"))
+                    m.en_code = en_code
+                    m.animal = animal
+            if not sub.meanings:
+                article.subrecords.remove(sub)
+        for a in list(self.poleng.values()):
+            if not a.subrecords:
+                del self.poleng[a.headword]
+
+    def invert(self):
+        """Headwords that one dictionary lacks, from the renderings of the
+        other: an English word that only the Polish-English dictionary gives
+        (and the other way round) gets the Polish headwords it renders, best
+        ranked first (the earlier the sense and the rendering, the better)."""
+        ranked = collections.defaultdict(list)
+        for e in self.pl_entries:
+            kind = POLISH_KIND.get(e.pos)
+            pos = ENGLISH_POS_OF_KIND.get(kind)
+            if pos is None or " " in e.headword or not usable(e.headword) or not e.headword.islower():
+                continue
+            for si, sense in enumerate(e.senses):
+                for ti, t in enumerate(sense.translations):
+                    t = plain(t)
+                    if kind == "verb" and t.startswith("to "):
+                        t = t[3:]
+                    if re.fullmatch(r"[a-z]+(?:-[a-z]+)?", t) and t not in self.engpol:
+                        ranked[(t, pos)].append((si, ti, e.headword))
+        added = 0
+        for (word, pos), items in sorted(ranked.items()):
+            items.sort()
+            sub = self.en_article(word).subrecord(ENGLISH_CODE[pos], pos)
+            for _, _, polish in items[:6]:
+                sub.add(Meaning(polish, source="inverted pol-eng"))
+            self.engpol[word].source = "inverted pol-eng"
+            added += 1
+        self.stats["English headwords from inverted pol-eng"] = added
+        ranked = collections.defaultdict(list)
+        for e in self.en_entries:
+            if e.idiom:
+                continue
+            kind = POLISH_KIND_OF_ENGLISH.get(e.pos)
+            if kind not in ("noun", "verb", "adj", "adv") or " " in e.headword:
+                continue
+            for si, sense in enumerate(e.senses):
+                for ti, t in enumerate(sense.translations):
+                    t = plain(t)
+                    if re.fullmatch(r"[^\W\d_]+", t) and t.islower() and t not in self.poleng:
+                        ranked[(t, kind)].append((si, ti, e.headword))
+        added = 0
+        for (word, kind), items in sorted(ranked.items()):
+            items.sort()
+            article = self.pl_article(word)
+            article.source = "inverted eng-pol"
+            sub = article.subrecord(None, kind)
+            for _, _, english in items[:6]:
+                m = sub.add(Meaning(english, source="inverted eng-pol"))
+                m.en_code = ENGLISH_CODE_OF_KIND[kind]
+                m.animal = False
+            added += 1
+        self.stats["Polish headwords from inverted eng-pol"] = added
+
+    def confirm(self):
+        """Marks the renderings that both dictionaries give (A to B in one and
+        B to A in the other) and puts them first, in their own order."""
+        en_pairs = set()
+        for a in self.engpol.values():
+            if a.source != "eng-pol":
+                continue
+            for s in a.subrecords:
+                for m in s.meanings:
+                    en_pairs.add((key(a.headword), key(m.text)))
+        pl_pairs = set()
+        for a in self.poleng.values():
+            if a.source != "pol-eng":
+                continue
+            for s in a.subrecords:
+                for m in s.meanings:
+                    pl_pairs.add((key(a.headword), key(m.text)))
+        for a in self.engpol.values():
+            for s in a.subrecords:
+                for m in s.meanings:
+                    m.confirmed = m.source == "eng-pol" and (key(m.text), key(a.headword)) in pl_pairs
+                s.meanings.sort(key=lambda m: not m.confirmed)
+        for a in self.poleng.values():
+            for s in a.subrecords:
+                for m in s.meanings:
+                    m.confirmed = m.source == "pol-eng" and (key(m.text), key(a.headword)) in en_pairs
+                s.meanings.sort(key=lambda m: not m.confirmed)
+
+    # ----------------------------------------------------------- codes
+
+    def analyse(self):
+        words = set()
+        for a in self.engpol.values():
+            for s in a.subrecords:
+                for m in s.meanings:
+                    words.update(m.text.split(" "))
+        for headword in self.poleng:
+            words.update(headword.split(" "))
+        words.update(self.coder.core_codes)
+        analysing, spelling_ = self.analyser.start(words), self.spelling.start(words)
+        self.analyser.finish(analysing)
+        self.spelling.finish(spelling_)
+        self.analyser.save()
+        self.spelling.save()
+
+    def request_codes(self):
+        coder = self.coder
+        for a in self.engpol.values():
+            for s in a.subrecords:
+                for m in s.meanings:
+                    m.words = polish_codes.code_words_of_meaning(coder, m.text, s.pos)
+                    for w, kind in m.words:
+                        if kind:
+                            coder.request(w, kind, [a.headword])
+        for a in self.poleng.values():
+            translations = [m.text for s in a.subrecords for m in s.meanings]
+            animal = any(getattr(m, "animal", False) for s in a.subrecords for m in s.meanings)
+            for s in a.subrecords:
+                s.head = self.polish_headword_request(a.headword, s.pos, translations, animal)
+
+    def polish_headword_request(self, headword, kind, translations, animal):
+        """The request for the code of a Polish headword's sub-record, with the
+        marker of a several-word headword: a verb phrase inflects its first
+        word ("%"), a noun phrase its noun, the adjectives before (<) and after
+        (>) it agreeing; a noun followed by other words inflects alone ("%")."""
+        words = headword.split(" ")
+        coder = self.coder
+        if len(words) == 1 or kind not in ("noun", "verb"):
+            if len(words) > 1 and kind not in ("noun", "verb"):
+                kind = kind if kind in polish_codes.FIXED_CODES else "idiom"
+            return ("", coder.request(headword, kind, translations, animal))
+        if kind == "verb":
+            return ("", coder.request(headword, "verb", translations))
+        coded = polish_codes.code_words_of_meaning(coder, headword, "N")
+        kinds = [k for _, k in coded]
+        if "noun" not in kinds and "noun-plural" not in kinds:
+            return ("", coder.request(headword, "idiom"))
+        h = next(i for i, k in enumerate(kinds) if k in ("noun", "noun-plural"))
+        before = h > 0 and kinds[h - 1] == "adj"
+        after = h + 1 < len(kinds) and kinds[h + 1] == "adj"
+        agreeing = sum(1 for k in kinds if k == "adj")
+        if h == 0 and not after:
+            marker = "%"
+        elif before and after and len(words) == 3 and agreeing == 2:
+            marker = "<>"
+        elif before and h == 1 and agreeing == 1:
+            marker = "<"
+        elif after and h == 0 and len(words) >= 2:
+            marker = ">"
+        else:
+            return ("", coder.request(headword, "idiom"))
+        return (marker, coder.request(words[h], kinds[h], translations, animal))
+
+    # ----------------------------------------------------------- output
+
+    def candidates(self):
+        self.coder.propose()
+        rows = []
+        for r in self.coder.requests.values():
+            if len(r.candidates) > 1:
+                rows += [(r.lemma, code) for code in r.candidates]
+        return sorted(set(rows))
+
+    def english_lines(self):
+        lines = []
+        heads = []
+        for a in self.engpol.values():
+            core = self.engpol_core.get(a.headword)
+            replaced = core_classes(core, "en") if core else set()
+            pieces = []
+            for s in a.subrecords:
+                if code_class(s.code, "en") in replaced:
+                    continue
+                meanings = []
+                for m in s.meanings:
+                    codes = [(w, self.coder.code_of(w, k) if k else None) for w, k in m.words]
+                    meanings.append(m.compose(codes))
+                    self.stats["en-pl meanings"] += 1
+                    if any(c for _, c in codes):
+                        self.stats["en-pl meanings with a coded word"] += 1
+                    if m.confirmed:
+                        self.stats["en-pl meanings both sources give"] += 1
+                if meanings:
+                    pieces.append((s.code, meanings))
+                    heads.append((a.headword, s.code))
+            body = "".join("#%s %s " % (code, ", ".join(ms)) if code else "# %s " % ", ".join(ms)
+                           for code, ms in pieces)
+            if core:
+                lines.append(self.merge_core(core, body))
+            elif body:
+                lines.append("%s_%s" % (a.headword, body.rstrip()))
+        for headword, core in self.engpol_core.items():
+            if headword not in self.engpol:
+                lines.extend(core)
+                for line in core:
+                    for piece in line.partition("_")[2].split("#"):
+                        if piece.strip():
+                            heads.append((headword, piece.strip().split(" ", 1)[0]))
+        return lines, heads
+
+    @staticmethod
+    def merge_core(core, body):
+        """The core's line for a headword, followed by the generated
+        sub-records of the word classes that the core does not give."""
+        line = core[0].rstrip()
+        extra = " ".join(core[1:])
+        if extra:
+            line += " " + extra.partition("_")[2]
+        if body.strip():
+            line += " " + body.rstrip()
+        return line
+
+    def polish_lines(self):
+        lines = []
+        lemmas = []
+        for a in self.poleng.values():
+            core = self.poleng_core.get(a.headword)
+            replaced = core_classes(core, "pl") if core else set()
+            pieces = []
+            for s in a.subrecords:
+                marker, request = s.head
+                code = request.code
+                if not code:
+                    code = polish_codes.FIXED_CODES.get(s.pos, "79")
+                code = marker + code
+                if code_class(code, "pl") in replaced:
+                    continue
+                meanings = []
+                for m in s.meanings:
+                    en_code = getattr(m, "en_code", "")
+                    if en_code == "1" and code.lstrip("%<>").startswith("4") and m.text.endswith("s"):
+                        en_code = "0"
+                    meanings.append(m.compose([(m.text, en_code or None)]))
+                    self.stats["pl-en meanings"] += 1
+                    if m.confirmed:
+                        self.stats["pl-en meanings both sources give"] += 1
+                pieces.append((code, meanings))
+                self.stats["pl-en sub-records"] += 1
+                if request.code:
+                    self.stats["pl-en sub-records with an inflection code"] += 1
+            body = "".join("#%s %s " % (code, ", ".join(ms)) for code, ms in pieces)
+            if core:
+                lines.append(self.merge_core(core, body))
+            elif body:
+                lines.append("%s_%s" % (a.headword, body.rstrip()))
+        for headword, core in self.poleng_core.items():
+            if headword not in self.poleng:
+                lines.extend(core)
+        return lines
+
+    def polish_lemma_codes(self):
+        rows = set()
+        for r in self.coder.requests.values():
+            if r.code and r.kind in ("noun", "noun-plural", "verb", "adj") and " " not in r.lemma:
+                rows.add((r.lemma, r.code))
+        for lemma, code in self.coder.core_codes.items():
+            if " " not in lemma and not code.startswith(("7", "6")):
+                rows.add((lemma, code))
+        return sorted(rows)
+
+
+def write_lines(path, lines):
+    tmp = path + ".tmp"
+    with open(tmp, "w", encoding="utf-8", newline="\n") as f:
+        for line in lines:
+            f.write(line + "\n")
+    os.replace(tmp, path)
+
+
+def file_digest(*paths):
+    h = hashlib.sha256()
+    for p in paths:
+        with open(p, "rb") as f:
+            h.update(f.read())
+    return h.hexdigest()
+
+
+def generate_forms(tool, work, rows):
+    """Every form of every candidate through the engine (dictionary_forms
+    paradigms), kept in the work folder and made again only when the
+    candidates or the tool changed."""
+    candidates = os.path.join(work, "candidates.tsv")
+    forms = os.path.join(work, "forms.tsv")
+    stamp = os.path.join(work, "forms.stamp")
+    write_lines(candidates, ["%s\t%s" % r for r in rows])
+    digest = file_digest(candidates, tool)
+    if os.path.exists(forms) and os.path.exists(stamp):
+        with open(stamp) as f:
+            if f.read().strip() == digest:
+                return forms
+    # Four engine processes, each on a quarter of the candidates.
+    parts = 4
+    chunks = [rows[i::parts] for i in range(parts)]
+    jobs = []
+    for i, chunk in enumerate(chunks):
+        write_lines("%s.%d" % (candidates, i), ["%s\t%s" % r for r in chunk])
+        jobs.append(subprocess.Popen([tool, "paradigms", "%s.%d" % (candidates, i), "%s.%d" % (forms, i)]))
+    if any(j.wait() != 0 for j in jobs):
+        raise SystemExit("dictionary_forms paradigms failed")
+    with open(forms + ".tmp", "w", encoding="utf-8") as out:
+        for i in range(parts):
+            with open("%s.%d" % (forms, i), encoding="utf-8") as part:
+                out.write(part.read())
+            os.remove("%s.%d" % (forms, i))
+            os.remove("%s.%d" % (candidates, i))
+    os.replace(forms + ".tmp", forms)
+    with open(stamp, "w") as f:
+        f.write(digest + "\n")
+    return forms
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--work", required=True, help="the folder of the results and caches")
+    parser.add_argument("--core", help="the folder of the hand-made core lines")
+    parser.add_argument("--forms-tool", required=True, help="the dictionary_forms program")
+    parser.add_argument("--dictd", default=DICTD)
+    args = parser.parse_args(argv)
+    os.makedirs(args.work, exist_ok=True)
+    c = Converter(args.work, args.core, args.dictd)
+    c.build()
+    forms = generate_forms(args.forms_tool, args.work, c.candidates())
+    paradigms = polish_codes.read_paradigms(forms)
+    words = {form for p in paradigms.values() for _, form, _ in p.slot_table() if " " not in form}
+    analysing, spelling_ = c.analyser.start(words), c.spelling.start(words)
+    c.analyser.finish(analysing)
+    c.spelling.finish(spelling_)
+    c.analyser.save()
+    c.spelling.save()
+    c.coder.choose(paradigms, c.spelling)
+    english, heads = c.english_lines()
+    polish = c.polish_lines()
+    write_lines(os.path.join(args.work, "engpol.txt"), english)
+    write_lines(os.path.join(args.work, "poleng.txt"), polish)
+    write_lines(os.path.join(args.work, "polish_lemmas.tsv"), ["%s\t%s" % r for r in c.polish_lemma_codes()])
+    write_lines(os.path.join(args.work, "english_headwords.tsv"),
+                sorted({"%s\t%s" % (h, code) for h, code in heads if code}))
+    write_lines(os.path.join(args.work, "codes.tsv"),
+                sorted("%s\t%s\t%s\t%s" % (r.lemma, r.kind, r.code or "", r.how)
+                       for r in c.coder.requests.values()))
+    c.stats["en-pl headwords"] = len(english)
+    c.stats["pl-en headwords"] = len(polish)
+    write_lines(os.path.join(args.work, "summary.txt"), ["%s: %d" % kv for kv in sorted(c.stats.items())])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,362 @@
+// The engine's part of building the shipped dictionaries: every form of the
+// coded lemmas through the engine's own generators, the cross-reference
+// files made from them, and a check that main-dictionary lines parse as the
+// engine reads them.
+//
+//   dictionary_forms paradigms IN OUT
+//       IN: UTF-8 lines "lemma<TAB>code" (Polish). OUT: one line per lemma,
+//         lemma<TAB>code<TAB>ok<TAB>slots<TAB>export<TAB>warnings
+//       ok is 1 when the module knew the code; slots lists every form in the
+//       module's slots as "name=form", export every line of the forms
+//       export as "form=code=priority", warnings the export's messages;
+//       the items of a field are separated by character 31.
+//   dictionary_forms references --language pl|en IN OUT
+//       IN: UTF-8 lines "headword<TAB>code" (a headword with several codes
+//       on several lines). OUT: the cross-reference file of the language
+//       (kind "so"), built and coded by the dictionary builder.
+//   dictionary_forms check --pair CODE IN
+//       IN: UTF-8 main-dictionary source lines. Parses every line with the
+//       entry parser of the pair's main dictionary and prints counts; exits
+//       with 1 when a line has no sub-record, a sub-record no meaning or a
+//       meaning word a code of no word class.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/dictionaries/cross_references.h"
+#include "engine/dictionaries/dictionary_builder.h"
+#include "engine/dictionaries/dictionary_entry.h"
+#include "engine/dictionaries/dictionary_kinds.h"
+#include "engine/dictionaries/dictionary_object.h"
+#include "engine/dictionaries/headword_list.h"
+#include "engine/dictionaries/main_format_syntax.h"
+#include "engine/foundations/edition_record.h"
+#include "engine/foundations/engine_text.h"
+#include "engine/foundations/grammar_codes.h"
+#include "engine/foundations/language_table.h"
+#include "engine/inflection/english_form_generator.h"
+#include "engine/inflection/english_irregular_forms.h"
+#include "engine/inflection/polish_inflection_facade.h"
+
+namespace vrk {
+namespace {
+
+constexpr int kPolish = 0;
+constexpr int kEnglish = 1;
+
+int Usage() {
+  std::cerr << "usage: dictionary_forms paradigms IN OUT\n"
+               "       dictionary_forms references --language pl|en IN OUT\n"
+               "       dictionary_forms check --pair CODE IN\n";
+  return 2;
+}
+
+bool ReadText(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  text = s.str();
+  return true;
+}
+
+// The engine lines of a UTF-8 file through the builder's source reader.
+bool ReadSource(const std::string& path, std::vector<std::string>& lines) {
+  std::string text, error;
+  if (!ReadText(path, text)) {
+    std::cerr << "dictionary_forms: cannot read " << path << "\n";
+    return false;
+  }
+  if (!ReadDictionarySource(text, lines, error)) {
+    std::cerr << "dictionary_forms: " << path << ": " << error << "\n";
+    return false;
+  }
+  return true;
+}
+
+// "lemma<TAB>code" (engine text) split in two; false without the tab.
+bool SplitPair(const std::string& line, std::string& lemma, std::string& code) {
+  const auto tab = line.find('\t');
+  if (tab == std::string::npos) return false;
+  lemma = line.substr(0, tab);
+  code = line.substr(tab + 1);
+  return !lemma.empty() && !code.empty();
+}
+
+// ---------------------------------------------------------------- paradigms
+
+int Paradigms(const std::string& inPath, const std::string& outPath) {
+  std::vector<std::string> lines;
+  if (!ReadSource(inPath, lines)) return 1;
+  std::ofstream out(outPath, std::ios::binary);
+  if (!out) {
+    std::cerr << "dictionary_forms: cannot write " << outPath << "\n";
+    return 1;
+  }
+  TOdmianaPolski& facade = PolishInflection();
+  std::lock_guard<std::recursive_mutex> hold(facade.Lock());
+  std::vector<std::string> exported, messages;
+  facade.DisplayForms = false;
+  facade.ExportForms = true;
+  facade.FormList = &exported;
+  facade.Messages = &messages;
+  auto text = [](std::string_view engine) { return EngineToUtf8(engine); };
+  for (const std::string& line : lines) {
+    std::string lemma, code;
+    if (!SplitPair(line, lemma, code)) continue;
+    exported.clear();
+    messages.clear();
+    facade.GenerateAll(lemma, code, lemma, false);
+    bool isNoun = false;
+    TBaseModulOdmiany& module = facade.ModuleForCode(code, isNoun);
+    // GenerateAll reports a code its module does not know as "Błąd: ...".
+    bool ok = true;
+    for (const std::string& m : messages)
+      if (m.starts_with("Błąd: "_w)) ok = false;
+    out << text(lemma) << "\t" << text(code) << "\t" << (ok ? 1 : 0) << "\t";
+    const char* sep = "";
+    if (ok) {
+      for (int i = 1; i <= module.SlotCount; ++i) {
+        const int slot = module.SlotList[static_cast<std::size_t>(i)];
+        if (!module.ExistingSlots[0].Contains(slot)) continue;
+        for (int v = 1; v <= kMaxVariants; ++v) {
+          const std::string& form = module.GetForm(slot, 0, v);
+          if (form.empty()) continue;
+          out << sep << text(module.SlotName(slot)) << "=" << text(form);
+          sep = "\x1f";
+        }
+      }
+    }
+    out << "\t";
+    sep = "";
+    for (const std::string& e : exported) {
+      out << sep << text(ReferenceForm(e)) << "=" << ReferenceCodeChar(e) << "=" << ReferencePriority(e);
+      sep = "\x1f";
+    }
+    out << "\t";
+    sep = "";
+    for (const std::string& m : messages) {
+      out << sep << text(m);
+      sep = "\x1f";
+    }
+    out << "\n";
+  }
+  facade.FormList = nullptr;
+  facade.Messages = nullptr;
+  return 0;
+}
+
+// ---------------------------------------------------------------- references
+
+// The cross-reference lines of every form of a Polish lemma, from the
+// inflection facade's forms export.
+void PolishReferences(TOdmianaPolski& facade, const std::string& lemma, const std::string& code,
+                      std::vector<std::string>& lines) {
+  std::vector<std::string> exported, messages;
+  facade.DisplayForms = false;
+  facade.ExportForms = true;
+  facade.FormList = &exported;
+  facade.Messages = &messages;
+  facade.GenerateAll(lemma, code, lemma, false);
+  facade.FormList = nullptr;
+  facade.Messages = nullptr;
+  lines.insert(lines.end(), exported.begin(), exported.end());
+}
+
+// English grammar codes of word forms (the codes the English analysis reads
+// from a reference).
+constexpr int kEnSingular = 1, kEnPlural = 15, kEnSingularPlural = 16;
+constexpr int kEnAdjective = 21, kEnComparative = 28, kEnSuperlative = 29;
+constexpr int kEnBase = 31, kEnThird = 32, kEnBaseOrPast = 35, kEnIng = 41;
+constexpr int kEnPastAndParticiple = 51, kEnPast = 52, kEnParticiple = 53;
+constexpr int kEnBasePastParticiple = 56, kEnBaseParticiple = 57;
+
+// The one code of a verb form that several readings share.
+int CombinedVerbCode(const std::set<int>& readings) {
+  const bool base = readings.count(kEnBase) > 0;
+  const bool past = readings.count(kEnPast) > 0;
+  const bool participle = readings.count(kEnParticiple) > 0;
+  if (base && past && participle) return kEnBasePastParticiple;
+  if (base && participle) return kEnBaseParticiple;
+  if (base && past) return kEnBaseOrPast;
+  if (past && participle) return kEnPastAndParticiple;
+  return *readings.begin();
+}
+
+// English form codes 9, 10 and 13 are stored as 209, 210 and 213 (the
+// reader normalises them back), so that no line holds a tab or a line break.
+int StoredEnglishCode(int code) { return code == 9 || code == 10 || code == 13 ? code + 200 : code; }
+
+void AddReference(std::vector<std::string>& lines, std::string_view form, int code, std::string_view headword) {
+  if (form.empty() || form.find(' ') != std::string_view::npos) return;
+  AddComposedLine(lines, form, StoredEnglishCode(code), kReferenceSeparator, kNormalPriority, false, headword, 0);
+}
+
+// The cross-reference lines of every form of an English headword of one
+// sub-record code: the headword itself with the sub-record's grammar code,
+// and the forms the English generator makes for its word class.
+void EnglishReferences(const std::string& headword, const std::string& code, std::vector<std::string>& lines) {
+  if (headword.find(' ') != std::string::npos) return;
+  const int cls = WordClassOfEntryCode(code, kEnglish, false, false, headword);
+  const int own = EntryCodeToGrammarCode(code, kEnglish, false, false, headword);
+  if (cls == 0) {
+    const EnglishNounPluralSet p = EnglishNounPlurals(headword, code);
+    std::map<std::string, std::set<int>> forms;
+    if (!p.singular.empty()) forms[p.singular].insert(own == kEnPlural ? kEnPlural : kEnSingular);
+    if (!p.plural.empty()) forms[p.plural].insert(kEnPlural);
+    if (!p.plural2.empty()) forms[p.plural2].insert(kEnPlural);
+    if (forms.empty()) forms[headword].insert(own);
+    for (const auto& [form, codes] : forms)
+      AddReference(lines, form, codes.size() > 1 ? kEnSingularPlural : *codes.begin(), headword);
+    return;
+  }
+  if (cls == 1) {
+    const EnglishVerbFormSet f = EnglishVerbForms(headword, code);
+    std::map<std::string, std::set<int>> forms;
+    for (const std::string* s : {&f.pres1, &f.pres2456}) forms[*s].insert(kEnBase);
+    forms[f.pres3].insert(kEnThird);
+    for (const std::string* s : {&f.cont, &f.contf2}) forms[*s].insert(kEnIng);
+    for (const std::string* s : {&f.past13, &f.past2456, &f.pastf2, &f.pastf3}) forms[*s].insert(kEnPast);
+    for (const std::string* s : {&f.perfect, &f.perfectf2, &f.perfectf3}) forms[*s].insert(kEnParticiple);
+    forms.erase("");
+    for (const auto& [form, codes] : forms) {
+      // A form that is also the present participle keeps that reading apart.
+      std::set<int> rest = codes;
+      if (rest.erase(kEnIng)) AddReference(lines, form, kEnIng, headword);
+      if (!rest.empty()) AddReference(lines, form, CombinedVerbCode(rest), headword);
+    }
+    return;
+  }
+  AddReference(lines, headword, own, headword);
+  if (cls == 2) {
+    std::set<std::string> comparatives, superlatives;
+    const std::string more = EnglishComparison(headword, 1), most = EnglishComparison(headword, 2);
+    if (!more.starts_with("more ")) comparatives.insert(more);
+    if (!most.starts_with("most ")) superlatives.insert(most);
+    std::string comparative, superlative;
+    if (EnglishIrregularComparison(headword, false, comparative, superlative)) {
+      std::string item;
+      for (std::istringstream s(comparative); std::getline(s, item, ',');)
+        if (item.find_first_not_of(' ') != std::string::npos) comparatives.insert(item.substr(item.find_first_not_of(' ')));
+      for (std::istringstream s(superlative); std::getline(s, item, ',');)
+        if (item.find_first_not_of(' ') != std::string::npos) superlatives.insert(item.substr(item.find_first_not_of(' ')));
+    }
+    for (const std::string& c : comparatives) AddReference(lines, c, kEnComparative, headword);
+    for (const std::string& s : superlatives) AddReference(lines, s, kEnSuperlative, headword);
+  }
+}
+
+int References(const std::string& language, const std::string& inPath, const std::string& outPath) {
+  const int lang = language == "pl" ? kPolish : language == "en" ? kEnglish : -1;
+  if (lang < 0) return Usage();
+  std::vector<std::string> source;
+  if (!ReadSource(inPath, source)) return 1;
+  std::vector<std::string> lines;
+  TOdmianaPolski& facade = PolishInflection();
+  std::lock_guard<std::recursive_mutex> hold(facade.Lock());
+  for (const std::string& line : source) {
+    std::string headword, code;
+    if (!SplitPair(line, headword, code)) continue;
+    if (lang == kPolish)
+      PolishReferences(facade, headword, code, lines);
+    else
+      EnglishReferences(headword, code, lines);
+  }
+  // One line per form, code and headword.
+  std::set<std::string> seen;
+  std::vector<std::string> unique;
+  for (std::string& l : lines)
+    if (seen.insert(l).second) unique.push_back(std::move(l));
+  DictionaryBuildRequest request;
+  request.Kind = kKindReferences;
+  request.FirstLanguage = lang;
+  request.SecondLanguage = lang == kPolish ? kEnglish : kPolish;
+  request.EditionNumber = EditionNumber();
+  request.LineCoded = ThisEditionConst().LineCoded;
+  std::vector<std::string> stored;
+  std::string error;
+  if (!BuildDictionaryLines(unique, request, stored, error)) {
+    std::cerr << "dictionary_forms: " << error << "\n";
+    return 1;
+  }
+  TSlownikHaslaLocal list;
+  for (const std::string& l : stored) list.Add(l);
+  if (!list.SaveToFile(outPath, false)) {
+    std::cerr << "dictionary_forms: cannot write " << outPath << "\n";
+    return 1;
+  }
+  std::cout << outPath << ": " << unique.size() << " forms of " << source.size() << " lemma codes\n";
+  return 0;
+}
+
+// ---------------------------------------------------------------- check
+
+int Check(const std::string& pair, const std::string& inPath) {
+  int first = -1, second = -1;
+  if (pair == "enpl") first = kEnglish, second = kPolish;
+  if (pair == "plen") first = kPolish, second = kEnglish;
+  if (first < 0) return Usage();
+  std::vector<std::string> lines;
+  if (!ReadSource(inPath, lines)) return 1;
+  TTransSlownik dictionary(kKindMain, 1, first, second, '_', {'#', ';', '\xD7', '$'}, "", {});
+  ApplyEntrySyntax(dictionary, kKindMain, first, second);
+  long subrecords = 0, meanings = 0, codedMeanings = 0, words = 0, codedWords = 0, bad = 0;
+  for (const std::string& line : lines) {
+    TTransSlownikSlowo entry;
+    entry.Parse(line, true, dictionary);
+    std::string problem;
+    if (entry.Headword.empty()) problem = "no headword";
+    if (entry.Subrecords.Count() == 0) problem = "no sub-record";
+    for (int s = 0; s < entry.Subrecords.Count() && problem.empty(); ++s) {
+      TTransSlownikPodrekord* sub = entry.Subrecords.GetItem(s);
+      ++subrecords;
+      if (sub->Meanings.Count() == 0) problem = "a sub-record without meanings";
+      for (int m = 0; m < sub->Meanings.Count(); ++m) {
+        const TTransSlownikZnaczenie* meaning = sub->Meanings.GetItem(m);
+        ++meanings;
+        bool coded = false;
+        for (int w = 0; w < meaning->WordCount(); ++w) {
+          ++words;
+          const std::string& code = meaning->Codes[static_cast<std::size_t>(w)];
+          if (code.empty()) continue;
+          ++codedWords;
+          coded = true;
+          // The English rules read the code as written, without its "*".
+          if (WordClassOfEntryCode(code.substr(1), static_cast<std::uint8_t>(second), true, false, "") == 13)
+            problem = "a code of no word class: " + EngineToUtf8(code);
+        }
+        if (coded) ++codedMeanings;
+      }
+    }
+    if (!problem.empty()) {
+      ++bad;
+      if (bad <= 20) std::cerr << problem << ": " << EngineToUtf8(line) << "\n";
+    }
+  }
+  auto share = [](long part, long whole) { return whole ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0; };
+  std::printf("lines %zu\nsub-records %ld\nmeanings %ld\nmeanings with a coded word %ld (%.1f %%)\n"
+              "words %ld\ncoded words %ld (%.1f %%)\nlines with problems %ld\n",
+              lines.size(), subrecords, meanings, codedMeanings, share(codedMeanings, meanings), words, codedWords,
+              share(codedWords, words), bad);
+  return bad == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace vrk
+
+int main(int argc, char** argv) {
+  // The files are made for this program's edition (its codec key and names).
+  vrk::SetAppConst(vrk::ThisEditionConst());
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 3 && args[0] == "paradigms") return vrk::Paradigms(args[1], args[2]);
+  if (args.size() == 5 && args[0] == "references" && args[1] == "--language")
+    return vrk::References(args[2], args[3], args[4]);
+  if (args.size() == 4 && args[0] == "check" && args[1] == "--pair") return vrk::Check(args[2], args[3]);
+  return vrk::Usage();
+}

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Measures the Polish forms of the shipped dictionaries.
+
+    measure_forms.py --work DIR [--examples N]
+
+For every coded noun, adjective and verb (DIR/codes.tsv, the codes the
+converter chose) it takes every form the engine generated (DIR/forms.tsv)
+and reports the share of forms the spelling dictionary (hunspell-pl)
+accepts, and, for the lemmas the Polish analyser (apertium-pol-szl) knows,
+the share of forms in the case slots (verbs: the finite slots) analysed as
+the right lemma with the right case and number (tense, person and number).
+The codes whose forms fail most are listed with examples.
+"""
+
+import argparse
+import collections
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import apertium  # noqa: E402
+import polish_codes  # noqa: E402
+import spelling  # noqa: E402
+
+MEASURED_KINDS = ("noun", "noun-plural", "adj", "verb")
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--examples", type=int, default=3)
+    args = parser.parse_args(argv)
+    analyser = apertium.Analyser(os.path.join(args.work, "analyses.tsv"))
+    speller = spelling.Spelling(os.path.join(args.work, "spelling.tsv"))
+    coder = polish_codes.PolishCoder(analyser)
+    paradigms = polish_codes.read_paradigms(os.path.join(args.work, "forms.tsv"))
+    chosen = []
+    with open(os.path.join(args.work, "codes.tsv"), encoding="utf-8") as f:
+        for line in f:
+            lemma, kind, code, how = line.rstrip("\n").split("\t")
+            if kind in MEASURED_KINDS and code:
+                chosen.append((lemma, kind, code))
+    words = set()
+    for lemma, kind, code in chosen:
+        p = paradigms.get((lemma, code))
+        if p:
+            words.update(w for form, _, _ in p.exported() for w in form.split(" ") if w != "się")
+            words.update(form for _, form in p.slots if " " not in form)
+    analyser.analyse(words)
+    speller.check(words)
+    analyser.save()
+    speller.save()
+
+    spelled = collections.Counter()
+    spelled_fail = collections.Counter()
+    spell_examples = collections.defaultdict(list)
+    analysed = collections.Counter()
+    analysed_fail = collections.Counter()
+    analyse_examples = collections.defaultdict(list)
+    lemmas_known = collections.Counter()
+    for lemma, kind, code in chosen:
+        p = paradigms.get((lemma, code))
+        if p is None or not p.ok:
+            continue
+        group = "%s *%s" % ({"noun-plural": "noun"}.get(kind, kind), code.lstrip("%<>"))
+        forms = {form for form, _, _ in p.exported()}
+        for form in forms:
+            word = form[:-4] if form.endswith(" się") else form
+            ok = all(speller.accepts(w) for w in word.split(" "))
+            spelled[kind] += 1
+            if not ok:
+                spelled_fail[kind] += 1
+                spelled_fail[group] += 1
+                if len(spell_examples[group]) < args.examples:
+                    spell_examples[group].append("%s (%s)" % (form, lemma))
+        request = polish_codes.LemmaRequest(lemma, kind)
+        base = coder.analysis_base(request)
+        if not base:
+            continue
+        lemmas_known[kind] += 1
+        for name, word, right in p.checked_slots(coder, base):
+            analysed[kind] += 1
+            if not right:
+                analysed_fail[kind] += 1
+                analysed_fail[group] += 1
+                if len(analyse_examples[group]) < args.examples:
+                    analyse_examples[group].append("%s=%s (%s)" % (name, word, lemma))
+
+    def share(fail, total):
+        return 100.0 * (total - fail) / total if total else 0.0
+
+    print("Spelling dictionary (hunspell-pl): forms accepted")
+    total = sum(spelled.values())
+    fails = sum(spelled_fail[k] for k in spelled)
+    for k in MEASURED_KINDS:
+        if spelled[k]:
+            print("  %-12s %7d forms  %6.2f %%" % (k, spelled[k], share(spelled_fail[k], spelled[k])))
+    print("  %-12s %7d forms  %6.2f %%" % ("all", total, share(fails, total)))
+    print("Analyser (apertium-pol-szl): case-slot forms analysed as the right lemma, case and number")
+    total = sum(analysed.values())
+    fails = sum(analysed_fail[k] for k in analysed)
+    for k in MEASURED_KINDS:
+        if analysed[k]:
+            print("  %-12s %7d forms of %6d lemmas  %6.2f %%" % (k, analysed[k], lemmas_known[k],
+                                                               share(analysed_fail[k], analysed[k])))
+    print("  %-12s %7d forms of %6d lemmas  %6.2f %%" % ("all", total, sum(lemmas_known.values()),
+                                                       share(fails, total)))
+    groups = [g for g in spelled_fail if "*" in g]
+    print("Codes whose forms the spelling dictionary refuses most:")
+    for g in sorted(groups, key=lambda g: -spelled_fail[g])[:15]:
+        print("  %-14s %6d  e.g. %s" % (g, spelled_fail[g], ", ".join(spell_examples[g])))
+    groups = [g for g in analysed_fail if "*" in g]
+    print("Codes whose forms the analyser does not confirm most:")
+    for g in sorted(groups, key=lambda g: -analysed_fail[g])[:15]:
+        print("  %-14s %6d  e.g. %s" % (g, analysed_fail[g], ", ".join(analyse_examples[g])))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
