@@ -59,17 +59,6 @@ void TCustomWypSlowo::SetGrammarCode(int code) {
   }
 }
 
-int TCustomWypSlowo::PickSenseRecord(int, bool, int, bool) { return -1; }
-
-bool TCustomWypSlowo::FilterByProfiles(int, int, bool, bool) {
-  SelectedEquivalents.clear();
-  return false;
-}
-
-void TCustomWypSlowo::SelectMeanings() {}
-
-void TCustomWypSlowo::BuildTranslations() {}
-
 void TCustomWypSlowo::SetText(std::string_view text) {
   Meanings.Clear();
   Text = std::string(text);

@@ -177,6 +177,63 @@ class TCustomWypSlowo {
   // The word is the first one of its group that produces output.
   bool IsFirstOutputInGroup(bool strict) const;
 
+  // --- Meaning selection and translation building (meaning_selection.cpp) ---
+
+  // Meaning i is outside the user dictionary and PickSenseRecord finds a
+  // sense sub-record for it (with fallback and by class).
+  bool IsUsableMeaning(int i);
+  // The slash-separated equivalents become new chosen equivalents, in front,
+  // of the sense sub-record of every usable meaning (with allowFirst a meaning
+  // without a usable sense takes its first sub-record); an empty one hides
+  // the word.
+  void ForceEquivalents(std::string_view list, bool allowFirst);
+  // The target language's adjustments of one alternative's equivalent lines:
+  // collective and ordinal numerals, the reflexive pronoun, Soviet names,
+  // Russian "byt'", nationality adverbs, both sexes.
+  void AdjustEquivalents(std::vector<std::string>& lines) const;
+  // Removes the inflection codes of the equivalents that the target language
+  // does not inflect by (German targets; German source with Polish target).
+  void StripTargetCodes();
+  // German "Sie", "Ihr", "Ihnen" get the Polish form of address of the
+  // settings as their one alternative; false for any other word or pair.
+  bool GermanFormOfAddress();
+
+  // --- Output text and equivalent queries (output_text.cpp) ---
+
+  // Makes alternative k the chosen one (moved to the front) and lets the
+  // group of a head follow its number and gender; an invalid k chooses none.
+  void SelectAlternative(int k);
+  int AlternativeCount() const { return Alternatives.Count(); }
+  // The word is translated and has more than one alternative.
+  bool HasAlternatives() const { return TranslateFlag != 0 && Alternatives.Count() > 1; }
+  // The qualifier text of alternative k; empty for an invalid k.
+  std::string AlternativeQualifiers(int k) const;
+  // The case style of the word: 0 all capitals, 3 every word, 1 initial, 2 lower.
+  int CapitalisationStyle() const;
+  // The first target equivalent (words without codes): empty for a word not
+  // written, the working text for one not translated, else the ready
+  // rendering or the first selected equivalent of the usable meanings.
+  std::string FirstEquivalent(bool stopAtFirst);
+  // The inflection code of the first word of the first selected equivalent
+  // whose code is of a class in the mask (every class with bit 14).
+  std::string FirstEquivalentOfClass(bool keepStar, WordClassSet mask, bool cutMarks);
+  // The target preposition and case the first usable sense governs for a
+  // source preposition; false when none.
+  bool GovernmentOfFirstSense(std::string& preposition, int& caseNumber);
+  // The same by the source case letters, over the usable meanings; the
+  // preposition is emptied when none gives a government.
+  bool GovernmentOfFirstSenseEx(std::string& preposition, int& caseNumber, std::string_view letters);
+  // The first target case above 0 that a first government item gives; 0 when none.
+  int FirstGovernmentCode();
+  // The case codes of the first entry that has them, completed for the source language.
+  std::string FirstEntryRemark() const;
+  // Target number and gender from the first selected equivalent that gives a gender.
+  void TargetNumberAndGender(int& number, int& gender);
+  // The target gender set by the rules, else the one of the equivalents.
+  int GetTargetGender();
+  // The target number set by the rules, else the one of the equivalents.
+  int GetTargetNumber();
+
   // --- Token classification (token_classification.cpp) ---
 
   bool TranslateNumber();
@@ -266,7 +323,7 @@ class TCustomWypSlowo {
   std::int32_t CurrentAlternative = 0;      // -1 for none
   std::uint8_t AlternativeFlags = 0;
   TTlumaczenia Alternatives;
-  std::string OutputText;
+  std::string StoredOutputText;             // the last output text (UpdateOutputText)
   std::string EngineText4;
   std::uint8_t OutputLanguage;
   std::string GluedPrefix;
@@ -297,6 +354,16 @@ class TCustomWypSlowo {
   std::unique_ptr<TCustomWypSlowa> SubWordList;
   ChangeEvent OnChange;
   std::uint8_t InChangeEvent = 0;
+  // What a head's last choice wrote into its group's target number and
+  // gender, and what they were before, so that the next choice replaces
+  // it rather than piling onto it.
+  struct HeadAgreement {
+    const TCustomWypGrupa* Group = nullptr;
+    bool Written = false;
+    int Number = 0, Gender = -1;
+    int PreviousNumber = 0, PreviousGender = -1;
+  };
+  HeadAgreement LastHeadAgreement;
 
  protected:
   // Appends a word made of a split part to the owner's list.
@@ -312,6 +379,10 @@ class TCustomWypSlowo {
  private:
   // The adoption step shared by the choice operations.
   void Adopt(bool keepCodes);
+  // Writes the number and gender a head's chosen alternative gives into its
+  // group (nothing when it gives neither), first undoing what the head's
+  // previous choice wrote.
+  void SetHeadAgreement(TCustomWypGrupa& group, int number, int gender);
   // A word class of a code number in the source language.
   std::uint8_t ClassOfCode(int code) const;
   // Whether the code of meaning m may stand for class c.

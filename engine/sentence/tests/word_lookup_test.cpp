@@ -1,24 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/dictionaries/dictionary_builder.h"
-#include "engine/dictionaries/dictionary_kinds.h"
-#include "engine/dictionaries/dictionary_sets.h"
-#include "engine/foundations/edition_record.h"
+#include "dictionary_fixture_support.h"
 #include "engine/foundations/engine_text.h"
-#include "engine/foundations/language_table.h"
-#include "engine/foundations/program_environment.h"
-#include "platform/registry/sqlite_registry_store.h"
 #include "word_test_support.h"
 
 namespace vrk {
 namespace {
 
-namespace fs = std::filesystem;
+using testing_support::FixtureDictionarySet;
 using testing_support::TestWord;
 using testing_support::TestWordList;
 
@@ -27,42 +20,16 @@ using testing_support::TestWordList;
 // scratch folder and loaded as the translator loads them.
 class WordLookup : public testing::Test {
  protected:
-  void SetUp() override {
-    registry_ = std::make_unique<ScopedPrivateRegistry>(VRK_TEST_TMP);
-    // Each test its own folder: the tests may run at the same time.
-    dir_ = fs::path(VRK_TEST_TMP) / "word_set" / testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    struct File {
-      const char* name;
-      int kind;
-    } files[] = {{"engpol5.sg", kKindMain},       {"eng5.so", kKindReferences},   {"engpol5.sp", kKindSecondMain},
-                 {"engpol5.snw", kKindProperNames}, {"engpol5.su", kKindUser}, {"engpol5.snt", kKindDoNotTranslate}};
-    for (const File& f : files) {
-      std::string error;
-      const DictionaryBuildRequest request{f.kind, kLangEnglish, kLangPolish, ThisEditionConst().Edition, true};
-      ASSERT_TRUE(BuildDictionaryFile(std::string(VRK_FIXTURES) + "/word_set/" + f.name + ".txt",
-                                      (dir_ / f.name).string(), request, error))
-          << f.name << ": " << error;
-    }
-    TVRKAppConst record = ThisEditionConst();
-    record.TestBuild = true;
-    record.DictionaryFolder = dir_.string() + "/";
-    SetAppConst(record);
-    SetProgramKind(kProgramTranslator);
-    set_ = std::make_unique<TZestawSlownikow>(kLangEnglish, kLangPolish);
-    set_->LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(kLangEnglish, kLangPolish),
-                    dir_.string() + "/", false);
-    subset_ = set_->GetSubset(set_->NewSubsetKey());
+  WordLookup()
+      : set_("word_set", {{"engpol5.sg", kKindMain},
+                          {"eng5.so", kKindReferences},
+                          {"engpol5.sp", kKindSecondMain},
+                          {"engpol5.snw", kKindProperNames},
+                          {"engpol5.su", kKindUser},
+                          {"engpol5.snt", kKindDoNotTranslate}}),
+        subset_(set_.Subset) {
     list_ = std::make_unique<TestWordList>(kLangEnglish, kLangPolish, subset_);
     list_->UseTable = false;
-  }
-  void TearDown() override {
-    list_.reset();
-    set_.reset();
-    SetAppConst(ThisEditionConst());
-    SetProgramKind(0);
-    registry_.reset();
   }
 
   // A token added as the segmenter adds it (a capital marks the source capital).
@@ -72,9 +39,7 @@ class WordLookup : public testing::Test {
     return list_->Word(list_->WordCount() - 1);
   }
 
-  std::unique_ptr<ScopedPrivateRegistry> registry_;
-  fs::path dir_;
-  std::unique_ptr<TZestawSlownikow> set_;
+  FixtureDictionarySet set_;
   TPodZestawSlownikow* subset_ = nullptr;
   std::unique_ptr<TestWordList> list_;
 };

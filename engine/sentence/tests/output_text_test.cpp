@@ -1,0 +1,393 @@
+#include "engine/sentence/output_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/foundations/engine_text.h"
+#include "engine/sentence/word_base.h"
+#include "engine/sentence/word_group.h"
+#include "meaning_test_support.h"
+
+namespace vrk {
+namespace {
+
+using testing_support::AlternativeTexts;
+using testing_support::Equivalent;
+using testing_support::MeaningSettingsGuard;
+using testing_support::MeaningWords;
+using testing_support::TestWord;
+using Texts = std::vector<std::string>;
+
+constexpr int kNounCode = 65;
+
+class OutputText : public testing::Test {
+ protected:
+  MeaningSettingsGuard guard_;
+};
+
+// Gives a word alternatives made of lines (UTF-8), one alternative per item.
+void SetAlternatives(TCustomWypSlowo& word, const std::vector<Texts>& alternatives) {
+  word.Alternatives.Clear();
+  for (const Texts& lines : alternatives) {
+    TTlumaczenie& a = word.Alternatives.GetItem(word.Alternatives.Add());
+    for (const std::string& line : lines) a.EquivalentLines.push_back(Utf8ToEngine(line));
+  }
+}
+
+// --- The chosen alternative ---
+
+TEST_F(OutputText, SelectAlternativeMovesItToTheFront) {
+  MeaningWords words;
+  TestWord& word = words.Word("house", 0, kNounCode);
+  SetAlternatives(word, {{"dom *1"}, {"budynek *1"}, {"chata *2"}});
+  TTlumaczenie& chata = word.Alternatives.GetItem(2);
+  chata.Article = "a";
+  chata.FurtherTexts[5] = "six";
+  chata.Flags = 1;
+  int events = 0;
+  word.OnChange = [&](TCustomWypSlowo& changed) {
+    ++events;
+    changed.SelectAlternative(1);  // a handler choosing again does not recurse
+  };
+  word.SelectAlternative(2);
+  // The handler's choice moved "dom" to the front again.
+  EXPECT_EQ(events, 1);
+  EXPECT_EQ(AlternativeTexts(word), Texts({"dom *1", "chata *2", "budynek *1"}));
+  EXPECT_EQ(word.InChangeEvent, 0);
+
+  word.OnChange = nullptr;
+  word.SelectAlternative(1);
+  EXPECT_EQ(AlternativeTexts(word), Texts({"chata *2", "dom *1", "budynek *1"}));
+  EXPECT_EQ(word.CurrentAlternative, 0);
+  EXPECT_EQ(word.ChosenArticle, "a");
+  EXPECT_EQ(word.ChosenTexts[5], "six");
+  EXPECT_EQ(word.AlternativeFlags, 1);
+
+  word.SelectAlternative(3);
+  EXPECT_EQ(word.CurrentAlternative, -1);
+  EXPECT_EQ(word.AlternativeFlags, 0);
+  word.SelectAlternative(-1);
+  EXPECT_EQ(word.CurrentAlternative, -1);
+}
+
+TEST_F(OutputText, PolishHeadGivesItsGroupNumberAndGender) {
+  struct Case {
+    const char* name;
+    Texts lines;
+    std::vector<int> features;
+    int wordTargetGender;
+    int number, gender;  // of the group afterwards; it starts as 0 and -1
+  } cases[] = {
+      {"plural noun", {"dzieci *4"}, {}, -1, 2, 1},
+      {"feminine noun", {"chata *2"}, {}, -1, 0, 3},
+      {"singular wanted", {"chata *2"}, {feature::SingularWanted}, -1, 1, 3},
+      {"pronoun to", {"to *51"}, {}, -1, 0, 4},
+      {"to without a code", {"to"}, {feature::SingularWanted}, -1, 1, 4},
+      {"the first line with a gender", {"bardzo *6", "stary *5", "dom *1"}, {}, -1, 0, 1},
+      {"verb of a neuter word", {"padać *9"}, {}, 4, 0, 4},
+      {"verb stops the search", {"padać *9", "dom *1"}, {}, -1, 0, -1},
+      {"nothing", {"hej"}, {}, -1, 0, -1},
+  };
+  MeaningWords words;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWord& word = words.Word("x", 0, kNounCode);
+    TCustomWypGrupa group(&words.List);
+    word.SetGroup(&group);
+    word.IncludeFeature(feature::GroupHead);
+    for (int f : c.features) word.IncludeFeature(f);
+    word.TargetGender = c.wordTargetGender;
+    SetAlternatives(word, {c.lines});
+    word.SelectAlternative(0);
+    EXPECT_EQ(group.TargetNumber, c.number);
+    EXPECT_EQ(group.TargetGender, c.gender);
+  }
+
+  // Not a head, or in no group: the group is left alone.
+  TestWord& word = words.Word("x", 0, kNounCode);
+  TCustomWypGrupa group(&words.List);
+  word.SetGroup(&group);
+  SetAlternatives(word, {{"dzieci *4"}});
+  word.SelectAlternative(0);
+  EXPECT_EQ(group.TargetNumber, 0);
+  word.IncludeFeature(feature::GroupHead);
+  word.SetGroup(&words.List.NoGroup());
+  word.SelectAlternative(0);
+  EXPECT_EQ(words.List.NoGroup().TargetNumber, 0);
+}
+
+TEST_F(OutputText, AnotherHeadAlternativeKeepsTheGroupConsistent) {
+  MeaningWords words;
+  TestWord& word = words.Word("children", 0, kNounCode);
+  TCustomWypGrupa group(&words.List);
+  group.TargetNumber = 1;  // set by a rule before the translations
+  word.SetGroup(&group);
+  word.IncludeFeature(feature::GroupHead);
+  SetAlternatives(word, {{"dzieci *4"}, {"ktoś"}, {"chata *2"}});
+  word.SelectAlternative(0);
+  EXPECT_EQ(group.TargetNumber, 2);
+  EXPECT_EQ(group.TargetGender, 1);
+  // The front end switches to an alternative that gives no number or gender:
+  // the group has what it had before the head chose.
+  word.SelectAlternative(1);  // "ktoś"
+  EXPECT_EQ(group.TargetNumber, 1);
+  EXPECT_EQ(group.TargetGender, -1);
+  word.SelectAlternative(2);  // "chata"
+  EXPECT_EQ(group.TargetNumber, 0);
+  EXPECT_EQ(group.TargetGender, 3);
+  // A rule writes the group afterwards: what the group then holds is what
+  // the next choices fall back to.
+  group.TargetNumber = 2;
+  word.SelectAlternative(2);  // "dzieci"
+  EXPECT_EQ(AlternativeTexts(word), Texts({"dzieci *4", "chata *2", "ktoś"}));
+  EXPECT_EQ(group.TargetNumber, 2);
+  EXPECT_EQ(group.TargetGender, 1);
+  word.SelectAlternative(2);  // "ktoś"
+  EXPECT_EQ(group.TargetNumber, 2);
+  EXPECT_EQ(group.TargetGender, 3);
+}
+
+TEST_F(OutputText, NumeralAgreement) {
+  MeaningWords words;
+  struct Case {
+    const char* name;
+    const char* token;
+    int wordClass;
+    std::vector<int> features;
+    int groupClass;
+    const char* line;
+    int expected;
+  } cases[] = {
+      // "pięć" (5) imposes the genitive plural, "dwa" the count form.
+      {"value of the text", "5", word_class::Numeral, {}, group_class::Noun, "dwa *53", 1},
+      {"value of the alternative", "x", word_class::Numeral, {}, group_class::Noun, "pięć *53", 1},
+      {"numeral-like word", "x", 0, {feature::NumeralLike}, group_class::Noun, "pięć *53", 1},
+      {"an adverb", "x", word_class::Adverb, {}, group_class::Noun, "pięć *53", 1},
+      {"not in a noun group", "x", word_class::Numeral, {}, group_class::Verb, "pięć *53", 0},
+      {"a year", "x", word_class::Numeral, {feature::Year}, group_class::Noun, "pięć *53", 0},
+      {"excluded", "x", word_class::Numeral, {feature::NoNumeralAgreement}, group_class::Noun, "pięć *53", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWord& word = words.Word(c.token, c.wordClass, 1);
+    for (int f : c.features) word.IncludeFeature(f);
+    TCustomWypGrupa group(&words.List);
+    group.GroupClass = static_cast<std::uint8_t>(c.groupClass);
+    word.SetGroup(&group);
+    SetAlternatives(word, {{c.line}});
+    word.SelectAlternative(0);
+    EXPECT_EQ(word.NumeralAgreement, c.expected);
+  }
+}
+
+TEST_F(OutputText, OtherTargetsSetTheHeadNumberAndGender) {
+  struct Case {
+    const char* name;
+    int target;
+    Texts lines;
+    int number, gender, headNumber, headGender;
+  } cases[] = {
+      {"German wir", kLangGerman, {"wir *60"}, 2, -1, 2, -1},
+      {"German polite Sie", kLangGerman, {"Sie *60b"}, 2, -1, 2, -1},
+      {"German sie of another code", kLangGerman, {"sie *60"}, 0, -1, 0, -1},
+      {"German noun", kLangGerman, {"Frau *2"}, 0, 2, 0, 2},
+      {"German plural noun", kLangGerman, {"Leute *0"}, 2, 4, 2, 4},
+      {"two lines", kLangGerman, {"alte *7", "Frau *2"}, 0, 2, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeaningWords words(kLangEnglish, c.target);
+    TestWord& word = words.Word("x", 0, kNounCode);
+    TCustomWypGrupa group(&words.List);
+    word.SetGroup(&group);
+    word.IncludeFeature(feature::GroupHead);
+    SetAlternatives(word, {c.lines});
+    word.SelectAlternative(0);
+    EXPECT_EQ(group.TargetNumber, c.number);
+    EXPECT_EQ(group.TargetGender, c.gender);
+    EXPECT_EQ(group.HeadNumber, c.headNumber);
+    EXPECT_EQ(group.HeadGender, c.headGender);
+  }
+}
+
+TEST_F(OutputText, AlternativeQueries) {
+  MeaningWords words;
+  TestWord& word = words.Word("x", 0, kNounCode);
+  SetAlternatives(word, {{"dom *1"}});
+  word.Alternatives.GetItem(0).QualifierText = "(pot.)";
+  EXPECT_EQ(word.AlternativeCount(), 1);
+  EXPECT_FALSE(word.HasAlternatives());
+  EXPECT_EQ(word.AlternativeQualifiers(0), "(pot.)");
+  EXPECT_EQ(word.AlternativeQualifiers(1), "");
+  SetAlternatives(word, {{"dom *1"}, {"chata *2"}});
+  EXPECT_TRUE(word.HasAlternatives());
+  word.TranslateFlag = 0;
+  EXPECT_FALSE(word.HasAlternatives());
+
+  struct Case {
+    int allCapitals, everyWord, sourceCapital, initialCapital, expected;
+  } styles[] = {{1, 1, 1, 1, 0}, {0, 1, 1, 0, 3}, {0, 0, 1, 0, 1}, {0, 0, 0, 1, 1}, {0, 0, 0, 0, 2}};
+  for (const auto& s : styles) {
+    word.AllCapitals = static_cast<std::uint8_t>(s.allCapitals);
+    word.EveryWordCapitalised = static_cast<std::uint8_t>(s.everyWord);
+    word.SourceCapital = static_cast<std::uint8_t>(s.sourceCapital);
+    word.InitialCapital = static_cast<std::uint8_t>(s.initialCapital);
+    EXPECT_EQ(word.CapitalisationStyle(), s.expected) << s.allCapitals << s.everyWord << s.sourceCapital;
+  }
+}
+
+// --- Equivalent queries ---
+
+TEST_F(OutputText, FirstEquivalents) {
+  MeaningWords words;
+  TestWord& word = words.Word("bank", 0, kNounCode);
+  words.Meaning(word, "bank_#1 mój bank *1", kNounCode, 'd', kKindUser);
+  words.Meaning(word, "bank_#6 polegać *9", kNounCode);  // no sense for a noun
+  words.Meaning(word, "bank_#1 bank *1, + brzeg *1 rzeki *2", kNounCode);
+  EXPECT_EQ(EngineToUtf8(word.FirstEquivalent(false)), "brzeg rzeki");
+  // Only the first dictionary meaning: its (empty) answer.
+  EXPECT_EQ(word.FirstEquivalent(true), "");
+  EXPECT_EQ(word.FirstEquivalentOfClass(false, ClassBit(word_class::Noun), false), "1");
+  EXPECT_EQ(word.FirstEquivalentOfClass(true, ClassBit(word_class::Noun), false), "*1");
+  EXPECT_EQ(word.FirstEquivalentOfClass(false, ClassBit(word_class::Any), false), "1");
+  EXPECT_EQ(word.FirstEquivalentOfClass(false, ClassBit(word_class::Verb), false), "");
+
+  // Without a usable sense: equivalent 0 of sub-record 0 of the first
+  // dictionary meaning; without one the working text.
+  word.Meanings.Delete(2);
+  EXPECT_EQ(EngineToUtf8(word.FirstEquivalent(false)), "polegać");
+  word.Meanings.Delete(1);
+  EXPECT_EQ(word.FirstEquivalent(false), "bank");
+
+  word.ReadyRendering = "dwa *53";
+  EXPECT_EQ(word.FirstEquivalent(false), "dwa *53");
+  word.TranslateFlag = 0;
+  EXPECT_EQ(word.FirstEquivalent(false), "bank");
+  word.OutputFlag = 0;
+  EXPECT_EQ(word.FirstEquivalent(false), "");
+
+  // The search for a class ends after the first meaning for an English target;
+  // the marks after a code are cut on request.
+  for (int target : {kLangPolish, kLangEnglish}) {
+    SCOPED_TRACE(target);
+    MeaningWords other(kLangPolish, target);
+    TestWord& w = other.Word("x", 0, 1);
+    other.Meaning(w, "x_#0 a", 1);
+    other.Meaning(w, "y_#0 b", 1);
+    Equivalent(w, 0, 0, 0).Codes = {""};
+    Equivalent(w, 1, 0, 0).Codes = {"*9\x86x"};
+    EXPECT_EQ(w.FirstEquivalentOfClass(false, ClassBit(word_class::Any), true), target == kLangPolish ? "9" : "");
+    EXPECT_EQ(w.FirstEquivalentOfClass(false, ClassBit(word_class::Any), false),
+              target == kLangPolish ? "9\x86x" : "");
+  }
+}
+
+TEST_F(OutputText, Governments) {
+  MeaningWords words;
+  TestWord& word = words.Word("depend", word_class::Verb, 53);
+  words.Meaning(word, "depend_#6 zależeć *9 $on:od2", 53);
+  const TTransSlownikRekcje& items = Equivalent(word, 0, 0, 0).Government;
+  ASSERT_EQ(items.Count(), 1);
+
+  std::string preposition = "on";
+  int caseNumber = 0;
+  EXPECT_TRUE(FindGovernment(items, preposition, caseNumber));
+  EXPECT_EQ(preposition, "od");
+  EXPECT_EQ(caseNumber, 2);
+  preposition = "at";
+  EXPECT_FALSE(FindGovernment(items, preposition, caseNumber));
+  EXPECT_EQ(preposition, "at");
+  EXPECT_EQ(caseNumber, -1);
+
+  preposition = "on";
+  EXPECT_TRUE(word.GovernmentOfFirstSense(preposition, caseNumber));
+  EXPECT_EQ(preposition, "od");
+  EXPECT_EQ(word.FirstGovernmentCode(), 2);
+}
+
+TEST_F(OutputText, GovernmentForCaseLetters) {
+  MeaningWords words(kLangPolish, kLangEnglish);
+  TestWord& word = words.Word("mówić", word_class::Verb, 9);
+  words.Meaning(word, "mówić_#9 speak $o6:about0, talk $4:to0, say $:that", 9);
+  const auto& gov = [&](int i) -> const TTransSlownikRekcje& { return Equivalent(word, 0, 0, i).Government; };
+  struct Case {
+    const char* name;
+    int item;
+    const char* preposition;
+    const char* letters;
+    bool found;
+    const char* result;
+  } cases[] = {
+      {"letter of the preposition", 0, "o", "6", true, "about"},
+      {"preposition alone", 0, "o", "2", true, "about"},
+      {"plural letter counts as its case", 1, "", "D", true, "to"},
+      {"letters 4D", 1, "", "4D", true, "to"},
+      {"no letter without a preposition", 1, "", "2", false, ""},
+      {"another preposition", 0, "na", "6", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string preposition = Utf8ToEngine(c.preposition);
+    int caseNumber = 7;
+    EXPECT_EQ(FindGovernmentForCase(gov(c.item), preposition, caseNumber, c.letters), c.found);
+    EXPECT_EQ(preposition, c.result);
+  }
+  std::string preposition;
+  int caseNumber = 0;
+  // The first selected equivalent governs "about" for "o" in case 6, nothing for case 4.
+  preposition = "o";
+  EXPECT_TRUE(word.GovernmentOfFirstSenseEx(preposition, caseNumber, "F"));
+  EXPECT_EQ(preposition, "about");
+  EXPECT_EQ(caseNumber, 0);
+  preposition = "";
+  EXPECT_FALSE(word.GovernmentOfFirstSenseEx(preposition, caseNumber, "D"));
+  EXPECT_EQ(preposition, "");
+  EXPECT_EQ(caseNumber, -1);
+}
+
+TEST_F(OutputText, TargetNumberAndGender) {
+  struct Case {
+    const char* name;
+    const char* entry;
+    int kind;
+    int number, gender;
+  } cases[] = {
+      {"a noun group with a prepositional attribute", "x_#1 dom *1 z *75 ogrodem *1", kKindMain, 0, 1},
+      {"the last word", "x_#1 stary *5 dom *1", kKindMain, 0, 1},
+      {"plural", "x_#1 dzieci *4", kKindMain, 2, 1},
+      {"verbal noun ending", "x_#1 pływanie", kKindMain, 0, 4},
+      {"nothing", "x_#1 hej", kKindMain, 0, -1},
+      {"user entry", "x_##1 (PODSUINFO cm:0 kwal: formy:-1 kwalodm:2 ) chata (ZNACZSUINFO cm:0 kwal: formy:-1 kwalodm:2 )",
+       kKindUser, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeaningWords words(kLangEnglish, kLangPolish, c.kind);
+    TestWord& word = words.Word("x", 0, kNounCode);
+    words.Meaning(word, c.entry, kNounCode, '2', c.kind);
+    int number = -5;
+    int gender = -5;
+    word.TargetNumberAndGender(number, gender);
+    EXPECT_EQ(number, c.number);
+    EXPECT_EQ(gender, c.gender);
+    EXPECT_EQ(word.GetTargetGender(), c.gender);
+    word.TargetGender = 2;
+    word.TargetNumber = 1;
+    EXPECT_EQ(word.GetTargetGender(), 2);
+    EXPECT_EQ(word.GetTargetNumber(), 1);
+  }
+}
+
+TEST_F(OutputText, FirstEntryRemark) {
+  MeaningWords words;
+  TestWord& word = words.Word("x", 0, kNounCode);
+  words.Meaning(word, "x_#1 dom *1", kNounCode);
+  EXPECT_EQ(word.FirstEntryRemark(), "");
+  words.Meaning(word, "y_#1 chata *2", kNounCode).Entry.BodyMarkerValue = "14";
+  EXPECT_EQ(word.FirstEntryRemark(), "14");  // English codes need no completion
+}
+
+}  // namespace
+}  // namespace vrk
