@@ -2,15 +2,21 @@
 // queries on its first target equivalent.
 #include "engine/sentence/output_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/foundations/affix_rules.h"
+#include "engine/foundations/case_mapping.h"
+#include "engine/foundations/case_styles.h"
+#include "engine/foundations/elision.h"
 #include "engine/foundations/grammar_codes.h"
 #include "engine/foundations/grammar_mapping.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/number_reading.h"
+#include "engine/foundations/settings_object.h"
 #include "engine/foundations/string_toolkit.h"
 #include "engine/sentence/word_base.h"
 #include "engine/sentence/word_group.h"
@@ -169,6 +175,161 @@ void TCustomWypSlowo::SetHeadAgreement(TCustomWypGrupa& group, int number, int g
   last.Number = group.TargetNumber;
   last.Gender = group.TargetGender;
   last.Written = true;
+}
+
+// --- The output text ---
+
+namespace {
+
+// The words whose output text is being assembled on this thread: a word that
+// refers to one of them (directly or round a chain) is not followed again.
+thread_local std::vector<const TCustomWypSlowo*> wordsBeingWritten;
+
+// The Windows-1250 letters of a Polish source's output that make it Polish
+// text for an English or German, a French and a Spanish target.
+constexpr CharSet kPolishOnlyForEnglish{140, 143, 156, 159, 163, 165, 175, 179,
+                                        185, 191, 198, 202, 209, 230, 234, 241};
+constexpr CharSet kPolishOnlyForFrench{143, 159, 163, 165, 175, 179, 185, 191, 198, 230};
+constexpr CharSet kPolishOnlyForSpanish{140, 143, 156, 159, 163, 165, 175, 179, 185, 198, 202, 230, 234};
+
+bool StartsWithLowerCaseLetter(std::string_view text) {
+  return !text.empty() && UpCaseChar1250(text.front()) != text.front();
+}
+
+}  // namespace
+
+std::string TCustomWypSlowo::OutputText(int k) {
+  const int index = Index();
+  std::string lead;
+  std::string trail;
+  Owner->GroupLeadTrailWords(index, lead, trail);
+  if (OutputFlag != 0) {
+    GroupLeadText = lead;
+    GroupTrailText = trail;
+  } else {
+    if (!lead.empty() && PrefixWords.empty()) PrefixWords = lead + " ";
+    if (!trail.empty() && SuffixWords.empty()) SuffixWords = " " + trail;
+  }
+  if (OutputFlag == 0)
+    return Text == "-" && HasFeature(feature::SplitPart) && !HasFeature(feature::LiteralHyphen) ? " " : "";
+
+  std::string result;
+  std::string article;
+  if (Alternatives.Count() == 0) {
+    result = Owner->RenderWord(index, 0, -1);
+  } else if (ModeIn(kSingleAlternativeModes, Settings().TrybPracy)) {
+    result = Owner->RenderWord(index, k, -1);
+    if (InRange(k, 0, Alternatives.Count() - 1)) article = Alternatives.GetItem(k).Article;
+  } else {
+    std::vector<std::string> renderings;
+    for (int j = 0; j < Alternatives.Count(); ++j) {
+      std::string rendering = Owner->RenderWord(index, j, -1);
+      const std::string lower = LowerCase1250(rendering);
+      if (std::none_of(renderings.begin(), renderings.end(),
+                       [&lower](const std::string& r) { return LowerCase1250(r) == lower; }))
+        renderings.push_back(std::move(rendering));
+    }
+    result = renderings.front();
+    if (renderings.size() > 1) {
+      result += " {";
+      for (std::size_t j = 1; j < renderings.size(); ++j) result += (j > 1 ? ", " : "") + renderings[j];
+      result += "}";
+    }
+    article = ChosenArticle;
+  }
+
+  if (!article.empty()) {
+    article = ItalianArticleForm(article, result.substr(0, result.find(' ')), TargetLanguage);
+    if (!article.ends_with('\'')) article += ' ';
+  }
+  if (!GluedPrefix.empty()) {
+    if (!GluedPrefix.ends_with(' ') && !GluedPrefix.ends_with('-')) GluedPrefix += ' ';
+    result = GluedPrefix + result;
+  }
+  if (!GluedSuffix.empty()) {
+    if (!GluedSuffix.starts_with(' ') && !GluedSuffix.starts_with('-')) GluedSuffix.insert(0, " ");
+    result += GluedSuffix;
+  }
+  result = article + result;
+  if (!LeadingText.empty()) result = LeadingText + " " + result;
+  if (!GroupLeadText.empty()) result = GroupLeadText + " " + result;
+  if (!GroupTrailText.empty()) result += " " + GroupTrailText;
+
+  if (AllCapitals != 0) {
+    result = UpperCase1250(result);
+  } else if ((SourceCapital != 0 || EveryWordCapitalised != 0) && StartsWithLowerCaseLetter(result)) {
+    const int style = EveryWordCapitalised != 0                       ? 3
+                      : SourceCapital != 0 && PrefixWords.empty() ? 1
+                                                                      : 2;
+    result = ApplyCaseStyle(result, style, false);
+  }
+
+  if (ReferencedWord >= 0 && ReferencedWord < Owner->WordCount() && ReferencedWord != index) {
+    TCustomWypSlowo* referenced = Owner->GetWord(ReferencedWord);
+    if (std::find(wordsBeingWritten.begin(), wordsBeingWritten.end(), referenced) == wordsBeingWritten.end()) {
+      wordsBeingWritten.push_back(this);
+      result += " (" + referenced->CurrentOutputText() + ")";
+      wordsBeingWritten.pop_back();
+    }
+  }
+  return result;
+}
+
+void TCustomWypSlowo::UpdateOutputText() {
+  StoredOutputText = CurrentOutputText();
+  if (SourceLanguage != kLangPolish) return;
+  const CharSet* polishOnly = nullptr;
+  if (TargetLanguage == kLangEnglish || TargetLanguage == kLangGerman) {
+    polishOnly = &kPolishOnlyForEnglish;
+  } else if (TargetLanguage == kLangFrench) {
+    polishOnly = &kPolishOnlyForFrench;
+  } else if (TargetLanguage == kLangSpanish) {
+    polishOnly = &kPolishOnlyForSpanish;
+  }
+  if (polishOnly != nullptr && std::any_of(StoredOutputText.begin(), StoredOutputText.end(),
+                                           [polishOnly](char c) { return polishOnly->Contains(c); }))
+    OutputLanguage = kLangPolish;
+}
+
+std::string TCustomWypSlowo::FullTextOfAlternative(int k) {
+  // The output text first: for a hidden word it writes the group's lead and
+  // trail words into the prefix and suffix words.
+  const std::string output = OutputText(k);
+  const TPrzedPo& spacing = Owner->BeforeAfter(Index());
+  return spacing.Before + PrefixWords + InnerPrefix + output + InnerSuffix + SuffixWords + spacing.After;
+}
+
+// --- The word list's side ---
+
+std::string TCustomWypSlowa::RenderWord(int word, int alternative, int) {
+  TCustomWypSlowo* w = GetWord(word);
+  if (w->OutputFlag == 0) return {};
+  if (w->Alternatives.Count() == 0) return w->Text;
+  if (!InRange(alternative, 0, w->Alternatives.Count() - 1)) return {};
+  const TTlumaczenie& a = w->Alternatives.GetItem(alternative);
+  return a.ReadyText.empty() ? a.Text() : a.ReadyText;
+}
+
+void TCustomWypSlowa::GroupLeadTrailWords(int word, std::string& lead, std::string& trail) {
+  lead.clear();
+  trail.clear();
+  if (!InRange(word, 0, WordCount() - 1)) return;
+  const TCustomWypGrupa* group = GetWord(word)->GetGroup();
+  if (group == nullptr || group == &NoGroup() || group->First < 0 || word < group->First || word > group->Last)
+    return;
+  if (GetWord(word)->OutputFlag == 0 && group->Last > group->First) return;
+  const auto written = [this](int i) { return GetWord(i)->OutputFlag != 0; };
+  bool first = true;
+  for (int i = group->First; i < word && first; ++i) first = !written(i);
+  bool last = true;
+  for (int i = word + 1; i <= group->Last && last; ++i) last = !written(i);
+  const auto join = [](const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+    return text;
+  };
+  if (first) lead = join(group->LeadingWords);
+  if (last) trail = join(group->TrailingWords);
 }
 
 std::string TCustomWypSlowo::AlternativeQualifiers(int k) const {

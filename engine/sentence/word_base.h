@@ -203,6 +203,18 @@ class TCustomWypSlowo {
   // Makes alternative k the chosen one (moved to the front) and lets the
   // group of a head follow its number and gender; an invalid k chooses none.
   void SelectAlternative(int k);
+  // The output text of alternative k (all distinct renderings in the modes
+  // that show them all), with the article, the decoration, the group's lead
+  // and trail words and the source's capitalisation.
+  std::string OutputText(int k);
+  // The output text of the current alternative.
+  std::string CurrentOutputText() { return OutputText(CurrentAlternative); }
+  // Stores the current output text in the word; a Polish source's output
+  // with letters only the Polish code page has is written as Polish.
+  void UpdateOutputText();
+  // The output text with the spacing, prefix and suffix words around it.
+  std::string FullText() { return FullTextOfAlternative(CurrentAlternative); }
+  std::string FullTextOfAlternative(int k);
   int AlternativeCount() const { return Alternatives.Count(); }
   // The word is translated and has more than one alternative.
   bool HasAlternatives() const { return TranslateFlag != 0 && Alternatives.Count() > 1; }

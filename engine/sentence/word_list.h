@@ -46,6 +46,15 @@ class TCustomWypSlowa {
   virtual std::unique_ptr<TCustomWypSlowo> NewWord() = 0;
   // A new group of the engine's class owned by this list.
   virtual std::unique_ptr<TCustomWypGrupa> NewGroup() = 0;
+  // The target text of word i for its alternative j (through: -1 from the
+  // output text). The base writes the alternative's ready text or its words
+  // without codes, and a word without alternatives its working text; the
+  // target rendering replaces it.
+  virtual std::string RenderWord(int word, int alternative, int through);
+  // The leading and trailing words of word i's group that fall on it: the
+  // lead on the group's first written word, the trail on its last; none for
+  // a word outside a group or a hidden word of a longer group.
+  void GroupLeadTrailWords(int word, std::string& lead, std::string& trail);
 
   int WordCount() const { return static_cast<int>(words_.size()); }
   // The position of a word; -1 when it is not in the list.

@@ -389,5 +389,191 @@ TEST_F(OutputText, FirstEntryRemark) {
   EXPECT_EQ(word.FirstEntryRemark(), "14");  // English codes need no completion
 }
 
+
+// --- The output text ---
+
+TEST_F(OutputText, AllRenderingsOrOneAlternative) {
+  MeaningWords words;
+  TestWord& word = words.Word("house", 0, kNounCode);
+  SetAlternatives(word, {{"dom *1"}, {"Dom *1"}, {"budynek *1"}});
+  Settings().TrybPracy = 0;
+  EXPECT_EQ(word.OutputText(0), "dom {budynek}");
+  SetAlternatives(word, {{"dom *1"}});
+  EXPECT_EQ(word.OutputText(0), "dom");
+  SetAlternatives(word, {{"dom *1"}, {"Dom *1"}, {"budynek *1"}});
+  Settings().TrybPracy = 3;
+  EXPECT_EQ(word.OutputText(1), "Dom");
+  EXPECT_EQ(word.OutputText(2), "budynek");
+  EXPECT_EQ(word.OutputText(5), "");
+  // Without alternatives the working text.
+  word.Alternatives.Clear();
+  EXPECT_EQ(word.OutputText(0), "house");
+}
+
+TEST_F(OutputText, HiddenWords) {
+  MeaningWords words;
+  struct Case {
+    const char* text;
+    std::vector<int> features;
+    const char* expected;
+  } cases[] = {
+      {"-", {feature::SplitPart}, " "},
+      {"-", {feature::SplitPart, feature::LiteralHyphen}, ""},
+      {"-", {}, ""},
+      {"x", {feature::SplitPart}, ""},
+  };
+  for (const Case& c : cases) {
+    TestWord& word = words.Word(c.text, 0, kNounCode);
+    word.SetWorkText(c.text);
+    for (int f : c.features) word.IncludeFeature(f);
+    word.OutputFlag = 0;
+    SetAlternatives(word, {{"dom *1"}});
+    EXPECT_EQ(word.OutputText(0), c.expected) << c.text << " " << c.features.size();
+  }
+}
+
+TEST_F(OutputText, ArticlesDecorationAndCapitals) {
+  Settings().TrybPracy = 3;
+  struct Case {
+    const char* name;
+    int target;
+    const char* rendering;
+    const char* article;
+    const char* gluedPrefix;
+    const char* gluedSuffix;
+    const char* leadingText;
+    int sourceCapital, everyWord, allCapitals;
+    const char* prefixWords;
+    const char* expected;
+  } cases[] = {
+      {"plain", kLangPolish, "dom", "", "", "", "", 0, 0, 0, "", "dom"},
+      {"Italian article before s and a consonant", kLangItalian, "studente", "il", "", "", "", 0, 0, 0, "",
+       "lo studente"},
+      {"elided article", kLangItalian, "amico", "l'", "", "", "", 0, 0, 0, "", "l'amico"},
+      {"article of another target unchanged", kLangPolish, "studente", "il", "", "", "", 0, 0, 0, "", "il studente"},
+      {"glued texts get their blanks", kLangPolish, "dom", "", "mój", "stary", "", 0, 0, 0, "", "mój dom stary"},
+      {"glued texts with a hyphen", kLangPolish, "dom", "", "pół-", "-u", "", 0, 0, 0, "", "pół-dom-u"},
+      {"leading text", kLangPolish, "dom", "", "", "", "a", 0, 0, 0, "", "a dom"},
+      {"source capital", kLangPolish, "dom", "", "", "", "", 1, 0, 0, "", "Dom"},
+      {"source capital after prefix words", kLangPolish, "dom", "", "", "", "", 1, 0, 0, "w ", "dom"},
+      {"every word", kLangPolish, "stary dom", "", "", "", "", 0, 1, 0, "", "Stary Dom"},
+      {"all capitals", kLangPolish, "stary dom", "", "", "", "", 0, 0, 1, "", "STARY DOM"},
+      {"a capital stays", kLangPolish, "Londyn", "", "", "", "", 1, 0, 0, "", "Londyn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeaningWords words(kLangEnglish, c.target);
+    TestWord& word = words.Word("x", 0, kNounCode);
+    SetAlternatives(word, {{c.rendering}});
+    word.Alternatives.GetItem(0).Article = Utf8ToEngine(c.article);
+    word.GluedPrefix = Utf8ToEngine(c.gluedPrefix);
+    word.GluedSuffix = Utf8ToEngine(c.gluedSuffix);
+    word.LeadingText = c.leadingText;
+    word.SourceCapital = static_cast<std::uint8_t>(c.sourceCapital);
+    word.EveryWordCapitalised = static_cast<std::uint8_t>(c.everyWord);
+    word.AllCapitals = static_cast<std::uint8_t>(c.allCapitals);
+    word.PrefixWords = c.prefixWords;
+    EXPECT_EQ(EngineToUtf8(word.OutputText(0)), c.expected);
+  }
+  // The article of the modes that show every rendering is the chosen one.
+  Settings().TrybPracy = 0;
+  MeaningWords words(kLangEnglish, kLangItalian);
+  TestWord& word = words.Word("x", 0, kNounCode);
+  SetAlternatives(word, {{"zio"}});
+  word.ChosenArticle = "il";
+  EXPECT_EQ(word.OutputText(0), "lo zio");
+}
+
+TEST_F(OutputText, GroupLeadAndTrailWords) {
+  MeaningWords words;
+  TestWord& first = words.Word("the", 0, kNounCode);
+  TestWord& second = words.Word("old", 0, kNounCode);
+  TestWord& third = words.Word("house", 0, kNounCode);
+  TCustomWypGrupa group(&words.List);
+  group.First = 0;
+  group.Last = 2;
+  group.LeadingWords = {"do", "tego"};
+  group.TrailingWords = {"tam"};
+  for (TestWord* w : {&first, &second, &third}) {
+    w->SetGroup(&group);
+    SetAlternatives(*w, {{EngineToUtf8(w->Text)}});
+  }
+  first.OutputFlag = 0;  // "the" is not written
+  EXPECT_EQ(first.OutputText(0), "");
+  EXPECT_EQ(first.PrefixWords, "");  // a hidden word of a longer group gets nothing
+  EXPECT_EQ(second.OutputText(0), "do tego old");
+  EXPECT_EQ(second.GroupLeadText, "do tego");
+  EXPECT_EQ(third.OutputText(0), "house tam");
+  EXPECT_EQ(third.GroupTrailText, "tam");
+
+  // A hidden word alone in its group writes them as its prefix and suffix words.
+  TCustomWypGrupa alone(&words.List);
+  alone.First = alone.Last = 0;
+  alone.LeadingWords = {"do"};
+  alone.TrailingWords = {"tam"};
+  first.SetGroup(&alone);
+  EXPECT_EQ(first.OutputText(0), "");
+  EXPECT_EQ(first.PrefixWords, "do ");
+  EXPECT_EQ(first.SuffixWords, " tam");
+  EXPECT_EQ(first.FullText(), "do  tam ");  // the word's after text is " "
+}
+
+TEST_F(OutputText, ReferencedWordsAndFullText) {
+  MeaningWords words;
+  TestWord& a = words.Word("a", 0, kNounCode);
+  TestWord& b = words.Word("b", 0, kNounCode);
+  SetAlternatives(a, {{"dom *1"}});
+  SetAlternatives(b, {{"chata *2"}});
+  a.ReferencedWord = 1;
+  EXPECT_EQ(a.CurrentOutputText(), "dom (chata)");
+  // A reference round a chain is not followed again; one to itself is ignored.
+  b.ReferencedWord = 0;
+  EXPECT_EQ(a.CurrentOutputText(), "dom (chata)");
+  EXPECT_EQ(b.CurrentOutputText(), "chata (dom)");
+  b.ReferencedWord = 1;
+  EXPECT_EQ(b.CurrentOutputText(), "chata");
+  b.ReferencedWord = 7;
+  EXPECT_EQ(b.CurrentOutputText(), "chata");
+
+  a.ReferencedWord = -1;
+  words.List.BeforeAfter(0).Before = "\"";
+  words.List.BeforeAfter(0).After = ", ";
+  a.PrefixWords = "w ";
+  a.InnerPrefix = "[";
+  a.InnerSuffix = "]";
+  a.SuffixWords = " tym";
+  EXPECT_EQ(a.FullText(), "\"w [dom] tym, ");
+  SetAlternatives(a, {{"dom *1"}, {"chata *2"}});
+  Settings().TrybPracy = 3;
+  EXPECT_EQ(a.FullTextOfAlternative(1), "\"w [chata] tym, ");
+}
+
+TEST_F(OutputText, OutputLanguageOfAPolishSource) {
+  struct Case {
+    int source, target;
+    const char* rendering;
+    int expected;
+  } cases[] = {
+      {kLangPolish, kLangEnglish, "Łódź", kLangPolish},
+      {kLangPolish, kLangEnglish, "house", kLangEnglish},
+      {kLangPolish, kLangGerman, "żółw", kLangPolish},
+      {kLangPolish, kLangFrench, "ś", kLangFrench},  // 156 is not a Polish-only letter for French
+      {kLangPolish, kLangFrench, "ł", kLangPolish},
+      {kLangPolish, kLangSpanish, "ń", kLangSpanish},
+      {kLangPolish, kLangSpanish, "ę", kLangPolish},
+      {kLangEnglish, kLangGerman, "żółw", kLangGerman},  // only a Polish source
+      {kLangPolish, kLangRussian, "ł", kLangRussian},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rendering);
+    MeaningWords words(c.source, c.target);
+    TestWord& word = words.Word("x", 0, 1);
+    SetAlternatives(word, {{c.rendering}});
+    word.UpdateOutputText();
+    EXPECT_EQ(EngineToUtf8(word.StoredOutputText), c.rendering);
+    EXPECT_EQ(word.OutputLanguage, c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace vrk
