@@ -12,6 +12,7 @@
 #include "engine/foundations/string_toolkit.h"
 #include "engine/foundations/text_scanning.h"
 #include "engine/inflection/phrase_inflection.h"
+#include "engine/sentence/utterance_list.h"
 #include "engine/sentence/word_group.h"
 #include "engine/sentence/word_list.h"
 

@@ -31,6 +31,7 @@ class TCustomWypGrupa;
 class TCustomWypSlowa;
 class TPodZestawSlownikow;
 class TTransSlownikZnaczenie;
+class TWypowiedzenia;
 
 // The base of every word class of the analysis engines.
 class TCustomWypSlowo {
@@ -85,6 +86,12 @@ class TCustomWypSlowo {
   // The position in the owner's list; -1 when not in it.
   int Index() const;
   bool HasSubWordList() const { return SubWordList != nullptr; }
+  // The nested utterances (bracketed parts), made on first use with the
+  // thread, languages and dictionaries of the word's utterance list.
+  TWypowiedzenia& EnsureSubUtterances();
+  // Moves every nested utterance of the other word, in order, into this
+  // word's nested list; nothing when the other word has none.
+  void AdoptSubUtterances(TCustomWypSlowo& other);
 
   // --- Text ---
 
@@ -363,6 +370,7 @@ class TCustomWypSlowo {
   std::array<std::string, 2> DerivationTexts;  // the second: the base form found
   TZnaczenia Meanings;
   std::vector<TTransSlownikZnaczenie*> SelectedEquivalents;  // not owned
+  std::unique_ptr<TWypowiedzenia> SubUtterances;
   std::unique_ptr<TCustomWypSlowa> SubWordList;
   ChangeEvent OnChange;
   std::uint8_t InChangeEvent = 0;

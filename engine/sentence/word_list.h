@@ -1,10 +1,13 @@
 // The word list of one utterance: the ordered words, the spacing and
 // punctuation written before and after each of them (TPrzedPo, one per word
-// at the same index), the text before the first word and after the last one,
-// and the spare objects that readers get for an index out of range. Each
-// analysis engine derives its own list, which makes its own word and group
-// classes. The segmenter fills the list with AddWord, which classifies and
-// looks up every word as it is added.
+// at the same index), the word groups ordered by their first word, the text
+// before the first word and after the last one, and the spare objects that
+// readers get for an index out of range. Each analysis engine derives its
+// own list, which makes its own word and group classes. The segmenter fills
+// the list with AddWord, which classifies and looks up every word as it is
+// added; the rules and post-steps rearrange it with the editing operations,
+// which keep the group spans, the spacing, the clause-start mark and the
+// sentence capital consistent.
 #pragma once
 
 #include <cstdint>
@@ -34,14 +37,23 @@ class TCustomWypSlowa {
  public:
   // Called after a word got a new alternative; handed to every word added.
   using WordChangedEvent = std::function<void(TCustomWypSlowo&)>;
+  // Called after a group's kind changed: the list, the group's index and its first word.
+  using GroupChangedEvent = std::function<void(TCustomWypSlowa&, int group, int firstWord)>;
 
+  // The list of an utterance: languages and dictionaries are the utterance's.
+  explicit TCustomWypSlowa(TCustomWypowiedzenie& owner);
+  // A list without an utterance.
   TCustomWypSlowa(std::uint8_t sourceLanguage, std::uint8_t targetLanguage, TPodZestawSlownikow* dictionaries);
   virtual ~TCustomWypSlowa();
   TCustomWypSlowa(const TCustomWypSlowa&) = delete;
   TCustomWypSlowa& operator=(const TCustomWypSlowa&) = delete;
 
-  // Word i; the spare word out of range (engines return their own class).
+  // --- Virtual operations (the engines return their own classes) ---
+
+  // Word i; the spare word out of range.
   virtual TCustomWypSlowo* GetWord(int i);
+  // Group i; the no-group object out of range.
+  virtual TCustomWypGrupa* GetGroup(int i);
   // A new word of the engine's class owned by this list.
   virtual std::unique_ptr<TCustomWypSlowo> NewWord() = 0;
   // A new group of the engine's class owned by this list.
@@ -56,22 +68,60 @@ class TCustomWypSlowa {
   // a word outside a group or a hidden word of a longer group.
   void GroupLeadTrailWords(int word, std::string& lead, std::string& trail);
 
+  // --- Contents ---
+
   int WordCount() const { return static_cast<int>(words_.size()); }
+  int GroupCount() const { return static_cast<int>(groups_.size()); }
   // The position of a word; -1 when it is not in the list.
   int IndexOfWord(const TCustomWypSlowo* word) const;
+  // The position of a group in the group list; -1 when it is not in it.
+  int IndexOfGroup(const TCustomWypGrupa* group) const;
   // The spacing record of word i, which becomes current; the spare record
   // out of range (writing into it changes nothing visible).
   TPrzedPo& BeforeAfter(int i);
-  // Appends a word made of a token (see AddWord in word_list.cpp): a token
-  // without a letter, digit or joiner is punctuation and goes into the
-  // spacing instead. Returns the new word, or null for punctuation.
-  TCustomWypSlowo* AddWord(std::string_view text, std::string_view before, std::string_view after,
-                           std::u16string_view wideText, bool sourceCapital, int sourceStart, int sourceEnd,
-                           const FeatureSet& features);
   // The word returned for indexes out of range.
   TCustomWypSlowo& SpareWord();
   // The group of every word outside a group.
   TCustomWypGrupa& NoGroup();
+  // Frees every word with its spacing record and every group; empties the
+  // leading and trailing texts.
+  void Clear();
+
+  // --- Filling and editing ---
+
+  // Appends a word made of a token (see word_list.cpp): a token without a
+  // letter, digit or joiner is punctuation and goes into the spacing
+  // instead. Returns the new word, or null for punctuation.
+  TCustomWypSlowo* AddWord(std::string_view text, std::string_view before, std::string_view after,
+                           std::u16string_view wideText, bool sourceCapital, int sourceStart, int sourceEnd,
+                           const FeatureSet& features);
+  // Inserts a new word with the text at i (0..WordCount). An insertion inside
+  // a group joins it; one at a group's first word joins only with
+  // joinGroupStartingHere, one right after its last word only with
+  // joinGroupEndingBefore. False when i is out of range.
+  bool InsertWord(int i, std::string_view text, bool joinGroupStartingHere, bool joinGroupEndingBefore);
+  // Moves word i before the word now at j (j = WordCount: to the end).
+  void MoveWord(int i, int j);
+  // Moves the whole group of word i before the word now at j.
+  void MoveGroup(int i, int j);
+  // Deletes word i, merging its spacing into its neighbour; false when i is
+  // out of range.
+  bool DeleteWord(int i);
+  // Deletes group g: its words become ungrouped and lose the group marks.
+  bool DeleteGroup(int g);
+  // A new group of one word i and the class, inserted in order of first
+  // words; its index, or -1 when i is out of range.
+  int AddGroup(int i, int groupClass);
+  // When word 0 has the source capital, the first word that is written
+  // (output flag or prefix words) gets it too.
+  void CarryInitialCapital();
+  // The change event of every group: reports it to OnGroupChanged.
+  void GroupChanged(TCustomWypGrupa& group);
+
+  // --- Generation (generation_spacing.cpp) ---
+
+  // The spacing between the output texts of the words repaired.
+  void RepairSpacing();
 
   TCustomWypowiedzenie* Owner = nullptr;  // the utterance; not owned
   TPodZestawSlownikow* Dictionaries;      // the pair's dictionary subset; not owned
@@ -80,14 +130,29 @@ class TCustomWypSlowa {
   std::string LeadingText;   // before the first word
   std::string TrailingText;  // after the last word
   TPrzedPo* CurrentBeforeAfter = nullptr;
+  GroupChangedEvent OnGroupChanged;
   WordChangedEvent OnWordChanged;
 
  private:
   // Whether the do-not-translate list of the subset holds a text.
   bool IsNotTranslated(std::string_view text, bool flaggedOnly) const;
+  // Keeps a quotation mark that opens (or closes) a span of words a..b in
+  // place when the span moves to position c without its partner.
+  void KeepQuotesInPlace(int a, int b, int c);
+  // Every group's span read from the words that point at it.
+  void RecomputeGroupSpans();
+  // Moves words (with their spacing) [from, from + count) to stand before
+  // the word now at `to` (to outside the block).
+  void MoveBlock(int from, int count, int to);
+  // A word and group at an index that exists.
+  TCustomWypSlowo& WordAt(int i) const { return *words_[static_cast<std::size_t>(i)]; }
+  TPrzedPo& SpacingAt(int i) const { return *beforeAfter_[static_cast<std::size_t>(i)]; }
+  bool ValidWord(int i) const { return i >= 0 && i < WordCount(); }
+  bool IsRealGroup(const TCustomWypGrupa* group) const;
 
   std::vector<std::unique_ptr<TCustomWypSlowo>> words_;
   std::vector<std::unique_ptr<TPrzedPo>> beforeAfter_;
+  std::vector<std::unique_ptr<TCustomWypGrupa>> groups_;
   TPrzedPo spareBeforeAfter_;
   // Made on first use: the factories are the derived list's.
   std::unique_ptr<TCustomWypSlowo> spareWord_;

@@ -1,0 +1,44 @@
+#include "engine/sentence/polish_engine_stand_in.h"
+
+#include "engine/foundations/language_table.h"
+#include "engine/foundations/settings_object.h"
+#include "engine/sentence/utterance_list.h"
+
+namespace vrk {
+
+TWypSlowoPl::TWypSlowoPl(TWypSlowaPl& owner) : TCustomWypSlowo(owner) {}
+
+TWypowiedzeniePl::TWypowiedzeniePl(TWypowiedzenia* owner)
+    : TCustomWypowiedzenie(owner), words_(std::make_unique<TWypSlowaPl>(*this)) {}
+
+bool TWypowiedzeniePl::IsVerbalForm(int i, bool) const { return WordClassIs(i, word_class::Verb); }
+
+bool TWypowiedzeniePl::IsFiniteVerb(int i) const { return WordClassIs(i, word_class::Verb); }
+
+void TWypowiedzeniePl::Analyse(int mode) {
+  if (TargetLanguage == kLangGerman) PlaceVerbSecond();
+  PrepareTargetForms();
+  GenerateWords();
+  TCustomWypowiedzenie::Analyse(mode);
+}
+
+void TWypowiedzeniePl::GenerateWords() {
+  if (ModeIn(kNoFinalChoiceModes, Settings().TrybPracy)) return;
+  const auto cancelled = [this] { return Owner != nullptr && Owner->IsCancelled(); };
+  words_->CarryInitialCapital();
+  for (int i = 0; i < WordCount(); ++i)
+    if (Word(i)->TranslateFlag != 0) Word(i)->SelectMeanings();
+  if (cancelled()) return;
+  for (int i = 0; i < WordCount(); ++i)
+    if (Word(i)->TranslateFlag != 0 && Word(i)->HasFeature(feature::GroupHead)) Word(i)->BuildTranslations();
+  if (cancelled()) return;
+  for (int i = 0; i < WordCount(); ++i)
+    if (Word(i)->TranslateFlag != 0 && !Word(i)->HasFeature(feature::GroupHead)) Word(i)->BuildTranslations();
+}
+
+void TWypowiedzeniePl::Complete() {
+  BuildAnnotation();
+  TCustomWypowiedzenie::Complete();
+}
+
+}  // namespace vrk

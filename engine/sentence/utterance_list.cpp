@@ -1,0 +1,129 @@
+#include "engine/sentence/utterance_list.h"
+
+#include <array>
+#include <mutex>
+
+#include "engine/foundations/language_table.h"
+#include "engine/foundations/thread_base.h"
+#include "engine/sentence/polish_engine_stand_in.h"
+#include "engine/sentence/utterance_base.h"
+#include "engine/sentence/word_base.h"
+#include "engine/sentence/word_list.h"
+
+namespace vrk {
+namespace {
+
+constexpr int kFactoryCount = 16;
+
+struct Factories {
+  std::mutex Lock;
+  std::array<UtteranceFactory, kFactoryCount> Items;
+
+  Factories() {
+    const UtteranceFactory polish = [](TWypowiedzenia& owner) -> std::unique_ptr<TCustomWypowiedzenie> {
+      return std::make_unique<TWypowiedzeniePl>(&owner);
+    };
+    Items[kLangPolish] = polish;
+    Items[kLangRussian] = polish;
+  }
+};
+
+Factories& UtteranceFactories() {
+  static Factories factories;
+  return factories;
+}
+
+}  // namespace
+
+void SetUtteranceFactory(int sourceLanguage, UtteranceFactory factory) {
+  if (sourceLanguage < 0 || sourceLanguage >= kFactoryCount) return;
+  Factories& factories = UtteranceFactories();
+  std::lock_guard lock(factories.Lock);
+  factories.Items[static_cast<std::size_t>(sourceLanguage)] = std::move(factory);
+}
+
+TWypowiedzenia::TWypowiedzenia(TBaseThread* ownerThread, std::uint8_t sourceLanguage, std::uint8_t targetLanguage,
+                               TPodZestawSlownikow* dictionaries)
+    : SourceLanguage(sourceLanguage),
+      TargetLanguage(targetLanguage),
+      Dictionaries(dictionaries),
+      OwnerThread(ownerThread) {}
+
+TWypowiedzenia::~TWypowiedzenia() { Clear(); }
+
+int TWypowiedzenia::AddUtterance() {
+  Current = nullptr;
+  UtteranceFactory factory;
+  if (SourceLanguage < kFactoryCount) {
+    Factories& factories = UtteranceFactories();
+    std::lock_guard lock(factories.Lock);
+    factory = factories.Items[SourceLanguage];
+  }
+  if (!factory) return -1;
+  return Append(factory(*this));
+}
+
+int TWypowiedzenia::Append(std::unique_ptr<TCustomWypowiedzenie> utterance) {
+  utterance->Owner = this;
+  items_.push_back(std::move(utterance));
+  return Count() - 1;
+}
+
+std::unique_ptr<TCustomWypowiedzenie> TWypowiedzenia::Take(int i) {
+  if (!InRange(i, 0, Count() - 1)) return nullptr;
+  auto at = items_.begin() + i;
+  std::unique_ptr<TCustomWypowiedzenie> taken = std::move(*at);
+  items_.erase(at);
+  if (Current == taken.get()) Current = nullptr;
+  return taken;
+}
+
+TCustomWypowiedzenie* TWypowiedzenia::GetItem(int i) {
+  if (!InRange(i, 0, Count() - 1)) return nullptr;
+  Current = items_[static_cast<std::size_t>(i)].get();
+  return Current;
+}
+
+int TWypowiedzenia::IndexOf(const TCustomWypowiedzenie* utterance) const {
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].get() == utterance) return static_cast<int>(i);
+  return -1;
+}
+
+void TWypowiedzenia::Clear() {
+  while (!items_.empty()) Delete(0);
+}
+
+bool TWypowiedzenia::Delete(int i) {
+  if (!InRange(i, 0, Count() - 1)) return false;
+  if (Current == items_[static_cast<std::size_t>(i)].get()) Current = nullptr;
+  items_.erase(items_.begin() + i);
+  return true;
+}
+
+TCustomWypowiedzenie* TWypowiedzenia::PreviousOf(const TCustomWypowiedzenie* u) const {
+  const int i = IndexOf(u);
+  return i > 0 ? items_[static_cast<std::size_t>(i - 1)].get() : nullptr;
+}
+
+bool TWypowiedzenia::IsCancelled() const { return IsThreadTerminated(OwnerThread); }
+
+// --- Nested utterances of a word ---
+
+TWypowiedzenia& TCustomWypSlowo::EnsureSubUtterances() {
+  if (!SubUtterances) {
+    const TCustomWypowiedzenie* utterance = Owner->Owner;
+    const TWypowiedzenia* list = utterance == nullptr ? nullptr : utterance->Owner;
+    SubUtterances = std::make_unique<TWypowiedzenia>(list == nullptr ? nullptr : list->OwnerThread, SourceLanguage,
+                                                     TargetLanguage, Dictionaries);
+  }
+  return *SubUtterances;
+}
+
+void TCustomWypSlowo::AdoptSubUtterances(TCustomWypSlowo& other) {
+  if (!other.SubUtterances || other.SubUtterances->Count() == 0 || &other == this) return;
+  TWypowiedzenia& list = EnsureSubUtterances();
+  while (other.SubUtterances->Count() > 0) list.Append(other.SubUtterances->Take(0));
+}
+
+}  // namespace vrk
