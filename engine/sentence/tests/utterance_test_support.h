@@ -100,7 +100,8 @@ inline std::vector<int> Capitals(TCustomWypSlowa& words) {
 
 // Hand-written words from their texts, spaced by single blanks, the first
 // with the source capital.
-inline void AddPlain(UtteranceBuilder<>& b, std::initializer_list<std::string> texts) {
+template <class U>
+void AddPlain(UtteranceBuilder<U>& b, std::initializer_list<std::string> texts) {
   bool first = true;
   for (const std::string& text : texts) {
     b.Add({.text = text, .before = first ? "" : " ", .after = "", .capital = first});
