@@ -1,55 +1,64 @@
 #include "affix_rules.h"
 
+#include <array>
 #include <cstddef>
-#include <vector>
+#include <cstdint>
 
 #include "case_mapping.h"
+#include "engine_text.h"
+#include "literal_list_index.h"
 
 namespace vrk {
 
 namespace {
 
-// The items of a comma list; an empty list has none.
-std::vector<std::string_view> CommaItems(std::string_view list) {
-  std::vector<std::string_view> items;
-  if (list.empty()) return items;
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t comma = list.find(',', from);
-    items.push_back(list.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
-    if (comma == std::string_view::npos) break;
-    from = comma + 1;
-  }
-  return items;
-}
-
-struct Rule {
-  std::string_view from;
-  std::string_view to;
-};
-
-// The rules of a rule list: `from` runs to the next '=', `to` from behind it
-// to the next ','.
-std::vector<Rule> ParseRules(std::string_view rules) {
-  std::vector<Rule> out;
-  std::size_t pos = 0;
-  while (pos < rules.size()) {
-    const std::size_t eq = rules.find('=', pos);
-    if (eq == std::string_view::npos) break;  // a trailing text without '=' is no rule
-    const std::size_t comma = rules.find(',', eq + 1);
-    const std::size_t end = comma == std::string_view::npos ? rules.size() : comma;
-    out.push_back({rules.substr(pos, eq - pos), rules.substr(eq + 1, end - eq - 1)});
-    pos = end + 1;
-  }
-  return out;
-}
-
 bool SameText(std::string_view a, std::string_view b, bool caseSensitive) {
   if (a.size() != b.size()) return false;
   if (caseSensitive) return a == b;
+  const auto& low = LowCaseTable1250();
   for (std::size_t k = 0; k < a.size(); ++k)
-    if (LowCaseChar1250(a[k]) != LowCaseChar1250(b[k])) return false;
+    if (low[Byte(a[k])] != low[Byte(b[k])]) return false;
   return true;
+}
+
+// The first item of a comma list, in list order, for which `matches` holds;
+// `matches` may hold only for items that begin (fromEnd: end) the text.
+// False when there is none.
+template <class M>
+bool FindItem(std::string_view list, std::string_view text, bool fromEnd, bool caseSensitive, M&& matches,
+              std::string_view& found) {
+  if (LiteralListIndex* index = IndexOfLiteralList(list)) {
+    const auto& items = index->Items();
+    const std::uint32_t i =
+        index->ItemsBy(fromEnd, !caseSensitive).First(text, [&](std::uint32_t k) { return matches(items[k]); });
+    if (i == AffixTrie::kNone) return false;
+    found = items[i];
+    return true;
+  }
+  return ForEachCommaItem(list, [&](std::string_view item) {
+    if (!matches(item)) return false;
+    found = item;
+    return true;
+  });
+}
+
+// The same for the first rule of a rule list whose left side matches.
+template <class M>
+bool FindRule(std::string_view rules, std::string_view text, bool fromEnd, bool caseSensitive, M&& matches,
+              ListRule& found) {
+  if (LiteralListIndex* index = IndexOfLiteralList(rules)) {
+    const auto& all = index->Rules();
+    const std::uint32_t i =
+        index->RulesBy(fromEnd, !caseSensitive).First(text, [&](std::uint32_t k) { return matches(all[k].from); });
+    if (i == AffixTrie::kNone) return false;
+    found = all[i];
+    return true;
+  }
+  return ForEachListRule(rules, [&](const ListRule& rule) {
+    if (!matches(rule.from)) return false;
+    found = rule;
+    return true;
+  });
 }
 
 }  // namespace
@@ -63,15 +72,15 @@ bool EndsWith(std::string_view text, std::string_view suffix, bool caseSensitive
 }
 
 bool StartsWithAnyOf(std::string_view text, std::string_view list, bool caseSensitive) {
-  for (auto item : CommaItems(list))
-    if (StartsWith(text, item, caseSensitive)) return true;
-  return false;
+  std::string_view item;
+  return FindItem(
+      list, text, false, caseSensitive, [&](std::string_view i) { return StartsWith(text, i, caseSensitive); }, item);
 }
 
 bool EndsWithAnyOf(std::string_view text, std::string_view list, bool caseSensitive) {
-  for (auto item : CommaItems(list))
-    if (EndsWith(text, item, caseSensitive)) return true;
-  return false;
+  std::string_view item;
+  return FindItem(
+      list, text, true, caseSensitive, [&](std::string_view i) { return EndsWith(text, i, caseSensitive); }, item);
 }
 
 std::string LeftChars(std::string_view text, int n) {
@@ -97,14 +106,19 @@ std::string DropRightChars(std::string_view text, int n) {
 }
 
 std::string RemoveListedPrefix(std::string_view text, std::string_view list, bool caseSensitive) {
-  for (auto item : CommaItems(list))
-    if (StartsWith(text, item, caseSensitive)) return std::string(text.substr(item.size()));
+  std::string_view item;
+  if (FindItem(
+          list, text, false, caseSensitive, [&](std::string_view i) { return StartsWith(text, i, caseSensitive); },
+          item))
+    return std::string(text.substr(item.size()));
   return std::string(text);
 }
 
 std::string RemoveListedSuffix(std::string_view text, std::string_view list, bool caseSensitive) {
-  for (auto item : CommaItems(list))
-    if (EndsWith(text, item, caseSensitive)) return std::string(text.substr(0, text.size() - item.size()));
+  std::string_view item;
+  if (FindItem(
+          list, text, true, caseSensitive, [&](std::string_view i) { return EndsWith(text, i, caseSensitive); }, item))
+    return std::string(text.substr(0, text.size() - item.size()));
   return std::string(text);
 }
 
@@ -123,13 +137,13 @@ bool ReplaceSuffix(std::string& text, std::string_view old, std::string_view rep
 
 bool SplitListedSuffix(std::string_view text, std::string_view list, std::string& stem, bool caseSensitive,
                        std::string& ending) {
-  for (auto item : CommaItems(list)) {
-    if (!EndsWith(text, item, caseSensitive)) continue;
-    stem = std::string(text.substr(0, text.size() - item.size()));
-    ending = std::string(text.substr(text.size() - item.size()));
-    return true;
-  }
-  return false;
+  std::string_view item;
+  if (!FindItem(
+          list, text, true, caseSensitive, [&](std::string_view i) { return EndsWith(text, i, caseSensitive); }, item))
+    return false;
+  stem = std::string(text.substr(0, text.size() - item.size()));
+  ending = std::string(text.substr(text.size() - item.size()));
+  return true;
 }
 
 bool EndsWithAfterSetChar(std::string_view text, const CharSet& set, std::string_view suffix) {
@@ -139,29 +153,40 @@ bool EndsWithAfterSetChar(std::string_view text, const CharSet& set, std::string
 
 bool EndsWithAnyOfAfterSetChar(std::string_view text, const CharSet& set, std::string_view list,
                                bool caseSensitive) {
-  for (auto item : CommaItems(list))
-    if (text.size() > item.size() && EndsWith(text, item, caseSensitive) &&
-        set.Contains(text[text.size() - item.size() - 1]))
-      return true;
-  return false;
+  std::string_view item;
+  return FindItem(
+      list, text, true, caseSensitive,
+      [&](std::string_view i) {
+        return text.size() > i.size() && EndsWith(text, i, caseSensitive) && set.Contains(text[text.size() - i.size() - 1]);
+      },
+      item);
 }
 
 bool ApplyPrefixRules(std::string_view text, std::string_view rules, std::string& result, bool caseSensitive) {
-  for (const Rule& r : ParseRules(rules)) {
-    if (!StartsWith(text, r.from, caseSensitive)) continue;
-    result = std::string(r.to) + std::string(text.substr(r.from.size()));
-    return true;
-  }
-  return false;
+  ListRule r;
+  if (!FindRule(
+          rules, text, false, caseSensitive, [&](std::string_view from) { return StartsWith(text, from, caseSensitive); },
+          r))
+    return false;
+  // Built in place: the text may be a view into the result.
+  std::string out;
+  out.reserve(r.to.size() + text.size() - r.from.size());
+  out.append(r.to).append(text.substr(r.from.size()));
+  result = std::move(out);
+  return true;
 }
 
 bool ApplySuffixRules(std::string_view text, std::string_view rules, std::string& result, bool caseSensitive) {
-  for (const Rule& r : ParseRules(rules)) {
-    if (!EndsWith(text, r.from, caseSensitive)) continue;
-    result = std::string(text.substr(0, text.size() - r.from.size())) + std::string(r.to);
-    return true;
-  }
-  return false;
+  ListRule r;
+  if (!FindRule(
+          rules, text, true, caseSensitive, [&](std::string_view from) { return EndsWith(text, from, caseSensitive); },
+          r))
+    return false;
+  std::string out;
+  out.reserve(text.size() - r.from.size() + r.to.size());
+  out.append(text.substr(0, text.size() - r.from.size())).append(r.to);
+  result = std::move(out);
+  return true;
 }
 
 bool ReplaceRightmostByRules(std::string_view rules, int width, std::string& text) {

@@ -5,6 +5,7 @@
 #include "case_mapping.h"
 #include "engine_text.h"
 #include "language_table.h"
+#include "literal_list_index.h"
 #include "text_scanning.h"
 
 namespace vrk {
@@ -73,7 +74,11 @@ bool IsCharInSet(int code, const CharSet& set) { return CharIfInSet(code, set) >
 
 bool IsInAngleList(std::string_view word, std::string_view list, bool ignoreCase, bool stripDigits) {
   std::string w = stripDigits ? DropTrailingDigits(word) : std::string(word);
-  std::string needle = "<" + (ignoreCase ? LowerCase1250(w) : w) + ">";
+  if (ignoreCase) w = LowerCase1250(w);
+  if (w.find_first_of("<>") == std::string::npos) {
+    if (LiteralListIndex* index = IndexOfLiteralList(list)) return index->HasAngleItem(w, ignoreCase);
+  }
+  const std::string needle = "<" + w + ">";
   if (ignoreCase) return LowerCase1250(list).find(needle) != std::string::npos;
   return list.find(needle) != std::string_view::npos;
 }
@@ -101,6 +106,12 @@ bool IsInCommaList(std::string_view item, std::string_view list) {
 }
 
 bool CommaListValue(std::string_view key, std::string_view list, std::string& value) {
+  if (LiteralListIndex* index = IndexOfLiteralList(list)) {
+    std::string_view found;
+    if (!index->ValueOf(key, found)) return false;
+    value = std::string(found);
+    return true;
+  }
   std::size_t from = 0;
   while (from <= list.size()) {
     std::size_t comma = list.find(',', from);

@@ -20,7 +20,10 @@ void Compose(VerbSteps& s, int target, std::string_view head, int source, std::s
   for (int v = 1; v <= kVariants; ++v) {
     const std::string& form = s.Get(source, v);
     if (form.empty()) continue;
-    s.Set(target, v, std::string(head) + form + std::string(tail));
+    std::string composed;
+    composed.reserve(head.size() + form.size() + tail.size());
+    composed.append(head).append(form).append(tail);
+    s.Set(target, v, composed);
   }
 }
 

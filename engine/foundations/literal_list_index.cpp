@@ -1,0 +1,216 @@
+#include "literal_list_index.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include "case_mapping.h"
+#include "engine_text.h"
+
+namespace vrk {
+
+namespace {
+
+// Lists shorter than this are scanned: that is as quick as finding an index.
+constexpr std::size_t kShortestIndexedList = 12;
+// A thread's indexes are dropped all at once when there are more lists than
+// this (lists made afresh for each call would otherwise pile up).
+constexpr std::size_t kMostIndexedLists = 4096;
+
+struct ListKey {
+  const char* data;
+  std::size_t size;
+  bool operator==(const ListKey&) const = default;
+};
+
+struct ListKeyHash {
+  std::size_t operator()(const ListKey& k) const noexcept {
+    return std::hash<const void*>()(k.data) ^ (k.size * 0x9E3779B97F4A7C15ULL);
+  }
+};
+
+// A list as last seen at one address: its text when seen once, then its
+// index (which holds the text).
+struct SeenList {
+  std::string text;
+  std::unique_ptr<LiteralListIndex> index;
+};
+
+// The items of an angle list: for every '>' the text since the last '<'
+// before it, when no other '>' stands between them. A word without '<' and
+// '>' occurs as "<" + word + ">" exactly when it is one of these.
+std::vector<std::string_view> AngleItems(std::string_view text) {
+  std::vector<std::string_view> items;
+  std::size_t open = std::string_view::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '<') {
+      open = i;
+    } else if (text[i] == '>') {
+      if (open != std::string_view::npos) items.push_back(text.substr(open + 1, i - open - 1));
+      open = std::string_view::npos;
+    }
+  }
+  std::sort(items.begin(), items.end());
+  return items;
+}
+
+}  // namespace
+
+const std::array<unsigned char, 256>& LowCaseTable1250() {
+  static const std::array<unsigned char, 256> table = [] {
+    std::array<unsigned char, 256> t{};
+    for (int b = 0; b < 256; ++b) t[static_cast<std::size_t>(b)] = Byte(LowCaseChar1250(static_cast<char>(b)));
+    return t;
+  }();
+  return table;
+}
+
+AffixTrie::AffixTrie(const std::vector<std::string_view>& keys, bool fromEnd, bool lowered)
+    : fromEnd_(fromEnd), lowered_(lowered) {
+  struct Building {
+    std::map<unsigned char, std::uint32_t> children;
+    std::vector<std::uint32_t> keys;
+  };
+  const auto& low = LowCaseTable1250();
+  std::vector<Building> trie(1);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const std::string_view key = keys[i];
+    std::uint32_t node = 0;
+    for (std::size_t d = 0; d < key.size(); ++d) {
+      unsigned char c = Byte(fromEnd ? key[key.size() - 1 - d] : key[d]);
+      if (lowered) c = low[c];
+      const auto found = trie[node].children.find(c);
+      if (found != trie[node].children.end()) {
+        node = found->second;
+      } else {
+        const auto child = static_cast<std::uint32_t>(trie.size());
+        trie[node].children.emplace(c, child);
+        trie.emplace_back();
+        node = child;
+      }
+    }
+    trie[node].keys.push_back(static_cast<std::uint32_t>(i));
+  }
+  nodes_.reserve(trie.size());
+  for (const Building& b : trie) {
+    Node node{};
+    node.edgeBegin = static_cast<std::uint32_t>(edgeBytes_.size());
+    for (const auto& [c, child] : b.children) {
+      edgeBytes_.push_back(c);
+      edgeChildren_.push_back(child);
+    }
+    node.edgeEnd = static_cast<std::uint32_t>(edgeBytes_.size());
+    node.keyBegin = static_cast<std::uint32_t>(keys_.size());
+    keys_.insert(keys_.end(), b.keys.begin(), b.keys.end());
+    node.keyEnd = static_cast<std::uint32_t>(keys_.size());
+    nodes_.push_back(node);
+  }
+}
+
+const std::vector<std::string_view>& LiteralListIndex::Items() {
+  if (!items_) {
+    items_ = std::make_unique<std::vector<std::string_view>>();
+    ForEachCommaItem(text_, [this](std::string_view item) {
+      items_->push_back(item);
+      return false;
+    });
+  }
+  return *items_;
+}
+
+const AffixTrie& LiteralListIndex::ItemsBy(bool fromEnd, bool lowered) {
+  auto& index = itemIndexes_[(fromEnd ? 2 : 0) + (lowered ? 1 : 0)];
+  if (!index) index = std::make_unique<AffixTrie>(Items(), fromEnd, lowered);
+  return *index;
+}
+
+const std::vector<ListRule>& LiteralListIndex::Rules() {
+  if (!rules_) {
+    rules_ = std::make_unique<std::vector<ListRule>>();
+    ForEachListRule(text_, [this](const ListRule& rule) {
+      rules_->push_back(rule);
+      return false;
+    });
+  }
+  return *rules_;
+}
+
+const AffixTrie& LiteralListIndex::RulesBy(bool fromEnd, bool lowered) {
+  auto& index = ruleIndexes_[(fromEnd ? 2 : 0) + (lowered ? 1 : 0)];
+  if (!index) {
+    std::vector<std::string_view> froms;
+    for (const ListRule& rule : Rules()) froms.push_back(rule.from);
+    index = std::make_unique<AffixTrie>(froms, fromEnd, lowered);
+  }
+  return *index;
+}
+
+bool LiteralListIndex::ValueOf(std::string_view key, std::string_view& value) {
+  if (!pairs_) {
+    // Every pair with a '=' (a text after the last comma too, an empty one
+    // included), stably sorted by key so that the first of equal keys is
+    // the first in the list.
+    pairs_ = std::make_unique<std::vector<std::pair<std::string_view, std::string_view>>>();
+    const std::string_view list = text_;
+    std::size_t from = 0;
+    while (from <= list.size()) {
+      std::size_t comma = list.find(',', from);
+      if (comma == std::string_view::npos) comma = list.size();
+      const std::string_view pair = list.substr(from, comma - from);
+      const std::size_t eq = pair.find('=');
+      if (eq != std::string_view::npos) pairs_->emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
+      from = comma + 1;
+    }
+    std::stable_sort(pairs_->begin(), pairs_->end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  const auto it = std::lower_bound(pairs_->begin(), pairs_->end(), key,
+                                   [](const auto& pair, std::string_view k) { return pair.first < k; });
+  if (it == pairs_->end() || it->first != key) return false;
+  value = it->second;
+  return true;
+}
+
+bool LiteralListIndex::HasAngleItem(std::string_view word, bool lowered) {
+  auto& items = angleItems_[lowered ? 1 : 0];
+  if (!items) {
+    if (lowered) loweredText_ = LowerCase1250(text_);
+    items = std::make_unique<std::vector<std::string_view>>(AngleItems(lowered ? loweredText_ : text_));
+  }
+  return std::binary_search(items->begin(), items->end(), word);
+}
+
+LiteralListIndex* IndexOfLiteralList(std::string_view list) {
+  if (list.size() < kShortestIndexedList) return nullptr;
+  // The lists seen, and in front of them the indexes found last, by a hash
+  // of the address (wiped whenever an index is dropped).
+  struct Recent {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    LiteralListIndex* index = nullptr;
+  };
+  struct ThreadLists {
+    std::unordered_map<ListKey, SeenList, ListKeyHash> seen;
+    std::array<Recent, 256> recent{};
+  };
+  thread_local ThreadLists lists;
+  Recent& recent = lists.recent[((reinterpret_cast<std::uintptr_t>(list.data()) >> 3) ^ list.size()) & 255];
+  if (recent.data == list.data() && recent.size == list.size() && recent.index->Text() == list) return recent.index;
+
+  const auto [it, added] = lists.seen.try_emplace(ListKey{list.data(), list.size()});
+  SeenList& entry = it->second;
+  if (!added && (entry.index ? entry.index->Text() : entry.text) == list) {
+    if (!entry.index) entry.index = std::make_unique<LiteralListIndex>(std::move(entry.text));
+    recent = {list.data(), list.size(), entry.index.get()};
+    return entry.index.get();
+  }
+  lists.recent.fill(Recent{});
+  if (lists.seen.size() > kMostIndexedLists) {
+    lists.seen.clear();
+    return nullptr;
+  }
+  entry.text.assign(list);
+  entry.index.reset();
+  return nullptr;
+}
+
+}  // namespace vrk
