@@ -96,6 +96,8 @@ TEST_F(ShippedDictionaries, CommonEnglishWordsHaveCodedFirstEquivalents) {
   const Case cases[] = {
       {"house", "1", "dom"_w, "*11"},   {"dog", "1", "pies", "*10"},     {"child", "1", "dziecko", "*3"},
       {"cat", "1", "kot", "*10"},       {"water", "1", "woda", "*2"},    {"good", "4", "dobry", "*5"},
+      {"go", "8", "iść"_w, "*8"},       {"be", "8", "być"_w, "*8"},       {"people", "1", "ludzie", "*403"},
+      {"time", "1", "czas", "*11"},     {"I", "50", "ja", "*51"},         {"one", "55", "jeden", "*53"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.headword));
@@ -109,6 +111,25 @@ TEST_F(ShippedDictionaries, CommonEnglishWordsHaveCodedFirstEquivalents) {
     ASSERT_GT(meaning->WordCount(), 0);
     EXPECT_EQ(EngineToUtf8(meaning->Words[0]), EngineToUtf8(c.word));
     EXPECT_EQ(meaning->Codes[0], c.wordCode);
+  }
+}
+
+TEST_F(ShippedDictionaries, PrepositionsGovernTheirCases) {
+  struct Case {
+    std::string_view headword;
+    std::string_view preposition;
+    int governedCase;
+  };
+  const Case cases[] = {{"to", "do", 2}, {"in", "w", 6}, {"with", "z", 5}, {"without", "bez", 2}, {"about", "o", 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.headword));
+    TTransSlownikSlowo entry;
+    ASSERT_TRUE(EntryOf("engpol5.sg", kEnglish, kPolish, c.headword, entry));
+    const TTransSlownikZnaczenie* meaning = entry.Subrecords.GetItem(0)->Meanings.GetItem(0);
+    ASSERT_NE(meaning, nullptr);
+    EXPECT_EQ(meaning->Words[0], c.preposition);
+    ASSERT_GT(meaning->Government.Count(), 0);
+    EXPECT_EQ(meaning->Government.GetItem(0)->TargetCase(), c.governedCase);
   }
 }
 

@@ -251,39 +251,27 @@ def read_core(path):
     return lines
 
 
-_CORE_WORD_CODE = re.compile(r"(\S+) \*(\S+)")
+_CORE_WORD_CODE = re.compile(r"([^\s,;#]+) \*([^\s,;#]+)")
 
 
 def core_polish_codes(engpol_core, poleng_core):
     """The checked codes of Polish words in the core: every "word *code" of
     the English-Polish core and the headword codes of the Polish-English
-    core."""
-    codes = {}
+    core (word -> codes, in the order first given)."""
+    codes = collections.defaultdict(list)
     for lines in engpol_core.values():
         for line in lines:
             body = line.partition("_")[2]
             for word, code in _CORE_WORD_CODE.findall(body):
-                codes.setdefault(word, code)
+                if code not in codes[word]:
+                    codes[word].append(code)
     for head, lines in poleng_core.items():
         for line in lines:
-            body = line.partition("_")[2]
-            first = body.lstrip("#").split(" ", 1)[0]
-            if first and " " not in head:
-                codes.setdefault(head, first)
-    return codes
-
-
-def core_classes(lines, language):
-    """The word classes of the sub-records of core lines (by the first digit
-    of the code, enough to tell which generated sub-records they replace)."""
-    classes = set()
-    for line in lines:
-        for piece in line.partition("_")[2].split("#"):
-            piece = piece.strip()
-            if not piece:
-                continue
-            classes.add(code_class(piece.split(" ", 1)[0], language))
-    return classes
+            for piece in line.partition("_")[2].split("#"):
+                first = piece.strip().split(" ", 1)[0]
+                if first and " " not in head and first not in codes[head]:
+                    codes[head].append(first)
+    return dict(codes)
 
 
 def code_class(code, language):
@@ -528,8 +516,10 @@ class Converter:
         words = headword.split(" ")
         coder = self.coder
         if len(words) == 1 or kind not in ("noun", "verb"):
-            if len(words) > 1 and kind not in ("noun", "verb"):
-                kind = kind if kind in polish_codes.FIXED_CODES else "idiom"
+            if len(words) > 1 and kind == "adj":
+                kind = "adj-phrase"
+            elif len(words) > 1 and kind not in polish_codes.FIXED_CODES:
+                kind = "idiom"
             return ("", coder.request(headword, kind, translations, animal))
         if kind == "verb":
             return ("", coder.request(headword, "verb", translations))
@@ -567,16 +557,12 @@ class Converter:
         lines = []
         heads = []
         for a in self.engpol.values():
-            core = self.engpol_core.get(a.headword)
-            replaced = core_classes(core, "en") if core else set()
             pieces = []
             for s in a.subrecords:
-                if code_class(s.code, "en") in replaced:
-                    continue
                 meanings = []
                 for m in s.meanings:
                     codes = [(w, self.coder.code_of(w, k) if k else None) for w, k in m.words]
-                    meanings.append(m.compose(codes))
+                    meanings.append((key(m.text), m.compose(codes)))
                     self.stats["en-pl meanings"] += 1
                     if any(c for _, c in codes):
                         self.stats["en-pl meanings with a coded word"] += 1
@@ -584,40 +570,58 @@ class Converter:
                         self.stats["en-pl meanings both sources give"] += 1
                 if meanings:
                     pieces.append((s.code, meanings))
-                    heads.append((a.headword, s.code))
-            body = "".join("#%s %s " % (code, ", ".join(ms)) if code else "# %s " % ", ".join(ms)
-                           for code, ms in pieces)
-            if core:
-                lines.append(self.merge_core(core, body))
-            elif body:
-                lines.append("%s_%s" % (a.headword, body.rstrip()))
+            core = self.engpol_core.get(a.headword)
+            line = self.merge_core(a.headword, core, pieces, "en") if core else self.compose_line(a.headword, pieces)
+            if line:
+                lines.append(line)
+                heads += [(a.headword, piece.split(" ", 1)[0]) for piece in line.partition("_")[2].split("#")
+                          if piece.strip() and not piece.startswith(" ")]
         for headword, core in self.engpol_core.items():
             if headword not in self.engpol:
-                lines.extend(core)
-                for line in core:
-                    for piece in line.partition("_")[2].split("#"):
-                        if piece.strip():
-                            heads.append((headword, piece.strip().split(" ", 1)[0]))
+                line = self.merge_core(headword, core, [], "en")
+                lines.append(line)
+                heads += [(headword, piece.split(" ", 1)[0]) for piece in line.partition("_")[2].split("#")
+                          if piece.strip() and not piece.startswith(" ")]
         return lines, heads
 
     @staticmethod
-    def merge_core(core, body):
-        """The core's line for a headword, followed by the generated
-        sub-records of the word classes that the core does not give."""
-        line = core[0].rstrip()
-        extra = " ".join(core[1:])
-        if extra:
-            line += " " + extra.partition("_")[2]
-        if body.strip():
-            line += " " + body.rstrip()
-        return line
+    def compose_line(headword, pieces):
+        """headword_#code rendering, rendering #code ... (no code: a blank)."""
+        body = "".join("#%s %s " % (code, ", ".join(m for _, m in ms)) if code else "# %s " % ", ".join(
+            m for _, m in ms) for code, ms in pieces)
+        return "%s_%s" % (headword, body.rstrip()) if body else ""
+
+    @staticmethod
+    def merge_core(headword, core, pieces, language):
+        """The core's sub-records of a headword first, each followed by the
+        converted renderings of its word class that it does not give itself,
+        then the converted sub-records of the other word classes."""
+        core_pieces = []
+        for line in core:
+            for piece in line.partition("_")[2].split("#"):
+                piece = piece.strip()
+                if piece:
+                    code, _, text = piece.partition(" ")
+                    core_pieces.append([code, text])
+        used = set()
+        for cp in core_pieces:
+            cls = code_class(cp[0], language)
+            given = {key(re.sub(r"\s[*$+]\S*", "", m)) for m in freedict.split_outside_brackets(cp[1])}
+            for i, (code, ms) in enumerate(pieces):
+                if i in used or code_class(code or "", language) != cls:
+                    continue
+                used.add(i)
+                extra = [m for k, m in ms if k not in given]
+                if extra:
+                    cp[1] += ", " + ", ".join(extra)
+        body = "".join("#%s %s " % (code, text) for code, text in core_pieces)
+        body += "".join("#%s %s " % (code, ", ".join(m for _, m in ms)) if code else "# %s " % ", ".join(
+            m for _, m in ms) for i, (code, ms) in enumerate(pieces) if i not in used)
+        return "%s_%s" % (headword, body.rstrip())
 
     def polish_lines(self):
         lines = []
-        lemmas = []
         for a in self.poleng.values():
-            core = self.poleng_core.get(a.headword)
-            replaced = core_classes(core, "pl") if core else set()
             pieces = []
             for s in a.subrecords:
                 marker, request = s.head
@@ -625,14 +629,12 @@ class Converter:
                 if not code:
                     code = polish_codes.FIXED_CODES.get(s.pos, "79")
                 code = marker + code
-                if code_class(code, "pl") in replaced:
-                    continue
                 meanings = []
                 for m in s.meanings:
                     en_code = getattr(m, "en_code", "")
                     if en_code == "1" and code.lstrip("%<>").startswith("4") and m.text.endswith("s"):
                         en_code = "0"
-                    meanings.append(m.compose([(m.text, en_code or None)]))
+                    meanings.append((key(m.text), m.compose([(m.text, en_code or None)])))
                     self.stats["pl-en meanings"] += 1
                     if m.confirmed:
                         self.stats["pl-en meanings both sources give"] += 1
@@ -640,14 +642,13 @@ class Converter:
                 self.stats["pl-en sub-records"] += 1
                 if request.code:
                     self.stats["pl-en sub-records with an inflection code"] += 1
-            body = "".join("#%s %s " % (code, ", ".join(ms)) for code, ms in pieces)
-            if core:
-                lines.append(self.merge_core(core, body))
-            elif body:
-                lines.append("%s_%s" % (a.headword, body.rstrip()))
+            core = self.poleng_core.get(a.headword)
+            line = self.merge_core(a.headword, core, pieces, "pl") if core else self.compose_line(a.headword, pieces)
+            if line:
+                lines.append(line)
         for headword, core in self.poleng_core.items():
             if headword not in self.poleng:
-                lines.extend(core)
+                lines.append(self.merge_core(headword, core, [], "pl"))
         return lines
 
     def polish_lemma_codes(self):
@@ -655,9 +656,10 @@ class Converter:
         for r in self.coder.requests.values():
             if r.code and r.kind in ("noun", "noun-plural", "verb", "adj") and " " not in r.lemma:
                 rows.add((r.lemma, r.code))
-        for lemma, code in self.coder.core_codes.items():
-            if " " not in lemma and not code.startswith(("7", "6")):
-                rows.add((lemma, code))
+        for lemma, codes in self.coder.core_codes.items():
+            for code in codes:
+                if " " not in lemma and polish_codes.code_kind(code) in ("noun", "verb", "adj"):
+                    rows.add((lemma, code))
         return sorted(rows)
 
 

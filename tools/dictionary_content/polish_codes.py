@@ -25,8 +25,8 @@ NOUN_CANDIDATES = {
     "mi": ["1", "11", "14", "114"],
     "f": ["2", "21", "24"],
     "nt": ["3"],
-    "nm": ["4", "42", "43", "46", "412", "413", "418"],
-    "mpl": ["40", "402", "403"],
+    "nm": ["4", "42", "43", "46", "48", "412", "413", "418"],
+    "mpl": ["40", "402", "403", "406", "408"],
 }
 # Candidates of nouns that decline like adjectives (by the lemma's ending)
 # and of nouns that do not decline at all.
@@ -50,7 +50,7 @@ def noun_candidates(gender, lemma):
 
 
 VERB_CANDIDATES = {"impf": ["8", "81", "82"], "perf": ["9", "91", "92"]}
-FIXED_CODES = {"adj": "5", "adv": "6", "prep": "75", "conj": "76", "interj": "77", "part": "78", "pron": "51",
+FIXED_CODES = {"adj": "5", "adj-phrase": "59", "adv": "6", "prep": "75", "conj": "76", "interj": "77", "part": "78", "pron": "51",
                "det": "52", "num": "53", "idiom": "79"}
 
 VOWELS = set("aeiouyąęóAEIOUYĄĘÓ")
@@ -116,6 +116,22 @@ def gender_by_rules(lemma, person=False, animal=False):
     if low.endswith(("ć", "ń", "ś", "ź", "l", "j", "w", "ż", "cz", "sz", "rz", "dź", "b", "p")):
         return "mi", ["f"]
     return "mi", []
+
+
+def code_kind(code):
+    """The kind of word a Polish code stands for: noun, verb, adj, adv or the
+    code of a class without inflection."""
+    c = code.lstrip("%<>")
+    if c[:1] in ("0", "1", "2", "3", "4"):
+        return "noun"
+    if c[:1] in ("8", "9"):
+        return "verb"
+    if c == "6":
+        return "adv"
+    for kind, fixed in FIXED_CODES.items():
+        if c == fixed:
+            return kind
+    return "adj" if c.startswith("5") else c
 
 
 class LemmaRequest:
@@ -229,13 +245,29 @@ class PolishCoder:
         for r in self.requests.values():
             self._propose(r)
 
+    def core_code(self, lemma, kind):
+        """The core's code of a lemma for a kind of word (the core may code
+        "drogi" as an adjective and leave the plural noun to the rules)."""
+        for code in self.core_codes.get(lemma, ()):
+            if code_kind(code) == ("noun" if kind == "noun-plural" else kind):
+                return code
+        return None
+
     def _propose(self, r):
-        core = self.core_codes.get(r.lemma)
+        core = self.core_code(r.lemma, r.kind)
         if core:
             r.candidates, r.how = [core], "core"
             return
+        if r.kind in ("noun", "noun-plural") and len(r.lemma) == 1:
+            r.candidates, r.how = [INDECLINABLE_CODE["nt"]], "a letter: indeclinable"
+            return
         if r.kind in ("noun", "noun-plural") and len(r.lemma) > 1 and r.lemma.isupper() and " " not in r.lemma:
             r.candidates, r.how = [INDECLINABLE_CODE["mi"]], "an abbreviation: indeclinable"
+            return
+        if r.kind == "adj" and " " not in r.lemma and not self.base_readings(r.lemma, "adj"):
+            # An adjective the analyser does not know may be a loanword that
+            # does not decline ("retro", "khaki").
+            r.candidates, r.how = ["5", "59"], "part of speech"
             return
         if r.kind in FIXED_CODES:
             r.candidates, r.how = [FIXED_CODES[r.kind]], "part of speech"
@@ -246,7 +278,8 @@ class PolishCoder:
             if aspects:
                 how = "analyser aspect"
             else:
-                aspects = {verb_aspect_by_rules(first)}
+                known = self.spelling.accepts if self.spelling is not None else (lambda word: False)
+                aspects = {verb_aspect_by_rules(first, known)}
                 how = "aspect by prefix rules"
             cands = []
             marker = "%" if " " in r.lemma else ""
@@ -274,6 +307,10 @@ class PolishCoder:
             cands = noun_candidates(gender, word)
             for g in others:
                 cands += [c for c in noun_candidates(g, word) if c not in cands]
+            if word[:1].isupper() and INDECLINABLE_CODE[gender] not in cands:
+                # A name is declined only where the analyser or the spelling
+                # dictionary knows its forms; else it keeps its form.
+                cands.append(INDECLINABLE_CODE[gender])
             r.candidates, r.how = cands, how
             return
         r.candidates, r.how = [], "no code"
@@ -325,12 +362,16 @@ _PERFECTIVE_PREFIXES = ("prze", "przy", "roz", "wy", "za", "na", "po", "od", "od
                         "w", "we", "o", "ob", "nad", "pod", "wz", "ws")
 
 
-def verb_aspect_by_rules(verb):
-    """The aspect of a verb the analyser does not know: a prefixed verb is
-    perfective unless it has an imperfective suffix (-ywać, -iwać, -awać,
-    -ować after a prefix is imperfective too)."""
+def verb_aspect_by_rules(verb, known=lambda word: False):
+    """The aspect of a verb the analyser does not know. A verb with an
+    imperfective suffix (-ywać, -iwać, -awać, -iać) is imperfective; so is
+    one in -ać whose perfective partner in -ić or -yć is a known word
+    (zaludniać beside zaludnić). Any other verb with a prefix is perfective,
+    an unprefixed one imperfective."""
     low = verb.lower()
-    if low.endswith(("ywać", "iwać", "awać", "owywać")):
+    if low.endswith(("ywać", "iwać", "awać", "iać")):
+        return "impf"
+    if low.endswith("ać") and (known(low[:-2] + "ić") or known(low[:-2] + "yć")):
         return "impf"
     for p in _PERFECTIVE_PREFIXES:
         if low.startswith(p) and len(low) - len(p) >= 4 and not low.endswith("ować"):
