@@ -3,9 +3,11 @@
 #include <array>
 #include <mutex>
 
+#include "engine/dictionaries/dictionary_sets.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/thread_base.h"
 #include "engine/sentence/polish_engine_stand_in.h"
+#include "engine/sentence/segmentation.h"
 #include "engine/sentence/utterance_base.h"
 #include "engine/sentence/word_base.h"
 #include "engine/sentence/word_list.h"
@@ -25,6 +27,7 @@ struct Factories {
     };
     Items[kLangPolish] = polish;
     Items[kLangRussian] = polish;
+    Items[kLangEnglish] = polish;
   }
 };
 
@@ -33,7 +36,58 @@ Factories& UtteranceFactories() {
   return factories;
 }
 
+bool HasUtteranceFactory(int sourceLanguage) {
+  if (sourceLanguage < 0 || sourceLanguage >= kFactoryCount) return false;
+  Factories& factories = UtteranceFactories();
+  std::lock_guard lock(factories.Lock);
+  return static_cast<bool>(factories.Items[static_cast<std::size_t>(sourceLanguage)]);
+}
+
+// The segmenter's target: the utterances of the list.
+class ListTarget : public SegmentationTarget {
+ public:
+  explicit ListTarget(TWypowiedzenia& list) : list_(list) {}
+
+  TCustomWypSlowa& BeginUtterance() override {
+    utterance_ = list_.GetItem(list_.AddUtterance());
+    return *utterance_->GetWords();
+  }
+  void EndUtterance(const UtteranceCut& cut) override {
+    TCustomWypowiedzenie& u = *utterance_;
+    u.SourceStart = cut.SourceStart;
+    u.SourceEnd = cut.SourceEnd;
+    u.SourceText = cut.SourceText;
+    u.FollowsQuoteIntro = cut.FollowsQuoteIntro ? 1 : 0;
+    u.EndsWithQuoteIntro = cut.EndsWithQuoteIntro ? 1 : 0;
+    u.StartsWithDoubleDash = cut.StartsWithDoubleDash ? 1 : 0;
+    u.FromSentenceMemory = cut.FromSentenceMemory ? 1 : 0;
+    u.MemorySource = cut.MemorySource;
+    u.MemoryTranslation = cut.MemoryTranslation;
+    u.DetectHeading();
+    u.LookUpSentenceMemory();
+  }
+  void SplitNested(TCustomWypSlowo& word, std::string_view text, std::u16string_view wideText, int offset,
+                   std::string_view beginMarker, std::string_view endMarker) override {
+    word.EnsureSubUtterances().SplitText(text, wideText, false, offset, beginMarker, endMarker);
+  }
+
+ private:
+  TWypowiedzenia& list_;
+  TCustomWypowiedzenie* utterance_ = nullptr;
+};
+
 }  // namespace
+
+void TPodmiotyZdan::Add(std::int32_t gender, std::int32_t number, std::int32_t mark) {
+  if (Count() >= kCapacity) items_.erase(items_.begin(), items_.begin() + (Count() - kCapacity + 1));
+  items_.push_back(std::make_unique<TPodmiotZdania>(TPodmiotZdania{gender, number, mark}));
+  Current = items_.back().get();
+}
+
+TPodmiotZdania* TPodmiotyZdan::GetItem(int i) {
+  if (InRange(i, 0, Count() - 1)) Current = items_[static_cast<std::size_t>(i)].get();
+  return Current;
+}
 
 void SetUtteranceFactory(int sourceLanguage, UtteranceFactory factory) {
   if (sourceLanguage < 0 || sourceLanguage >= kFactoryCount) return;
@@ -49,7 +103,24 @@ TWypowiedzenia::TWypowiedzenia(TBaseThread* ownerThread, std::uint8_t sourceLang
       Dictionaries(dictionaries),
       OwnerThread(ownerThread) {}
 
-TWypowiedzenia::~TWypowiedzenia() { Clear(); }
+TWypowiedzenia::TWypowiedzenia(TBaseThread* ownerThread, std::uint8_t sourceLanguage, std::uint8_t targetLanguage)
+    : TWypowiedzenia(ownerThread, sourceLanguage, targetLanguage, nullptr) {
+  SubsetKey = DictionarySets().NewSubsetKey(sourceLanguage, targetLanguage);
+  Dictionaries = DictionarySets().GetSubset(sourceLanguage, targetLanguage, SubsetKey);
+  ownsDictionaries_ = Dictionaries != nullptr;
+  if (Dictionaries != nullptr) {
+    for (TTransSlownikGlowny* d : {Dictionaries->Main.get(), Dictionaries->ProperNames.get()}) {
+      if (d == nullptr) continue;
+      d->HasPhrases = false;
+      d->CachedEntryIndex = -1;  // an entry parsed with its phrases
+    }
+  }
+}
+
+TWypowiedzenia::~TWypowiedzenia() {
+  Clear();
+  if (ownsDictionaries_) Dictionaries->Release();
+}
 
 int TWypowiedzenia::AddUtterance() {
   Current = nullptr;
@@ -107,6 +178,27 @@ TCustomWypowiedzenie* TWypowiedzenia::PreviousOf(const TCustomWypowiedzenie* u) 
 }
 
 bool TWypowiedzenia::IsCancelled() const { return IsThreadTerminated(OwnerThread); }
+
+void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideText, bool beginsSentence, int offset,
+                               std::string_view beginMarker, std::string_view endMarker) {
+  if (!HasUtteranceFactory(SourceLanguage)) return;
+  ListTarget target(*this);
+  SegmentText(target, SegmentationContext{SourceLanguage, Dictionaries}, text, wideText, beginsSentence, offset,
+              beginMarker, endMarker);
+}
+
+SentenceMemoryMatch TWypowiedzenia::MatchSentenceMemory(std::string_view text) {
+  if (Dictionaries == nullptr) return {};
+  return vrk::MatchSentenceMemory(*Dictionaries, SourceLanguage, text);
+}
+
+int TWypowiedzenia::MatchPhrase(std::string_view text, bool sentenceStart) {
+  return Dictionaries == nullptr ? 0 : vrk::MatchPhrase(*Dictionaries, SourceLanguage, text, sentenceStart);
+}
+
+bool TWypowiedzenia::IsKnownWord(std::string_view word, bool allowLowerFirst) {
+  return Dictionaries != nullptr && vrk::IsKnownWord(*Dictionaries, SourceLanguage, word, allowLowerFirst);
+}
 
 // --- Nested utterances of a word ---
 
