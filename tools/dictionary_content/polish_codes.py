@@ -241,7 +241,17 @@ class PolishCoder:
         return r
 
     def propose(self):
-        """Fills the candidates of every request."""
+        """Fills the candidates of every request. The words that the rules
+        may ask the spelling dictionary about are asked first, so the answer
+        does not depend on what an earlier run cached."""
+        if self.spelling is not None:
+            probes = set()
+            for r in self.requests.values():
+                if r.kind == "verb":
+                    low = r.lemma.split(" ")[0].lower()
+                    if low.endswith("ać"):
+                        probes.update((low[:-2] + "ić", low[:-2] + "yć"))
+            self.spelling.check(probes)
         for r in self.requests.values():
             self._propose(r)
 
