@@ -21,41 +21,50 @@ bool SameText(std::string_view a, std::string_view b, bool caseSensitive) {
   return true;
 }
 
-// The first item of a comma list, in list order, for which `matches` holds;
-// `matches` may hold only for items that begin (fromEnd: end) the text.
-// False when there is none.
-template <class M>
-bool FindItem(std::string_view list, std::string_view text, bool fromEnd, bool caseSensitive, M&& matches,
-              std::string_view& found) {
+// Whether the affix begins (atEnd: ends) the text.
+bool HasAffix(std::string_view text, std::string_view affix, bool atEnd, bool caseSensitive) {
+  if (affix.size() > text.size()) return false;
+  return SameText(atEnd ? text.substr(text.size() - affix.size()) : text.substr(0, affix.size()), affix,
+                  caseSensitive);
+}
+
+struct Always {
+  bool operator()(std::string_view) const { return true; }
+};
+
+// The first item of a comma list, in list order, that begins (atEnd: ends)
+// the text and for which `also` holds; false when there is none. The trie
+// of an indexed list finds exactly the items that begin (end) the text.
+template <class A = Always>
+bool FindItem(std::string_view list, std::string_view text, bool atEnd, bool caseSensitive, std::string_view& found,
+              A&& also = {}) {
   if (LiteralListIndex* index = IndexOfLiteralList(list)) {
     const auto& items = index->Items();
     const std::uint32_t i =
-        index->ItemsBy(fromEnd, !caseSensitive).First(text, [&](std::uint32_t k) { return matches(items[k]); });
+        index->ItemsBy(atEnd, !caseSensitive).First(text, [&](std::uint32_t k) { return also(items[k]); });
     if (i == AffixTrie::kNone) return false;
     found = items[i];
     return true;
   }
   return ForEachCommaItem(list, [&](std::string_view item) {
-    if (!matches(item)) return false;
+    if (!HasAffix(text, item, atEnd, caseSensitive) || !also(item)) return false;
     found = item;
     return true;
   });
 }
 
-// The same for the first rule of a rule list whose left side matches.
-template <class M>
-bool FindRule(std::string_view rules, std::string_view text, bool fromEnd, bool caseSensitive, M&& matches,
-              ListRule& found) {
+// The first rule of a rule list whose left side begins (atEnd: ends) the
+// text; false when there is none.
+bool FindRule(std::string_view rules, std::string_view text, bool atEnd, bool caseSensitive, ListRule& found) {
   if (LiteralListIndex* index = IndexOfLiteralList(rules)) {
     const auto& all = index->Rules();
-    const std::uint32_t i =
-        index->RulesBy(fromEnd, !caseSensitive).First(text, [&](std::uint32_t k) { return matches(all[k].from); });
+    const std::uint32_t i = index->RulesBy(atEnd, !caseSensitive).First(text, [](std::uint32_t) { return true; });
     if (i == AffixTrie::kNone) return false;
     found = all[i];
     return true;
   }
   return ForEachListRule(rules, [&](const ListRule& rule) {
-    if (!matches(rule.from)) return false;
+    if (!HasAffix(text, rule.from, atEnd, caseSensitive)) return false;
     found = rule;
     return true;
   });
@@ -73,14 +82,12 @@ bool EndsWith(std::string_view text, std::string_view suffix, bool caseSensitive
 
 bool StartsWithAnyOf(std::string_view text, std::string_view list, bool caseSensitive) {
   std::string_view item;
-  return FindItem(
-      list, text, false, caseSensitive, [&](std::string_view i) { return StartsWith(text, i, caseSensitive); }, item);
+  return FindItem(list, text, false, caseSensitive, item);
 }
 
 bool EndsWithAnyOf(std::string_view text, std::string_view list, bool caseSensitive) {
   std::string_view item;
-  return FindItem(
-      list, text, true, caseSensitive, [&](std::string_view i) { return EndsWith(text, i, caseSensitive); }, item);
+  return FindItem(list, text, true, caseSensitive, item);
 }
 
 std::string LeftChars(std::string_view text, int n) {
@@ -107,17 +114,14 @@ std::string DropRightChars(std::string_view text, int n) {
 
 std::string RemoveListedPrefix(std::string_view text, std::string_view list, bool caseSensitive) {
   std::string_view item;
-  if (FindItem(
-          list, text, false, caseSensitive, [&](std::string_view i) { return StartsWith(text, i, caseSensitive); },
-          item))
+  if (FindItem(list, text, false, caseSensitive, item))
     return std::string(text.substr(item.size()));
   return std::string(text);
 }
 
 std::string RemoveListedSuffix(std::string_view text, std::string_view list, bool caseSensitive) {
   std::string_view item;
-  if (FindItem(
-          list, text, true, caseSensitive, [&](std::string_view i) { return EndsWith(text, i, caseSensitive); }, item))
+  if (FindItem(list, text, true, caseSensitive, item))
     return std::string(text.substr(0, text.size() - item.size()));
   return std::string(text);
 }
@@ -138,8 +142,7 @@ bool ReplaceSuffix(std::string& text, std::string_view old, std::string_view rep
 bool SplitListedSuffix(std::string_view text, std::string_view list, std::string& stem, bool caseSensitive,
                        std::string& ending) {
   std::string_view item;
-  if (!FindItem(
-          list, text, true, caseSensitive, [&](std::string_view i) { return EndsWith(text, i, caseSensitive); }, item))
+  if (!FindItem(list, text, true, caseSensitive, item))
     return false;
   stem = std::string(text.substr(0, text.size() - item.size()));
   ending = std::string(text.substr(text.size() - item.size()));
@@ -154,19 +157,14 @@ bool EndsWithAfterSetChar(std::string_view text, const CharSet& set, std::string
 bool EndsWithAnyOfAfterSetChar(std::string_view text, const CharSet& set, std::string_view list,
                                bool caseSensitive) {
   std::string_view item;
-  return FindItem(
-      list, text, true, caseSensitive,
-      [&](std::string_view i) {
-        return text.size() > i.size() && EndsWith(text, i, caseSensitive) && set.Contains(text[text.size() - i.size() - 1]);
-      },
-      item);
+  return FindItem(list, text, true, caseSensitive, item, [&](std::string_view i) {
+    return text.size() > i.size() && set.Contains(text[text.size() - i.size() - 1]);
+  });
 }
 
 bool ApplyPrefixRules(std::string_view text, std::string_view rules, std::string& result, bool caseSensitive) {
   ListRule r;
-  if (!FindRule(
-          rules, text, false, caseSensitive, [&](std::string_view from) { return StartsWith(text, from, caseSensitive); },
-          r))
+  if (!FindRule(rules, text, false, caseSensitive, r))
     return false;
   // Built in place: the text may be a view into the result.
   std::string out;
@@ -178,9 +176,7 @@ bool ApplyPrefixRules(std::string_view text, std::string_view rules, std::string
 
 bool ApplySuffixRules(std::string_view text, std::string_view rules, std::string& result, bool caseSensitive) {
   ListRule r;
-  if (!FindRule(
-          rules, text, true, caseSensitive, [&](std::string_view from) { return EndsWith(text, from, caseSensitive); },
-          r))
+  if (!FindRule(rules, text, true, caseSensitive, r))
     return false;
   std::string out;
   out.reserve(text.size() - r.from.size() + r.to.size());

@@ -1,5 +1,7 @@
 #include "literal_list_index.h"
 
+#include <link.h>
+
 #include <algorithm>
 #include <map>
 #include <unordered_map>
@@ -52,6 +54,35 @@ std::vector<std::string_view> AngleItems(std::string_view text) {
   }
   std::sort(items.begin(), items.end());
   return items;
+}
+
+// Whether the text lies in a read-only segment of the program itself (its
+// string literals and constant arrays, where every built-in list is), so
+// that it can never change. The program is never unloaded, unlike the
+// libraries it opens later.
+bool InProgramConstants(std::string_view text) {
+  struct Range {
+    std::uintptr_t begin, end;
+  };
+  static const std::vector<Range> ranges = [] {
+    std::vector<Range> found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+          for (int i = 0; i < info->dlpi_phnum; ++i) {
+            const auto& segment = info->dlpi_phdr[i];
+            if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) != 0) continue;
+            const std::uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
+            static_cast<std::vector<Range>*>(out)->push_back({begin, begin + segment.p_memsz});
+          }
+          return 1;  // the program comes first; the rest are libraries
+        },
+        &found);
+    return found;
+  }();
+  const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+  for (const Range& r : ranges)
+    if (begin >= r.begin && begin <= r.end && text.size() <= r.end - begin) return true;
+  return false;
 }
 
 }  // namespace
@@ -187,20 +218,25 @@ LiteralListIndex* IndexOfLiteralList(std::string_view list) {
     const char* data = nullptr;
     std::size_t size = 0;
     LiteralListIndex* index = nullptr;
+    bool constant = false;
   };
   struct ThreadLists {
     std::unordered_map<ListKey, SeenList, ListKeyHash> seen;
     std::array<Recent, 256> recent{};
   };
   thread_local ThreadLists lists;
+  // A list in the program's constants needs no check of its text.
   Recent& recent = lists.recent[((reinterpret_cast<std::uintptr_t>(list.data()) >> 3) ^ list.size()) & 255];
-  if (recent.data == list.data() && recent.size == list.size() && recent.index->Text() == list) return recent.index;
+  if (recent.data == list.data() && recent.size == list.size() &&
+      (recent.constant || recent.index->Text() == list))
+    return recent.index;
 
   const auto [it, added] = lists.seen.try_emplace(ListKey{list.data(), list.size()});
   SeenList& entry = it->second;
-  if (!added && (entry.index ? entry.index->Text() : entry.text) == list) {
+  const bool constant = InProgramConstants(list);
+  if (!added && (constant || (entry.index ? entry.index->Text() : entry.text) == list)) {
     if (!entry.index) entry.index = std::make_unique<LiteralListIndex>(std::move(entry.text));
-    recent = {list.data(), list.size(), entry.index.get()};
+    recent = {list.data(), list.size(), entry.index.get(), constant};
     return entry.index.get();
   }
   lists.recent.fill(Recent{});
