@@ -248,9 +248,7 @@ class PolishCoder:
             probes = set()
             for r in self.requests.values():
                 if r.kind == "verb":
-                    low = r.lemma.split(" ")[0].lower()
-                    if low.endswith("ać"):
-                        probes.update((low[:-2] + "ić", low[:-2] + "yć"))
+                    probes.update(aspect_probes(r.lemma.split(" ")[0]))
             self.spelling.check(probes)
         for r in self.requests.values():
             self._propose(r)
@@ -372,21 +370,46 @@ _PERFECTIVE_PREFIXES = ("prze", "przy", "roz", "wy", "za", "na", "po", "od", "od
                         "w", "we", "o", "ob", "nad", "pod", "wz", "ws")
 
 
+def verb_prefix(verb):
+    """The perfective prefix a verb begins with (the longest), or ""."""
+    low = verb.lower()
+    best = ""
+    for p in _PERFECTIVE_PREFIXES:
+        if low.startswith(p) and len(low) - len(p) >= 4 and len(p) > len(best):
+            best = p
+    return best
+
+
+def aspect_probes(verb):
+    """The words verb_aspect_by_rules may ask the spelling dictionary about."""
+    low = verb.lower()
+    if not low.endswith("ać"):
+        return []
+    probes = [low[:-2] + "ić", low[:-2] + "yć"]
+    prefix = verb_prefix(low)
+    if prefix:
+        probes.append(low[len(prefix):])
+    return probes
+
+
 def verb_aspect_by_rules(verb, known=lambda word: False):
     """The aspect of a verb the analyser does not know. A verb with an
-    imperfective suffix (-ywać, -iwać, -awać, -iać) is imperfective; so is
-    one in -ać whose perfective partner in -ić or -yć is a known word
-    (zaludniać beside zaludnić). Any other verb with a prefix is perfective,
-    an unprefixed one imperfective."""
+    imperfective suffix (-ywać, -iwać, -awać, -iać, -adać) is imperfective;
+    so is one in -ać whose perfective partner in -ić or -yć is a known word
+    (zaludniać beside zaludnić), or whose part after the prefix is no verb
+    of its own (usychać). A prefixed verb is otherwise perfective (napisać:
+    na- and pisać), an unprefixed one imperfective."""
     low = verb.lower()
-    if low.endswith(("ywać", "iwać", "awać", "iać")):
+    if low.endswith(("ywać", "iwać", "awać", "iać", "adać")):
         return "impf"
     if low.endswith("ać") and (known(low[:-2] + "ić") or known(low[:-2] + "yć")):
         return "impf"
-    for p in _PERFECTIVE_PREFIXES:
-        if low.startswith(p) and len(low) - len(p) >= 4 and not low.endswith("ować"):
-            return "perf"
-    return "impf"
+    prefix = verb_prefix(low)
+    if not prefix or low.endswith("ować"):
+        return "impf"
+    if low.endswith("ać") and not known(low[len(prefix):]):
+        return "impf"
+    return "perf"
 
 
 # ---------------------------------------------------------------- paradigms

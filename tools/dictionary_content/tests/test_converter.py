@@ -116,5 +116,15 @@ class RenderingCodes(unittest.TestCase):
         self.assertEqual(self.coder.requests[("grać", "verb")].candidates, ["8", "81", "82"])
 
 
+class AspectRules(unittest.TestCase):
+    def test_aspect_of_unknown_verbs(self):
+        known = {"zaludnić", "pisać", "grać"}.__contains__
+        cases = [("zaludniać", "impf"), ("napisać", "perf"), ("zagrać", "perf"), ("usychać", "impf"),
+                 ("przekonywać", "impf"), ("zrobić", "perf"), ("robić", "impf"), ("odpowiadać", "impf")]
+        for verb, aspect in cases:
+            with self.subTest(verb=verb):
+                self.assertEqual(polish_codes.verb_aspect_by_rules(verb, known), aspect)
+
+
 if __name__ == "__main__":
     unittest.main()
