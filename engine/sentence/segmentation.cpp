@@ -147,7 +147,9 @@ class Segmenter {
   std::u16string ws_;
   int b_ = 1;
   std::string before_;
+  std::string carried_;  // punctuation behind a bracketed part, kept for the next word's before text
   const TCustomWypSlowo* nestedWord_ = nullptr;  // the last word that got a bracketed part
+  TCustomWypSlowa* lastNestedWords_ = nullptr;    // the words of its last nested utterance
 };
 
 void Segmenter::CutUtterance() {
@@ -201,7 +203,8 @@ void Segmenter::ApplyMarkers() {
 // One round of the word loop: spacing, the sentence memory, the prefix
 // characters and the sentence punctuation, then a word.
 void Segmenter::ReadWord() {
-  before_.clear();
+  before_ = std::move(carried_);
+  carried_.clear();
   while (CharAt(s_, b_) == ' ') {
     before_ += ' ';
     ++b_;
@@ -328,13 +331,17 @@ void Segmenter::SplitBracketed(int closing) {
   const int last = words_->WordCount() - 1;
   TCustomWypSlowo& word = *words_->GetWord(last);
   const int length = closing - b_ + 1;
-  target_.SplitNested(word, Copy(s_, b_, length), WideCopy(b_, length), DocumentOffset(b_), beginMarker_,
-                      endMarker_);
+  // Text between two bracketed parts of one word stays between them: it
+  // ends the first part.
+  std::string& between = &word == nestedWord_ && lastNestedWords_ != nullptr ? lastNestedWords_->TrailingText
+                                                                            : words_->BeforeAfter(last).After;
+  between += before_;
+  before_.clear();
+  lastNestedWords_ = target_.SplitNested(word, Copy(s_, b_, length), WideCopy(b_, length), DocumentOffset(b_),
+                                         beginMarker_, endMarker_);
   nestedWord_ = &word;
   b_ = closing + 1;
   closeBracket_ = 0;
-  words_->BeforeAfter(last).After += before_;
-  before_.clear();
 }
 
 // A word from b: "&" and "," alone, a stored sentence, a dictionary phrase,
@@ -372,6 +379,11 @@ void Segmenter::BuildWord() {
     wide = WideCopy(wordStart, b_ - wordStart);
     features.Include(feature::VerbatimToken);
   } else if (!GrowWord(word, wordStart)) {
+    if (word.empty()) {
+      // Nothing a word is made of: the character is taken alone.
+      word = std::string(1, c);
+      ++b_;
+    }
     wide = WideCopy(wordStart, b_ - wordStart);
     verbatimCopy = true;
   }
@@ -384,7 +396,9 @@ void Segmenter::BuildWord() {
   }
   // A list label at the start of the text ("1.", "a)") is no word.
   if (uttStart_ == 1 && words_->WordCount() == 0) {
-    const bool withBracket = CharAt(s_, b_) == ')' && IsEnumerationLabel(word + ")");
+    // "a)": the bracket is no word character; it is taken with the label
+    // unless it closes a bracket opened before ("(a)").
+    const bool withBracket = CharAt(s_, b_) == ')' && closeBracket_ != ')' && IsEnumerationLabel(word + ")");
     if (withBracket || IsEnumerationLabel(word)) {
       words_->LeadingText += before_;
       words_->LeadingText += word;
@@ -421,7 +435,17 @@ void Segmenter::BuildWord() {
                         word.ends_with(kEllipsis);
   const auto firstLetter = std::find_if(word.begin(), word.end(), [this](char ch) { return IsLetterOf(ch, language_); });
   if (firstLetter != word.end() && !IsUpperLetterOf(*firstLetter, language_)) sentenceStart_ = false;
-  words_->AddWord(word, before_, "", wide, sentenceStart_, start, end, features);
+  const bool punctuation =
+      !features.Has(feature::VerbatimToken) &&
+      std::none_of(word.begin(), word.end(), [this](char ch) { return IsLetterDigitOrJoiner(ch, language_); });
+  if (punctuation && words_->WordCount() > 0 && words_->GetWord(words_->WordCount() - 1) == nestedWord_) {
+    // Behind a bracketed part, punctuation that the word list would put
+    // behind the word (and so before the bracketed part in the output)
+    // stays in place: it goes before the next word.
+    carried_ = before_ + word;
+  } else {
+    words_->AddWord(word, before_, "", wide, sentenceStart_, start, end, features);
+  }
 
   const int count = words_->WordCount();
   if (fullStop) {
@@ -512,6 +536,8 @@ void Segmenter::Close() {
   cut_.SourceText = Copy(s_, 1, consumed);
   nextStart_ = uttStart_ + std::max(consumed, 1);
 
+  words_->TrailingText.insert(0, carried_);
+  carried_.clear();
   const int count = words_->WordCount();
   if (count > 0 && words_->GetWord(count - 1) != nestedWord_) {
     TCustomWypSlowo& last = *words_->GetWord(count - 1);

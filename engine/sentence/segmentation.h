@@ -47,8 +47,10 @@ class SegmentationTarget {
   virtual void EndUtterance(const UtteranceCut& cut) = 0;
   // Cuts a bracketed part (both brackets included) into the nested
   // utterances of a word; `offset` is the document offset of the bracket.
-  virtual void SplitNested(TCustomWypSlowo& word, std::string_view text, std::u16string_view wideText, int offset,
-                           std::string_view beginMarker, std::string_view endMarker) = 0;
+  // Returns the word list of the word's last nested utterance (null when it
+  // has none).
+  virtual TCustomWypSlowa* SplitNested(TCustomWypSlowo& word, std::string_view text, std::u16string_view wideText,
+                                       int offset, std::string_view beginMarker, std::string_view endMarker) = 0;
 };
 
 // The language and dictionaries of a text to cut.

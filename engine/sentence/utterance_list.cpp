@@ -66,9 +66,11 @@ class ListTarget : public SegmentationTarget {
     u.DetectHeading();
     u.LookUpSentenceMemory();
   }
-  void SplitNested(TCustomWypSlowo& word, std::string_view text, std::u16string_view wideText, int offset,
-                   std::string_view beginMarker, std::string_view endMarker) override {
-    word.EnsureSubUtterances().SplitText(text, wideText, false, offset, beginMarker, endMarker);
+  TCustomWypSlowa* SplitNested(TCustomWypSlowo& word, std::string_view text, std::u16string_view wideText,
+                               int offset, std::string_view beginMarker, std::string_view endMarker) override {
+    TWypowiedzenia& nested = word.EnsureSubUtterances();
+    nested.SplitText(text, wideText, false, offset, beginMarker, endMarker);
+    return nested.Count() > 0 ? nested.GetItem(nested.Count() - 1)->GetWords() : nullptr;
   }
 
  private:

@@ -41,11 +41,12 @@ class RecordingTarget : public SegmentationTarget {
     return *Utterances.back().Words;
   }
   void EndUtterance(const UtteranceCut& cut) override { Utterances.back().Cut = cut; }
-  void SplitNested(TCustomWypSlowo& word, std::string_view text, std::u16string_view wideText, int offset,
-                   std::string_view beginMarker, std::string_view endMarker) override {
+  TCustomWypSlowa* SplitNested(TCustomWypSlowo& word, std::string_view text, std::u16string_view wideText,
+                               int offset, std::string_view beginMarker, std::string_view endMarker) override {
     auto& nested = Nested[&word];
     if (!nested) nested = std::make_unique<RecordingTarget>(context_.SourceLanguage, context_.Dictionaries, known_);
     SegmentText(*nested, context_, text, wideText, false, offset, beginMarker, endMarker);
+    return nested->Utterances.empty() ? nullptr : nested->Utterances.back().Words.get();
   }
 
   // Cuts a UTF-8 text.
@@ -202,6 +203,12 @@ TEST_F(SegmentationTest, UtterancesAndWords) {
       // continues the utterance.
       {"Hello (my friend) world.",
        {"0-24 {} {}^Hello{ }@0-5 { }world{}@18-23 {.}", "  ^0 6-17 {(} {}my{}@7-9 { }friend{}@10-16 {)}"}},
+      // Punctuation behind a bracketed part and text between two bracketed
+      // parts of one word stay where they stand.
+      {"said \"hi (you)\" now",
+       {"0-19 {} {}said{}@0-4 { \"}hi{ }@6-8 {\" }now{}@16-19 {}", "  ^1 9-14 {(} {}you{}@10-13 {)}"}},
+      {"x (a) _ (b) y",
+       {"0-13 {} {}x{ }@0-1 { }y{}@12-13 {}", "  ^0 2-5 {(} {}a{}@3-4 {) _ }", "  ^0 8-11 {(} {}b{}@9-10 {)}"}},
       // With no word before it the bracket is plain text.
       {"(Hello) world", {"0-7 {(} {}^Hello{}@1-6 {)}", "7-13 { } {}world{}@8-13 {}"}},
   };
@@ -284,6 +291,31 @@ TEST_F(SegmentationTest, CharactersWithoutASingleByteFormOneVerbatimWord) {
   bracketed.Split("(日本)");
   ASSERT_EQ(bracketed.Utterances.size(), 1U);
   EXPECT_EQ(bracketed.Utterances[0].Words->WordCount(), 1);
+}
+
+// Whatever the text, the pieces give it back: no character is lost, doubled
+// or moved (hyphens, slashes and apostrophes left out: the word's own splits
+// give some parts no source positions).
+TEST_F(SegmentationTest, RandomTextsRebuildFromTheirPieces) {
+  const std::vector<std::string> pieces = {"a", "b", "c", "A", "B", " ", " ", ".", ",", ";", ":", "!", "?", "\"",
+                                           "(", ")", "[", "]", "{", "}", "<", ">", "&", "$", "%", "@", "_", "0", "7",
+                                           "\n", "…", "—", "•", "„", "”", "“", "--", "http://", "&amp;", "1."};
+  std::uint32_t seed = 12345;
+  const auto next = [&seed]() {
+    seed = seed * 1103515245U + 12345U;
+    return (seed >> 16) & 0x7FFFU;
+  };
+  for (const int kind : {kProgramTranslator, kProgramWebTranslator}) {
+    SetProgramKind(kind);
+    for (int n = 0; n < 1500; ++n) {
+      std::string text;
+      const int length = 1 + static_cast<int>(next() % 30);
+      for (int i = 0; i < length; ++i) text += pieces[next() % pieces.size()];
+      RecordingTarget target(kLangEnglish, nullptr, {});
+      target.Split(text);
+      EXPECT_EQ(target.Rebuild(Utf8ToEngine(text)), text) << text;
+    }
+  }
 }
 
 class SegmentationWithDictionaries : public SegmentationTest {
