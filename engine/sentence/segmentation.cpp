@@ -147,6 +147,7 @@ class Segmenter {
   std::u16string ws_;
   int b_ = 1;
   std::string before_;
+  int memoryAskedAt_ = 0;  // where the sentence memory last found nothing at the first chance
   std::string carried_;  // punctuation behind a bracketed part, kept for the next word's before text
   const TCustomWypSlowo* nestedWord_ = nullptr;  // the last word that got a bracketed part
   TCustomWypSlowa* lastNestedWords_ = nullptr;    // the words of its last nested utterance
@@ -168,6 +169,7 @@ void Segmenter::CutUtterance() {
             ? std::u16string(wideText_.substr(static_cast<std::size_t>(uttStart_ - 1)))
             : std::u16string();
   b_ = 1;
+  memoryAskedAt_ = 0;
   cut_.SourceStart = uttStart_ - 1 + offset_;
   if (Settings().TrybPracy == kMarkerMode) ApplyMarkers();
   while (!ended_) ReadWord();
@@ -215,6 +217,7 @@ void Segmenter::ReadWord() {
   }
   if (UseMemory() && words_->WordCount() == 0) {
     SentenceMemoryMatch match = MatchSentenceMemory(*dictionaries_, language_, Rest());
+    memoryAskedAt_ = b_;
     if (match.Length > 0) {
       TakeFromMemory(Copy(s_, b_, match.Length), std::move(match.Translation));
       b_ += match.Length - 1;
@@ -362,7 +365,8 @@ void Segmenter::BuildWord() {
   bool fromMemory = false;
   std::string translation;
   int length = 0;
-  if (UseMemory() && words_->WordCount() == 0) {
+  // (Asked again only when the prefix scan has moved on since.)
+  if (UseMemory() && words_->WordCount() == 0 && b_ != memoryAskedAt_) {
     SentenceMemoryMatch match = MatchSentenceMemory(*dictionaries_, language_, Rest());
     length = match.Length;
     fromMemory = length > 0;
