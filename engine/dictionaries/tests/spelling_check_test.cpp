@@ -51,15 +51,15 @@ TEST(SpellingClusters, ListsBeginWithTheirFirstItemsAndHoldRunsOnly) {
     std::size_t count;
   };
   const Case cases[] = {
-      {kLangPolish, ClusterList::General, {"ie", "ia", "io", "prz", "ch", "cz", "st", "śc", "ię", "dz", "sz", "rz"}, 15},
-      {kLangEnglish, ClusterList::General, {"ng", "io", "st", "ia", "ss", "ie", "nt", "ns", "rs", "ll", "ea", "ou"}, 28},
+      {kLangPolish, ClusterList::General, {"ie", "ia", "io", "prz", "ch", "cz", "st", "śc", "ię", "dz", "sz", "rz"}, 1543},
+      {kLangEnglish, ClusterList::General, {"ng", "io", "st", "ia", "ss", "ie", "nt", "ns", "rs", "ll", "ea", "ou"}, 1260},
       {kLangFrench, ClusterList::General, {"nt", "ss", "ai", "ns", "ie", "io", "ou", "ll", "ch", "nn", "ée", "ue"}, 12},
       {kLangGerman, ClusterList::General, {"nd", "ei", "ie", "au", "st", "ng", "rt", "sch", "Ch", "ss", "nt", "lt"}, 15},
       {kLangItalian, ClusterList::General, {"st", "ia", "ss", "nt", "sc", "tt", "nd", "mm", "io", "bb", "zz", "ll"}, 12},
       {kLangRussian, ClusterList::General, {"vš", "nn", "pr", "ae", "st", "aű", "uű", "iâ", "aâ", "sk", "ie", "oű"}, 16},
-      {kLangPolish, ClusterList::WordInitial, {"prz", "pr", "sp", "st", "tr", "sk", "sz", "kr", "zm", "zw", "gr", "cz"}, 14},
+      {kLangPolish, ClusterList::WordInitial, {"prz", "pr", "sp", "st", "tr", "sk", "sz", "kr", "zm", "zw", "gr", "cz"}, 420},
       {kLangGerman, ClusterList::WordInitial, {"Au", "Ei", "St", "sch", "PR", "Tr", "Kr", "gr", "Sp", "Fr", "Br", "Fl"}, 12},
-      {kLangPolish, ClusterList::WordFinal, {"ie", "ch", "ia", "iu", "sz", "ią", "ię", "ść", "io", "ii", "cz", "rz"}, 12},
+      {kLangPolish, ClusterList::WordFinal, {"ie", "ch", "ia", "iu", "sz", "ią", "ię", "ść", "io", "ii", "cz", "rz"}, 432},
       {kLangGerman, ClusterList::WordFinal, {"st", "rn", "nd", "ng", "rs", "ns", "rt", "ln", "ls", "ch", "sch", "rst"}, 13},
   };
   for (const Case& c : cases) {
