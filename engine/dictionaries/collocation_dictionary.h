@@ -19,7 +19,7 @@ class TTransSlownikKategorii;
 // Pattern tokens that name placeholders, never categories.
 inline constexpr std::string_view kCollocationPlaceholders =
     "<inf$><infbe$><A$><G$><ing$><ger$><datexth$><be$><time$><year$><moneynumber$><sb$><sth$><infzu$><$1><$2><$3>"
-    "<$4><$5><$6><$7><proc$><ordinal$>";
+    "<$4><$5><$6><$7><proc$><ordinal$><cipher$>";
 
 // The dictionary object of a collocation file (kinds 7 and 8; the object
 // carries kind 7 for both).

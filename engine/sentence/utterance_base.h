@@ -30,6 +30,7 @@ class TCustomWypSlowa;
 class TCustomWypSlowo;
 class TPodZestawSlownikow;
 class TWypowiedzenia;
+struct TKolokacja;
 
 // Group-kind sets (bit k for kind k, kinds 0..63).
 using GroupKindSet = std::uint64_t;
@@ -84,6 +85,22 @@ class TCustomWypowiedzenie {
   virtual int SkipAdverbs(int i, bool backward) const;
   // 12. False in the base.
   virtual bool IsOrdinal(int i) const;
+  // 13. The notes of a collocation entry hold for word i (entry_conditions.cpp).
+  virtual bool TestEntryConditions(int i, const TKolokacja& entry) const;
+  // 14. The relation (0..24) by which the entry's first pattern element is
+  // looked for from word i of class headClass; -1 for none. A noun entry of
+  // a preposition and "X" loses its "X" here.
+  virtual int RelationForElement(int i, int headClass, TKolokacja& entry) const;
+  // 15. The relation's own test of candidate j for head i (valency_patterns.cpp).
+  virtual bool CandidateFits(int i, int j, std::string_view element, int relation) const;
+  // 16. Matches the entry's whole pattern from head i by the relation; on
+  // success word i gets the entry's equivalents (and stays its group's head).
+  virtual bool FindPatternElement(int i, const TKolokacja& entry, int relation);
+  // 17. Word j fits one pattern element.
+  virtual bool MatchesPatternSlot(int j, std::string_view element) const;
+  // 18. The words a relation gives for word i: first..last, empty when
+  // first > last or both are -1.
+  virtual void RelatedSpan(int i, int relation, int& first, int& last) const;
   // 19. The final text holds "?".
   virtual bool IsQuestion(int i) const;
   // 20. In a verb group.

@@ -159,10 +159,12 @@ TEST(CollocationDictionary, ConcurrentPreparationsSplitOnce) {
 TEST(CollocationDictionary, CategoriesAreResolvedInPatterns) {
   Categories categories({"food$=bread,ice cream,{x}", "animal$=dog,bird$", "bird$=owl", "empty$="});
   categories.Object.ExpandCategories();
-  Collocations c({"eat_ food$ = jeść food$", "feed_ animal$|sb$ = karmić", "have_ unknown$ time$ $1 = mieć",
-                  "see_ empty$,x = widzieć"});
+  // Placeholders stay as they are.
+  Collocations c({"count_ cipher$ ordinal$ = liczyć", "eat_ food$ = jeść food$", "feed_ animal$|sb$ = karmić",
+                  "have_ unknown$ time$ $1 = mieć", "see_ empty$,x = widzieć"});
   c.Object.ResolveCategories(categories.Object);
   EXPECT_EQ(c.Lines(), (std::vector<std::string>{
+                           "count_ cipher$ ordinal$ = liczyć",
                            "eat_ bread,ice‰cream,<<x>> = jeść food$",
                            "feed_ dog,owl|sb$ = karmić",
                            "have_ xxxx time$ $1 = mieć",
