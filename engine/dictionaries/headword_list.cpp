@@ -394,8 +394,7 @@ bool TSlownikHaslaLocal::Find(std::string_view query, int& index) const {
     Probes.LinesVersion = Lines.Version();
     Probes.Settings = settings;
     Probes.Text.clear();
-    Probes.Start.assign(std::min(kCachedNodes, static_cast<std::size_t>(count) + 1), UINT32_MAX);
-    Probes.Length.assign(Probes.Start.size(), 0);
+    Probes.Nodes.assign(std::min(kCachedNodes, static_cast<std::size_t>(count) + 1), {});
   }
 
   std::string head;
@@ -404,7 +403,7 @@ bool TSlownikHaslaLocal::Find(std::string_view query, int& index) const {
   // fetched into the processor's cache (the two possible next lines, and the
   // offsets of the four after them), from the last two cached levels on.
   auto prefetchNext = [&](int i, int lo, int hi, std::size_t node) {
-    if (lo >= hi || 4 * node < Probes.Start.size()) return;
+    if (lo >= hi || 4 * node < Probes.Nodes.size()) return;
     const int left = (lo + i) / 2;
     const int right = (i + 1 + hi) / 2;
     Lines.PrefetchLine(static_cast<std::size_t>(left));
@@ -426,16 +425,17 @@ bool TSlownikHaslaLocal::Find(std::string_view query, int& index) const {
   // Node 0 is no node of the tree: the walk back to the first equal line.
   auto compareAt = [&](int i, int lo, int hi, std::size_t node) {
     prefetchNext(i, lo, hi, node);
-    if (node != 0 && node < Probes.Start.size()) {
-      if (Probes.Start[node] == UINT32_MAX) {
+    if (node != 0 && node < Probes.Nodes.size()) {
+      auto& cachedNode = Probes.Nodes[node];
+      if (cachedNode.Start == UINT32_MAX) {
         const std::string_view headword = headwordOf(i);
         if (Probes.Text.size() + headword.size() > UINT32_MAX)
           return CompareHeadwordsByAlphabet(query, headword, CompareAlphabet, DefaultCompareFlags);
-        Probes.Start[node] = static_cast<std::uint32_t>(Probes.Text.size());
-        Probes.Length[node] = static_cast<std::uint32_t>(headword.size());
+        cachedNode.Start = static_cast<std::uint32_t>(Probes.Text.size());
+        cachedNode.Length = static_cast<std::uint32_t>(headword.size());
         Probes.Text += headword;
       }
-      const std::string_view cached(Probes.Text.data() + Probes.Start[node], Probes.Length[node]);
+      const std::string_view cached(Probes.Text.data() + cachedNode.Start, cachedNode.Length);
       return CompareHeadwordsByAlphabet(query, cached, CompareAlphabet, DefaultCompareFlags);
     }
     return CompareHeadwordsByAlphabet(query, headwordOf(i), CompareAlphabet, DefaultCompareFlags);

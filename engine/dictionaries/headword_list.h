@@ -205,9 +205,12 @@ class TSlownikHaslaLocal : public TCustomSlownikHasla {
   struct ProbeCache {
     std::uint64_t LinesVersion = 0;
     HeadwordSettings Settings;
-    std::string Text;                   // the headwords, one after another
-    std::vector<std::uint32_t> Start;   // by node: offset in Text, UINT32_MAX when not filled
-    std::vector<std::uint32_t> Length;  // by node
+    struct Node {
+      std::uint32_t Start = UINT32_MAX;  // offset in Text, UINT32_MAX when not filled
+      std::uint32_t Length = 0;
+    };
+    std::string Text;         // the headwords, one after another
+    std::vector<Node> Nodes;  // by node number
   };
   mutable ProbeCache Probes;
 };

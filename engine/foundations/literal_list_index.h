@@ -4,8 +4,10 @@
 // instead of on every call.
 //
 // Each thread keeps its own indexes, keyed by the list's address and length
-// and checked against a copy of its text, so a list that changed (or a
-// different list at the same address) is never answered from a stale index.
+// and checked against a copy of its text (unless the list lies in the
+// program's read-only constants, where it cannot change), so a list that
+// changed (or a different list at the same address) is never answered from
+// a stale index.
 // A list is indexed the second time it is seen: a list built once for one
 // call is only scanned. Every index answers exactly as a scan of the list in
 // order would (the first matching item or rule wins).
