@@ -1,0 +1,168 @@
+// `vrk translate`: standard input translated to standard output through the
+// translation threads, as the programs run them.
+//
+//   vrk translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate]
+//
+// The pair's dictionary set is loaded from DIR, by default the program
+// folder (where the build puts the shipped dictionaries), as the translator
+// loads it. Input and output are UTF-8. Plain text is translated line by
+// line, each line written as soon as it is done; --annotate writes the
+// grammatical annotation of every utterance instead, one line each
+// (without its trailing blanks). With
+// --html the input is one HTML document translated by the HTML thread (its
+// text runs translated, everything else copied; no charset conversion and
+// no translated-HTML marker). --mode sets the working mode (0..16). A
+// failed translation prints its message on stderr and exits 1.
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "dict_subcommand.h"
+#include "driver.h"
+#include "engine/dictionaries/dictionary_sets.h"
+#include "engine/foundations/code_pages.h"
+#include "engine/foundations/edition_record.h"
+#include "engine/foundations/engine_text.h"
+#include "engine/foundations/language_table.h"
+#include "engine/foundations/program_environment.h"
+#include "engine/foundations/settings_object.h"
+#include "engine/sentence/html_translation.h"
+#include "engine/sentence/translation_thread.h"
+#include "engine/sentence/utterance_base.h"
+#include "engine/sentence/utterance_list.h"
+
+namespace vrk {
+namespace {
+
+using driver::UsageError;
+
+constexpr const char* kTranslateUsage = "translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate]";
+
+// The message of the exception being handled.
+std::string CurrentFailure() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown failure";
+  }
+}
+
+// Plain text from standard input, line by line.
+class LineTranslationThread : public TCustomTransThreadPlain {
+ public:
+  bool Annotate = false;
+  std::string Failure;
+
+ protected:
+  void Starting() override {}
+  void Prepare() override {}
+  void BeforeInput() override {}
+  void TranslateInput() override {
+    std::string line;
+    while (!Terminated() && std::getline(std::cin, line)) {
+      const bool lastWithoutBreak = std::cin.eof();
+      InputWideText = Utf8ToUtf16(line);
+      InputText = WideToAnsiText(InputWideText, SourceLanguage);
+      TranslateText();
+      if (Annotate) {
+        for (int i = 0; i < Utterances->Count(); ++i) {
+          std::string annotation = Utterances->GetItem(i)->Annotation;
+          while (annotation.ends_with(' ')) annotation.pop_back();
+          std::cout << EngineToUtf8(annotation) << '\n';
+        }
+      } else {
+        std::cout << Utf16ToUtf8(OutputWideText);
+        if (!lastWithoutBreak) std::cout << '\n';
+      }
+      std::cout.flush();
+    }
+  }
+  void AfterInput() override {}
+  void Closing() override {}
+  void Closed() override {}
+  void Failed() override { Failure = CurrentFailure(); }
+  void ReportWord() override {}
+};
+
+// One HTML document from standard input.
+class DocumentTranslationThread : public TTransThreadHTML {
+ public:
+  std::string Failure;
+
+ protected:
+  void Failed() override { Failure = CurrentFailure(); }
+};
+
+int Translate(driver::Args args) {
+  std::string pair, folder;
+  bool html = false;
+  bool annotate = false;
+  int mode = -1;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if ((a == "--pair" || a == "--folder") && i + 1 < args.size()) {
+      (a == "--pair" ? pair : folder) = args[++i];
+    } else if (a == "--mode" && i + 1 < args.size()) {
+      mode = dict_subcommand::ParseNumber(args[++i], "mode");
+      if (mode < 0 || mode > 16) throw UsageError("the working mode is 0..16");
+    } else if (a == "--html") {
+      html = true;
+    } else if (a == "--annotate") {
+      annotate = true;
+    } else {
+      throw UsageError(std::string("usage: vrk ") + kTranslateUsage);
+    }
+  }
+  if (pair.empty() || (html && annotate)) throw UsageError(std::string("usage: vrk ") + kTranslateUsage);
+  int first = 0, second = 0;
+  dict_subcommand::ParsePair(pair, first, second);
+  const int pairNumber = LanguagesToPair(first, second);
+  if (pairNumber == 0) throw UsageError("no such language pair: " + pair);
+
+  if (folder.empty()) folder = ProgramFolder();
+  if (folder.back() != '/') folder += '/';
+  TVRKAppConst record = ThisEditionConst();
+  record.TestBuild = true;
+  record.DictionaryFolder = folder;
+  SetAppConst(record);
+  if (ProgramKind() == 0) SetProgramKind(kProgramTranslator);
+  if (mode >= 0) Settings().TrybPracy = static_cast<std::uint8_t>(mode);
+  DictionarySets().GetSet(first, second).LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(first, second),
+                                                    folder, false);
+
+  bool failed = false;
+  std::string failure;
+  if (html) {
+    DocumentTranslationThread thread;
+    thread.SetDirection(static_cast<std::uint8_t>(pairNumber));
+    thread.InputHtml = Utf8ToUtf16(std::string(std::istreambuf_iterator<char>(std::cin), {}));
+    thread.ReportWords = false;
+    thread.Start();
+    thread.WaitFor();
+    failed = thread.ErrorKind != 0;
+    failure = thread.Failure;
+    if (!failed) std::cout << Utf16ToUtf8(thread.OutputHtml);
+  } else {
+    LineTranslationThread thread;
+    thread.SetDirection(static_cast<std::uint8_t>(pairNumber));
+    thread.Annotate = annotate;
+    thread.ReportWords = false;
+    thread.Start();
+    thread.WaitFor();
+    failed = thread.ErrorKind != 0;
+    failure = thread.Failure;
+  }
+  DictionarySets().Clear();
+  if (failed) {
+    std::cerr << "vrk translate: " << failure << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+VRK_COMMANDS(translate) { driver::RegisterSubcommand("translate", kTranslateUsage, &Translate); }
+
+}  // namespace
+}  // namespace vrk
