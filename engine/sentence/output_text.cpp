@@ -301,15 +301,6 @@ std::string TCustomWypSlowo::FullTextOfAlternative(int k) {
 
 // --- The word list's side ---
 
-std::string TCustomWypSlowa::RenderWord(int word, int alternative, int) {
-  TCustomWypSlowo* w = GetWord(word);
-  if (w->OutputFlag == 0) return {};
-  if (w->Alternatives.Count() == 0) return w->Text;
-  if (!InRange(alternative, 0, w->Alternatives.Count() - 1)) return {};
-  const TTlumaczenie& a = w->Alternatives.GetItem(alternative);
-  return a.ReadyText.empty() ? a.Text() : a.ReadyText;
-}
-
 void TCustomWypSlowa::GroupLeadTrailWords(int word, std::string& lead, std::string& trail) {
   lead.clear();
   trail.clear();

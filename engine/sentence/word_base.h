@@ -372,6 +372,7 @@ class TCustomWypSlowo {
   std::vector<TTransSlownikZnaczenie*> SelectedEquivalents;  // not owned
   std::unique_ptr<TWypowiedzenia> SubUtterances;
   std::unique_ptr<TCustomWypSlowa> SubWordList;
+  std::uint8_t NestedTextAfter = 0;        // the nested list's text is glued after the word
   ChangeEvent OnChange;
   std::uint8_t InChangeEvent = 0;
   // What a head's last choice wrote into its group's target number and

@@ -58,15 +58,37 @@ class TCustomWypSlowa {
   virtual std::unique_ptr<TCustomWypSlowo> NewWord() = 0;
   // A new group of the engine's class owned by this list.
   virtual std::unique_ptr<TCustomWypGrupa> NewGroup() = 0;
-  // The target text of word i for its alternative j (through: -1 from the
-  // output text). The base writes the alternative's ready text or its words
-  // without codes, and a word without alternatives its working text; the
-  // target rendering replaces it.
+  // The target text of word i for its alternative j, inflected with the
+  // agreement the analysis set up (target_rendering.cpp). An alternative
+  // above 0 is rendered without changing the current choice or the order of
+  // the alternatives; `through` is -1 from the output text and the
+  // alternative being rendered in such an inner call (nested word lists are
+  // rendered only below 1). A word without alternatives writes its working
+  // text.
   virtual std::string RenderWord(int word, int alternative, int through);
   // The leading and trailing words of word i's group that fall on it: the
   // lead on the group's first written word, the trail on its last; none for
   // a word outside a group or a hidden word of a longer group.
   void GroupLeadTrailWords(int word, std::string& lead, std::string& trail);
+
+  // --- Agreement of the target rendering (target_rendering.cpp) ---
+
+  // Appends the output of word i's nested word list to the text, its words
+  // given the number, gender and case by their grammar codes.
+  void RenderNested(int word, int number, int gender, int caseNumber, std::string& text);
+  // The subject of word i's clause: the head of the subject group and the
+  // words its gender and number come from; -1 for each that is not found.
+  void FindClauseSubject(int word, int& subjectHead, int& genderSource, int& numberSource);
+  // The words word i takes its gender, number, case, person and tense from
+  // (through the link flags of its group and the agreement features); -1
+  // when it takes none. Depth 0 is the first level of the search.
+  void FindAgreementSources(int word, int& genderSource, int& numberSource, int& caseSource, int& personSource,
+                            int& tenseSource, int depth);
+  // The head of the group of the class that word i's group links to with
+  // the flag, `depth` groups away in the direction (further along groups
+  // that carry the flag too); -1 when word i's group lacks the flag or no
+  // such group exists.
+  int FollowGroupLink(int word, int groupClass, int flag, int depth, bool backwards);
 
   // --- Contents ---
 

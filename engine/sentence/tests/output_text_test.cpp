@@ -475,13 +475,16 @@ TEST_F(OutputText, ArticlesDecorationAndCapitals) {
     word.PrefixWords = c.prefixWords;
     EXPECT_EQ(EngineToUtf8(word.OutputText(0)), c.expected);
   }
-  // The article of the modes that show every rendering is the chosen one.
+  // The article of the modes that show every rendering is the chosen one
+  // (the rendering copies the current alternative's article onto the word).
   Settings().TrybPracy = 0;
   MeaningWords words(kLangEnglish, kLangItalian);
   TestWord& word = words.Word("x", 0, kNounCode);
-  SetAlternatives(word, {{"zio"}});
-  word.ChosenArticle = "il";
-  EXPECT_EQ(word.OutputText(0), "lo zio");
+  SetAlternatives(word, {{"zio"}, {"nipote"}});
+  word.Alternatives.GetItem(0).Article = "il";
+  word.Alternatives.GetItem(1).Article = "la";
+  EXPECT_EQ(word.OutputText(0), "lo zio {nipote}");
+  EXPECT_EQ(word.ChosenArticle, "il");
 }
 
 TEST_F(OutputText, GroupLeadAndTrailWords) {
