@@ -81,6 +81,10 @@ class TCustomWypSlowo {
   // 13. Builds the alternative translations.
   virtual void BuildTranslations();
 
+  // The Polish engine's pronoun role of the word (see TWypSlowoPl); 0 for
+  // the other engines. The clitic post-steps ask it.
+  virtual int GetPronounRole() const { return 0; }
+
   // --- Structure ---
 
   // The position in the owner's list; -1 when not in it.
@@ -368,6 +372,7 @@ class TCustomWypSlowo {
   std::string GroupTrailText;
   std::uint8_t DerivationKind = 0;          // non-zero: found through word formation
   std::array<std::string, 2> DerivationTexts;  // the second: the base form found
+  std::int32_t VariantCursor = 0;           // an alternative index while the list enumerates variants
   TZnaczenia Meanings;
   std::vector<TTransSlownikZnaczenie*> SelectedEquivalents;  // not owned
   std::unique_ptr<TWypowiedzenia> SubUtterances;

@@ -48,6 +48,7 @@ void TCustomWypSlowa::Clear() {
   CurrentBeforeAfter = nullptr;
   LeadingText.clear();
   TrailingText.clear();
+  Variants.Clear();
 }
 
 TCustomWypSlowo* TCustomWypSlowa::GetWord(int i) {

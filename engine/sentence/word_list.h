@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/foundations/grammatical_categories.h"
+#include "engine/sentence/sentence_variants.h"
 
 namespace vrk {
 
@@ -144,6 +145,19 @@ class TCustomWypSlowa {
 
   // The spacing between the output texts of the words repaired.
   void RepairSpacing();
+  // The repair for word i alone (a post-step that hides a word calls it).
+  void RepairWordSpacing(int i);
+
+  // --- Whole-sentence variants (sentence_variants.cpp) ---
+
+  // Counts every combination of the words' alternatives and of the nested
+  // utterances' variants (2147483647 when the count overflows) and lists at
+  // most 1000 of them in the variant table, word 0 changing fastest.
+  std::int64_t EnumerateVariants();
+  // The text of row k of the variant table; empty when k is no row.
+  std::string VariantText(int k);
+  // Makes row k the current translation of every word; false when k is no row.
+  bool ApplyVariant(int k);
 
   TCustomWypowiedzenie* Owner = nullptr;  // the utterance; not owned
   TPodZestawSlownikow* Dictionaries;      // the pair's dictionary subset; not owned
@@ -154,8 +168,16 @@ class TCustomWypSlowa {
   TPrzedPo* CurrentBeforeAfter = nullptr;
   GroupChangedEvent OnGroupChanged;
   WordChangedEvent OnWordChanged;
+  TZdania Variants;               // the whole-sentence variants
+  std::int32_t VariantCursor = 0;  // a row of Variants while an outer list enumerates
 
  private:
+  // A row of the current cursors (nothing once the table is full).
+  void AddVariantRow();
+  // Steps through the variants of word i's nested utterances.
+  void AdvanceNestedVariants(int i);
+  // The cursors of word i and of its nested lists back to 0.
+  void ResetVariantCursors(int i);
   // Whether the do-not-translate list of the subset holds a text.
   bool IsNotTranslated(std::string_view text, bool flaggedOnly) const;
   // Keeps a quotation mark that opens (or closes) a span of words a..b in
