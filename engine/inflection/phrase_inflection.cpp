@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -267,13 +268,14 @@ NumberSeparators UserNumberSeparators() {
   return s;
 }
 
-// The value rounded to nine significant digits, with two decimals and
-// thousands separators.
-std::string FormatNumber(double value) {
+}  // namespace
+
+std::string FormatNumber(double value, int decimals) {
+  decimals = std::clamp(decimals, 0, 18);
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.8e", value);
   const double rounded = std::strtod(buffer, nullptr);
-  std::snprintf(buffer, sizeof buffer, "%.2f", rounded);
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded);
   std::string plain(buffer);
   const NumberSeparators separators = UserNumberSeparators();
   std::string sign;
@@ -288,10 +290,9 @@ std::string FormatNumber(double value) {
     if (k > 0 && (whole.size() - k) % 3 == 0) grouped += separators.thousands;
     grouped += whole[k];
   }
+  if (point == std::string::npos) return sign + grouped;
   return sign + grouped + separators.decimal + plain.substr(point + 1);
 }
-
-}  // namespace
 
 std::string_view HomonymLemmaList(int language) {
   switch (language) {
@@ -357,7 +358,7 @@ void FormatMeasure(int unitKind, const InflectionFeatures& features, int languag
   words.SetText(UnitName(unitKind, language));
   std::string name;
   InflectWordList(words, features, language, name);
-  result = FormatNumber(value);
+  result = FormatNumber(value, 2);
   if (!name.empty()) result += " " + name;
 }
 

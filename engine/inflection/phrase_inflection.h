@@ -52,6 +52,10 @@ void InflectWordList(const TCustomSlownikZnaczenieSTL& words, const InflectionFe
 void InflectMeaning(const TTransSlownikZnaczenie& meaning, const InflectionFeatures& features, int language,
                     std::string& result);
 
+// The value rounded to nine significant digits and written with the
+// decimals (0..18) and the thousands separators of the user's locale.
+std::string FormatNumber(double value, int decimals);
+
 // A value with two decimals and thousands separators followed by the name of
 // a unit (1..29) inflected for the features.
 void FormatMeasure(int unitKind, const InflectionFeatures& features, int language, double value,

@@ -32,6 +32,7 @@ class TWypSlowoPl : public TCustomWypSlowo {
   void DeriveMeaningFeatures() override {}
   TCustomWypGrupa* GetGroup() const override { return group_; }
   void SetGroup(TCustomWypGrupa* group) override { group_ = group; }
+  int GetPronounRole() const override { return PronounRole; }
 
   // The pronoun role: 1 a subject pronoun before a verb, 2 another subject
   // pronoun, 3 an object pronoun after a preposition, 4 another object pronoun.
