@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/dictionaries/dictionary_layouts.h"
@@ -12,16 +11,14 @@
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/headword_collation.h"
 #include "engine/foundations/language_table.h"
+#include "file_test_support.h"
 
 namespace vrk {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing_support::ReadFile;
 
 struct Fixture {
   const char* source;

@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "engine/dictionaries/dictionary_builder.h"
@@ -14,6 +13,7 @@
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/settings_object.h"
+#include "file_test_support.h"
 #include "platform/registry/sqlite_registry_store.h"
 
 namespace vrk {
@@ -23,22 +23,11 @@ namespace fs = std::filesystem;
 
 const std::string kPairKey = "SOFTWARE\\Varnak\\Test\\enpl";
 
-fs::path TempDir(const std::string& name) {
-  fs::path dir = fs::path(VRK_TEST_TMP) / "dictionary_sets" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+using testing_support::FixtureFile;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& p, std::string_view s) {
-  std::ofstream out(p, std::ios::binary);
-  out << s;
-}
+fs::path TempDir(const std::string& name) { return testing_support::FreshScratchDir("dictionary_sets", name); }
 
 std::string Folder(const fs::path& dir) { return dir.string() + "/"; }
 
@@ -63,12 +52,6 @@ class ScopedEdition {
 
 // The files of the English-Polish fixture, by the kind the builder sorts
 // them as and the pair it is given.
-struct FixtureFile {
-  const char* name;
-  int kind;
-  int first;
-  int second;
-};
 constexpr FixtureFile kEnglishPolishFiles[] = {
     {"engpol5.sg", kKindMain, kLangEnglish, kLangPolish},
     {"eng5.so", kKindReferences, kLangEnglish, kLangPolish},
@@ -90,13 +73,7 @@ constexpr FixtureFile kEnglishPolishFiles[] = {
 
 // Builds the fixture's files into the folder (names without ".txt").
 void BuildEnglishPolishFiles(const fs::path& dir) {
-  for (const auto& f : kEnglishPolishFiles) {
-    std::string error;
-    const DictionaryBuildRequest request{f.kind, f.first, f.second, ThisEditionConst().Edition, true};
-    ASSERT_TRUE(BuildDictionaryFile(std::string(VRK_FIXTURES) + "/enpl_set/" + f.name + ".txt",
-                                    (dir / f.name).string(), request, error))
-        << f.name << ": " << error;
-  }
+  testing_support::BuildFixtureFiles("enpl_set", dir, kEnglishPolishFiles);
 }
 
 // The plain lines of a list, as UTF-8.

@@ -6,35 +6,23 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <thread>
 
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/headword_collation.h"
+#include "file_test_support.h"
 
 namespace vrk {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path TempDir(const std::string& name) {
-  fs::path dir = fs::path(VRK_TEST_TMP) / "headword_list" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& p, std::string_view s) {
-  std::ofstream out(p, std::ios::binary);
-  out << s;
-}
+fs::path TempDir(const std::string& name) { return testing_support::FreshScratchDir("headword_list", name); }
 
 // A Polish list configured as the dictionary sets configure the main list.
 void Configure(TCustomSlownikHasla& list, bool coded) {

@@ -11,7 +11,6 @@
 #include <set>
 #include <thread>
 
-#include "engine/dictionaries/dictionary_builder.h"
 #include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/foundations/case_mapping.h"
@@ -20,6 +19,7 @@
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/settings_object.h"
+#include "file_test_support.h"
 #include "platform/registry/sqlite_registry_store.h"
 
 namespace vrk {
@@ -244,25 +244,15 @@ class SpellingDictionaries : public testing::Test {
   void SetUp() override {
     store = std::make_unique<ScopedPrivateRegistry>(VRK_TEST_TMP);
     // Tests run in parallel: a folder of its own for each.
-    dir = fs::path(VRK_TEST_TMP) / "spelling_check" / testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const struct {
-      const char* name;
-      int kind, first, second;
-    } files[] = {
+    dir = testing_support::FreshScratchDir("spelling_check",
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+    const testing_support::FixtureFile files[] = {
         {"engpol5.sg", kKindMain, kLangEnglish, kLangPolish},   {"eng5.so", kKindReferences, kLangEnglish, kLangPolish},
         {"engpol5.su", kKindUser, kLangEnglish, kLangPolish},   {"frapol5.sg", kKindMain, kLangFrench, kLangPolish},
         {"itapol5.sg", kKindMain, kLangItalian, kLangPolish},   {"esppol5.sg", kKindMain, kLangSpanish, kLangPolish},
         {"poleng5.sg", kKindMain, kLangPolish, kLangEnglish},
     };
-    for (const auto& f : files) {
-      std::string error;
-      const DictionaryBuildRequest request{f.kind, f.first, f.second, ThisEditionConst().Edition, true};
-      ASSERT_TRUE(BuildDictionaryFile(std::string(VRK_FIXTURES) + "/spelling/" + f.name + ".txt",
-                                      (dir / f.name).string(), request, error))
-          << error;
-    }
+    ASSERT_NO_FATAL_FAILURE(testing_support::BuildFixtureFiles("spelling", dir, files));
     TVRKAppConst record = ThisEditionConst();
     record.TestBuild = true;
     record.DictionaryFolder = dir.string() + "/";

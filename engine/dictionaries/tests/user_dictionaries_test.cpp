@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/registry_access.h"
+#include "file_test_support.h"
 #include "platform/registry/sqlite_registry_store.h"
 
 namespace vrk {
@@ -17,22 +17,10 @@ namespace fs = std::filesystem;
 
 const std::string kKey = "SOFTWARE\\Varnak\\Test\\enpl";
 
-fs::path TempDir(const std::string& name) {
-  fs::path dir = fs::path(VRK_TEST_TMP) / "user_dictionaries" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& p, std::string_view s) {
-  std::ofstream out(p, std::ios::binary);
-  out << s;
-}
+fs::path TempDir(const std::string& name) { return testing_support::FreshScratchDir("user_dictionaries", name); }
 
 // Writes item n of the stored list.
 void WriteItem(int n, const std::string& location, const std::string& description) {

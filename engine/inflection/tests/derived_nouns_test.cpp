@@ -2,7 +2,6 @@
 // a table of nouns whose derived word is the usual Polish one.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -15,12 +14,8 @@ namespace {
 
 #include "engine/inflection/derived_noun_lists.inc"
 
+using testing::ItemCount;
 using testing::TestOwner;
-
-int ItemCount(std::string_view list) {
-  if (list.starts_with('<')) return static_cast<int>(std::count(list.begin(), list.end(), '<'));
-  return static_cast<int>(std::count(list.begin(), list.end(), ',')) + 1;
-}
 
 // Every variant of a slot, separated by " / ".
 std::string Variants(const TBaseModulOdmiany& m, int slot) {

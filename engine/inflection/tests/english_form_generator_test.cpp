@@ -2,22 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/inflection/word_list_sets.h"
+#include "paradigm_text.h"
 
 namespace vrk {
 namespace {
 
 #include "engine/inflection/english_form_generator_lists.inc"
 
-int ItemCount(std::string_view list) {
-  if (list.starts_with('<')) return static_cast<int>(std::count(list.begin(), list.end(), '<'));
-  return static_cast<int>(std::count(list.begin(), list.end(), ',')) + 1;
-}
+using testing::ItemCount;
 
 TEST(EnglishGeneratorLists, HaveTheirCounts) {
   struct Case {

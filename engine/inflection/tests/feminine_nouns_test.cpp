@@ -2,7 +2,6 @@
 // with every case of both numbers of representative nouns.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -15,13 +14,8 @@ namespace {
 
 #include "engine/inflection/feminine_noun_lists.inc"
 
+using testing::ItemCount;
 using testing::TestOwner;
-
-// The number of items of an angle list or comma list.
-int ItemCount(std::string_view list) {
-  if (list.starts_with('<')) return static_cast<int>(std::count(list.begin(), list.end(), '<'));
-  return static_cast<int>(std::count(list.begin(), list.end(), ',')) + 1;
-}
 
 TEST(FeminineNounLists, HaveTheirCounts) {
   struct Case {
@@ -92,11 +86,7 @@ TEST(FeminineNounLists, HaveTheirCounts) {
 }
 
 TEST(FeminineNouns, Paradigms) {
-  struct Case {
-    const char* lemma;
-    const char* code;
-    const char* forms;
-  } cases[] = {
+  const testing::NounParadigmCase cases[] = {
       // hard stems in -a
       {"kobieta", "2",
        "nom=kobieta gen=kobiety dat=kobiecie acc=kobietę ins=kobietą loc=kobiecie voc=kobieto "
@@ -185,14 +175,7 @@ TEST(FeminineNouns, Paradigms) {
        "nom=lady gen=lady dat=lady acc=lady ins=lady loc=lady voc=lady pnom=lady pgen=lady "
        "pdat=lady pacc=lady pins=lady ploc=lady pvoc=lady"},
   };
-  TestOwner owner;
-  TOdmianaPolskiRzeczownik nouns(&owner, 0, 0, true);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.lemma) + " *" + c.code);
-    const std::string lemma = Utf8ToEngine(c.lemma);
-    ASSERT_TRUE(nouns.Prepare(lemma, c.code, lemma, "", ""));
-    EXPECT_EQ(testing::ParadigmText(nouns, testing::NounCaseSlots()), c.forms);
-  }
+  testing::ExpectNounParadigms(cases);
 }
 
 // Rare variants carry their priority into the forms export.

@@ -9,15 +9,12 @@
 
 #include "engine/foundations/editor_services.h"
 #include "engine/foundations/engine_text.h"
+#include "paradigm_text.h"
 
 namespace vrk {
 namespace {
 
-// A facade that only carries the report targets.
-class TestOwner : public TBaseOdmiana {
- public:
-  void GenerateAll(std::string_view, std::string_view, std::string_view, bool) override {}
-};
+using testing::TestOwner;
 
 // A module of three slots whose forms the test scripts: code "x" fills the
 // scripted forms, any other code is unknown.

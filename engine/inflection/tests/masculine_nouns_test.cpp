@@ -17,14 +17,9 @@ namespace {
 
 #include "engine/inflection/masculine_noun_lists.inc"
 
+using testing::ItemCount;
 using testing::ParadigmText;
 using testing::TestOwner;
-
-// The number of items of an angle list or comma list.
-int ItemCount(std::string_view list) {
-  if (list.starts_with('<')) return static_cast<int>(std::count(list.begin(), list.end(), '<'));
-  return static_cast<int>(std::count(list.begin(), list.end(), ',')) + 1;
-}
 
 TEST(MasculineNounLists, HaveTheirCounts) {
   struct Case {

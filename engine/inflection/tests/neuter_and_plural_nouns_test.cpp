@@ -3,8 +3,6 @@
 // representative nouns.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,30 +15,11 @@ namespace {
 
 #include "engine/inflection/neuter_and_plural_noun_lists.inc"
 
+using testing::ItemCount;
 using testing::TestOwner;
 
-// The number of items of an angle list or comma list.
-int ItemCount(std::string_view list) {
-  if (list.starts_with('<')) return static_cast<int>(std::count(list.begin(), list.end(), '<'));
-  return static_cast<int>(std::count(list.begin(), list.end(), ',')) + 1;
-}
-
-struct ParadigmCase {
-  const char* lemma;
-  const char* code;
-  const char* forms;
-};
-
-void ExpectParadigms(std::span<const ParadigmCase> cases) {
-  TestOwner owner;
-  TOdmianaPolskiRzeczownik nouns(&owner, 0, 0, true);
-  for (const ParadigmCase& c : cases) {
-    SCOPED_TRACE(std::string(c.lemma) + " *" + c.code);
-    const std::string lemma = Utf8ToEngine(c.lemma);
-    ASSERT_TRUE(nouns.Prepare(lemma, c.code, lemma, "", ""));
-    EXPECT_EQ(testing::ParadigmText(nouns, testing::NounCaseSlots()), c.forms);
-  }
-}
+using ParadigmCase = testing::NounParadigmCase;
+using testing::ExpectNounParadigms;
 
 TEST(NeuterAndPluralNounLists, HaveTheirCounts) {
   struct Case {
@@ -162,7 +141,7 @@ TEST(NeuterNouns, Paradigms) {
        "nom=banjo gen=banjo dat=banjo acc=banjo ins=banjo loc=banjo voc=banjo pnom=banjo "
        "pgen=banjo pdat=banjo pacc=banjo pins=banjo ploc=banjo pvoc=banjo"},
   };
-  ExpectParadigms(cases);
+  ExpectNounParadigms(cases);
 }
 
 TEST(PluralOnlyNouns, Paradigms) {
@@ -227,7 +206,7 @@ TEST(PluralOnlyNouns, Paradigms) {
       {"swoi", "405",
        "pnom=swoi pgen=swoich pdat=swoim pacc=swoich pins=swoimi ploc=swoich pvoc=swoi"},
   };
-  ExpectParadigms(cases);
+  ExpectNounParadigms(cases);
 }
 
 // Plural-only nouns have no singular and no diminutive or feminine

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -17,13 +16,14 @@
 #include "engine/dictionaries/search_options.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/grammar_mapping.h"
+#include "paradigm_text.h"
 
 namespace vrk {
 namespace {
 
 #include "engine/inflection/homonym_lemma_lists.inc"
 
-int ItemCount(std::string_view list) { return static_cast<int>(std::count(list.begin(), list.end(), '<')); }
+using testing::ItemCount;
 
 TEST(HomonymLemmaLists, HaveTheirCounts) {
   struct Case {

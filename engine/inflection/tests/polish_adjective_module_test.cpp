@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,13 +17,9 @@ namespace {
 
 #include "engine/inflection/polish_adjective_lists.inc"
 
+using testing::ItemCount;
 using testing::ParadigmText;
 using testing::TestOwner;
-
-int ItemCount(std::string_view list) {
-  if (list.starts_with('<')) return static_cast<int>(std::count(list.begin(), list.end(), '<'));
-  return static_cast<int>(std::count(list.begin(), list.end(), ',')) + 1;
-}
 
 TEST(AdjectiveLists, HaveTheirCounts) {
   struct Case {

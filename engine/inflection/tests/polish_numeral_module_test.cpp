@@ -2,52 +2,40 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/foundations/engine_text.h"
+#include "paradigm_text.h"
 
 namespace vrk {
 namespace {
 
 #include "engine/inflection/polish_numeral_lists.inc"
 
-class TestOwner : public TBaseOdmiana {
- public:
-  void GenerateAll(std::string_view, std::string_view, std::string_view, bool) override {}
-};
+using testing::TestOwner;
 
 // Every existing slot as "name=variant1 / variant2 ...", joined with "; ".
 std::string Paradigm(const TBaseModulOdmiany& module) {
-  std::string out;
-  for (int i = 1; i <= module.SlotCount; ++i) {
-    const int slot = module.SlotList[static_cast<std::size_t>(i)];
-    if (!module.ExistingSlots[0].Contains(slot)) continue;
-    if (!out.empty()) out += "; ";
-    out += module.SlotNames[static_cast<std::size_t>(i)] + "=" + module.GetForm(slot, 0, 1);
-    for (int w = 2; w <= kMaxVariants; ++w)
-      if (!module.GetForm(slot, 0, w).empty()) out += " / " + module.GetForm(slot, 0, w);
-  }
-  return EngineToUtf8(out);
+  return testing::ParadigmText(module, SlotSet::Range(0, 255), "; ");
 }
 
-int Items(std::string_view list) { return static_cast<int>(std::count(list.begin(), list.end(), '<')); }
+using testing::ItemCount;
 
 TEST(PolishNumerals, ListCounts) {
-  EXPECT_EQ(Items(kTensOrdinals), 8);
-  EXPECT_EQ(Items(kUnitOrdinals), 9);
-  EXPECT_EQ(Items(kFeminineOrdinals), 31);
-  EXPECT_EQ(Items(kTensCardinals), 8);
-  EXPECT_EQ(Items(kUnitCardinals), 9);
-  EXPECT_EQ(Items(kNumerators), 9);
-  EXPECT_EQ(Items(kFractionOrdinals), 60);
-  EXPECT_EQ(Items(kDwaLemmas), 9);
-  EXPECT_EQ(Items(kTrzyLemmas), 4);
-  EXPECT_EQ(Items(kSelfLemmas), 3);
-  EXPECT_EQ(Items(kFeminineLemmas), 3);
-  EXPECT_EQ(Items(kVirileLemmas), 5);
-  EXPECT_EQ(Items(kRareFormLemmas), 23);
+  EXPECT_EQ(ItemCount(kTensOrdinals), 8);
+  EXPECT_EQ(ItemCount(kUnitOrdinals), 9);
+  EXPECT_EQ(ItemCount(kFeminineOrdinals), 31);
+  EXPECT_EQ(ItemCount(kTensCardinals), 8);
+  EXPECT_EQ(ItemCount(kUnitCardinals), 9);
+  EXPECT_EQ(ItemCount(kNumerators), 9);
+  EXPECT_EQ(ItemCount(kFractionOrdinals), 60);
+  EXPECT_EQ(ItemCount(kDwaLemmas), 9);
+  EXPECT_EQ(ItemCount(kTrzyLemmas), 4);
+  EXPECT_EQ(ItemCount(kSelfLemmas), 3);
+  EXPECT_EQ(ItemCount(kFeminineLemmas), 3);
+  EXPECT_EQ(ItemCount(kVirileLemmas), 5);
+  EXPECT_EQ(ItemCount(kRareFormLemmas), 23);
   TestOwner owner;
   TOdmianaPolskiLiczebnik module(&owner, 9, 0);
   EXPECT_EQ(module.SlotCount, num::kSlotCount);

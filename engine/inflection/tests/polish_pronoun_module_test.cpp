@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/foundations/engine_text.h"
+#include "paradigm_text.h"
 #include "engine/inflection/polish_other_words_module.h"
 
 namespace vrk {
@@ -16,23 +17,11 @@ namespace {
 #include "engine/inflection/polish_other_word_slots.inc"
 #include "engine/inflection/polish_pronoun_table.inc"
 
-class TestOwner : public TBaseOdmiana {
- public:
-  void GenerateAll(std::string_view, std::string_view, std::string_view, bool) override {}
-};
+using testing::TestOwner;
 
 // Every existing slot as "name=variant1 / variant2 ...", joined with "; ".
 std::string Paradigm(const TBaseModulOdmiany& module) {
-  std::string out;
-  for (int i = 1; i <= module.SlotCount; ++i) {
-    const int slot = module.SlotList[static_cast<std::size_t>(i)];
-    if (!module.ExistingSlots[0].Contains(slot)) continue;
-    if (!out.empty()) out += "; ";
-    out += module.SlotNames[static_cast<std::size_t>(i)] + "=" + module.GetForm(slot, 0, 1);
-    for (int w = 2; w <= kMaxVariants; ++w)
-      if (!module.GetForm(slot, 0, w).empty()) out += " / " + module.GetForm(slot, 0, w);
-  }
-  return EngineToUtf8(out);
+  return testing::ParadigmText(module, SlotSet::Range(0, 255), "; ");
 }
 
 TEST(PolishPronouns, TableCounts) {

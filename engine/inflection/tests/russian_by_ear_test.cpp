@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/dictionaries/dictionary_builder.h"
 #include "engine/dictionaries/dictionary_kinds.h"
+#include "engine/dictionaries/tests/file_test_support.h"
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/dictionaries/search_options.h"
 #include "engine/foundations/edition_record.h"
@@ -260,17 +260,10 @@ TEST(RussianByEar, TextThroughTheRussianDictionarySet) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string folder = dir.string() + "/";
-  const struct {
-    const char* name;
-    int kind;
-  } files[] = {{"ruspol5.sg", kKindMain}, {"rus5.so", kKindReferences}, {"rus5.str", kKindRussianData}};
-  for (const auto& f : files) {
-    std::string error;
-    const DictionaryBuildRequest request{f.kind, kLangRussian, kLangPolish, ThisEditionConst().Edition, true};
-    ASSERT_TRUE(BuildDictionaryFile(std::string(VRK_FIXTURES) + "/russian_by_ear/" + f.name + ".txt",
-                                    (dir / f.name).string(), request, error))
-        << error;
-  }
+  const testing_support::FixtureFile files[] = {{"ruspol5.sg", kKindMain, kLangRussian, kLangPolish},
+                                                {"rus5.so", kKindReferences, kLangRussian, kLangPolish},
+                                                {"rus5.str", kKindRussianData, kLangRussian, kLangPolish}};
+  ASSERT_NO_FATAL_FAILURE(testing_support::BuildFixtureFiles("russian_by_ear", dir, files));
   TVRKAppConst record = ThisEditionConst();
   record.FirstLanguage = kLangPolish;
   record.SecondLanguage = kLangRussian;
