@@ -291,6 +291,13 @@ void TCustomWypSlowo::UpdateOutputText() {
     OutputLanguage = kLangPolish;
 }
 
+std::string TCustomWypSlowo::FullText() const {
+  // Recomputing the output text here would undo what the post-steps changed
+  // after the generation stored it.
+  const TPrzedPo& spacing = Owner->BeforeAfter(Index());
+  return spacing.Before + PrefixWords + InnerPrefix + StoredOutputText + InnerSuffix + SuffixWords + spacing.After;
+}
+
 std::string TCustomWypSlowo::FullTextOfAlternative(int k) {
   // The output text first: for a hidden word it writes the group's lead and
   // trail words into the prefix and suffix words.

@@ -223,8 +223,11 @@ class TCustomWypSlowo {
   // Stores the current output text in the word; a Polish source's output
   // with letters only the Polish code page has is written as Polish.
   void UpdateOutputText();
-  // The output text with the spacing, prefix and suffix words around it.
-  std::string FullText() { return FullTextOfAlternative(CurrentAlternative); }
+  // The stored output text (the generation's, with the target post-steps'
+  // corrections) with the spacing, prefix and suffix words around it: what
+  // the translation thread writes.
+  std::string FullText() const;
+  // The same with the output text of alternative k computed afresh.
   std::string FullTextOfAlternative(int k);
   int AlternativeCount() const { return Alternatives.Count(); }
   // The word is translated and has more than one alternative.

@@ -545,7 +545,12 @@ TEST_F(OutputText, ReferencedWordsAndFullText) {
   a.InnerPrefix = "[";
   a.InnerSuffix = "]";
   a.SuffixWords = " tym";
+  // The full text writes the stored output text, not a fresh one.
+  EXPECT_EQ(a.FullText(), "\"w [] tym, ");
+  a.UpdateOutputText();
   EXPECT_EQ(a.FullText(), "\"w [dom] tym, ");
+  a.StoredOutputText = "domek";
+  EXPECT_EQ(a.FullText(), "\"w [domek] tym, ");
   SetAlternatives(a, {{"dom *1"}, {"chata *2"}});
   Settings().TrybPracy = 3;
   EXPECT_EQ(a.FullTextOfAlternative(1), "\"w [chata] tym, ");

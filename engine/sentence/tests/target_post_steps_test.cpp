@@ -278,6 +278,47 @@ TEST(TargetPostSteps, Hungarian) {
            });
 }
 
+// Through the whole generation: each word's alternative is rendered, the
+// post-steps correct the stored output texts, and the full texts the thread
+// writes show the corrections.
+TEST(TargetPostSteps, TheGenerationWritesTheCorrectedTexts) {
+  struct Case {
+    const char* name;
+    int source, target;
+    std::vector<std::string> renderings;  // one alternative per word
+    std::function<void(Builder&)> setup;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a Polish preposition vowel", kLangEnglish, kLangPolish, {"w", "wtorek"}, {}, "we wtorek"},
+      {"a French elision across two words", kLangPolish, kLangFrench, {"le", "arbre"}, {}, "l'arbre"},
+      {"the German participle moves to the clause end",
+       kLangPolish,
+       kLangGerman,
+       {"er", "hat gelesen", "das Buch"},
+       [](Builder& b) {
+         b.Word(1).WordClass = word_class::Verb;
+         b.Word(1).Alternatives.GetItem(0).FurtherTexts = {"hat", "", "gelesen", "", "", ""};
+       },
+       "er hat das Buch gelesen"},
+      {"a comma before który", kLangEnglish, kLangPolish, {"dom", "który", "stoi"}, {}, "dom, który stoi"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Builder b(c.source, c.target);
+    for (const std::string& rendering : c.renderings) {
+      const int i = b.Add({.text = rendering});
+      b.Word(i).Alternatives.InsertWithText(0, Utf8ToEngine(rendering));
+    }
+    b.Words().BeforeAfter(b.Words().WordCount() - 1).After.clear();
+    if (c.setup) c.setup(b);
+    b.Utterance().Generate();
+    std::string written = b.Words().LeadingText;
+    for (int i = 0; i < b.Words().WordCount(); ++i) written += b.Word(i).FullText();
+    EXPECT_EQ(written + b.Words().TrailingText, Utf8ToEngine(c.expected));
+  }
+}
+
 TEST(TargetPostSteps, PlaceVerbSecond) {
   struct Case {
     const char* name;
