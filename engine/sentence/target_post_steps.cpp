@@ -120,7 +120,11 @@ void TCustomWypowiedzenie::EnglishQuestionInversion() {
     RemoveFirstToken(*this, i);
     TCustomWypGrupa& group = *GroupOf(a);
     group.LeadingWords.insert(group.LeadingWords.begin(), tok);
-    Word(group.First)->UpdateOutputText();
+    // The leading words are written with the group's first written word
+    // (a itself at the latest); a hidden first word would not show them.
+    int first = group.First;
+    while (first < a && !IsWritten(*this, first)) ++first;
+    Word(first)->UpdateOutputText();
   }
 }
 

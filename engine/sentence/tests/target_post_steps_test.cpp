@@ -110,6 +110,14 @@ TEST(TargetPostSteps, English) {
                 {{"", {.text = "czy"}}, {"you", {.base = "ty"}}, {"do have", {.features = {80}}}, {"a house"}},
                 questionGroups,
                 "do you have a house"},
+               {"the subject group's first word is hidden",
+                {{"", {.text = "czy"}}, {"", {.text = "the"}}, {"you", {.base = "ty"}}, {"do have", {.features = {80}}}},
+                [](Builder& b) {
+                  b.Group(1, 2, group_class::Noun, 6);
+                  b.Group(3, 3, group_class::Verb, 1);
+                  b.Word(2).Alternatives.InsertWithText(0, "you");
+                },
+                "do you have"},
                {"a question word as subject stops the inversion",
                 {{"", {.text = "czy"}}, {"who", {.base = "kto"}}, {"does know", {.features = {80}}}},
                 questionGroups,
