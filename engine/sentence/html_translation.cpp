@@ -229,6 +229,9 @@ std::u16string TTransThreadHTML::TranslateRun(std::u16string_view run) {
   InputWideText = wide;
   InputText = WideToAnsiText(wide, SourceLanguage);
   TranslateText();
+  // A run whose translation a stop request cut short stays as it stood, like
+  // the rest of its line: the document loses none of its text.
+  if (TextStopped()) return std::u16string(run);
   std::u16string out = EscapeHtmlText(OutputWideText);
   // The translation is in the target language: its code page keeps its letters.
   if (ConvertOutput && OutputCharset > kCharsetWindows1252) {

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <new>
+#include <string>
+#include <string_view>
 
 #include "engine/foundations/code_pages.h"
 #include "engine/foundations/engine_encoding.h"
@@ -93,11 +95,37 @@ void TCustomTransThread2::CallSynchronized(const std::function<void()>& work) {
 
 // --- TCustomTransThreadPlain -------------------------------------------------
 
+namespace {
+
+// A word's full text as written: in the code page of the language it is
+// written in. A word written exactly as it was read is written from its wide
+// source text: characters that no code page of the engine holds (CJK, emoji)
+// or that another language's page reads as other letters (Cyrillic in an
+// English text) would otherwise be lost. Not so for a Russian output, whose
+// engine text is a transcription written out in Cyrillic.
+std::u16string WrittenText(const TCustomWypSlowo& word, const TPrzedPo& spacing, const std::string& fullText) {
+  const bool transcribed = word.OutputLanguage == kLangRussian && word.SourceLanguage != kLangRussian;
+  if (!word.WideText.empty() && !transcribed &&
+      WideToTextForLanguage(word.WideText, word.SourceLanguage) == word.Text) {
+    const std::string head = spacing.Before + word.PrefixWords + word.InnerPrefix;
+    const std::string tail = word.InnerSuffix + word.SuffixWords + spacing.After;
+    const std::string_view full(fullText);
+    if (full.size() == head.size() + word.Text.size() + tail.size() && full.starts_with(head) &&
+        full.ends_with(tail) && full.substr(head.size(), word.Text.size()) == word.Text)
+      return TextToWideForLanguage(head, word.OutputLanguage, true) + word.WideText +
+             TextToWideForLanguage(tail, word.OutputLanguage, true);
+  }
+  return TextToWideForLanguage(fullText, word.OutputLanguage, true);
+}
+
+}  // namespace
+
 void TCustomTransThreadPlain::TranslateText() {
   if (SourceLanguage == kLangRussian) InputText = LanguageToEngine(InputText, kLangRussian);
   OutputText.clear();
   OutputWideText.clear();
   convertedLength_ = 0;
+  stoppedEarly_ = false;
   Utterances->Clear();
   Utterances->SplitText(InputText, InputWideText, true, 0, BeginMarker, EndMarker);
   const int count = Utterances->Count();
@@ -107,7 +135,10 @@ void TCustomTransThreadPlain::TranslateText() {
     CurrentUtterance = utterance;
     OutputUtterance = utterance;
     utterance->Analyse(0);
-    if (Terminated()) return;
+    if (Terminated()) {
+      stoppedEarly_ = true;
+      return;
+    }
     utterance->Generate();
     EmitUtterance(*utterance);
     utterance->Complete();
@@ -129,8 +160,7 @@ void TCustomTransThreadPlain::EmitUtterance(TCustomWypowiedzenie& utterance) {
     const std::string text = word->FullText();
     if (TestMarking && !WordMarker.empty())
       OutputWideText += TextToWideForLanguage(WordMarker, TargetLanguage, true);
-    // Each word in the code page of the language it is written in.
-    OutputWideText += TextToWideForLanguage(text, word->OutputLanguage, true);
+    OutputWideText += WrittenText(*word, words.BeforeAfter(i), text);
     if (ReportWords) CallSynchronized([this] { ReportWord(); });
     if (word->SubUtterances) {
       TWypowiedzenia& nested = *word->SubUtterances;
@@ -141,6 +171,7 @@ void TCustomTransThreadPlain::EmitUtterance(TCustomWypowiedzenie& utterance) {
       OutputUtterance = &utterance;
     }
     if (Terminated()) {
+      stoppedEarly_ = true;
       RefreshOutputText();
       return;
     }

@@ -133,12 +133,15 @@ class TCustomTransThreadPlain : public TCustomTransThread2 {
   void EmitUtterance(TCustomWypowiedzenie& utterance);
   // Reports CurrentWord, just written.
   virtual void ReportWord() = 0;
+  // The last TranslateText was cut short by a stop request.
+  bool TextStopped() const { return stoppedEarly_; }
 
  private:
   // OutputText := OutputWideText in engine text (converting what is new).
   void RefreshOutputText();
 
   std::size_t convertedLength_ = 0;  // of OutputWideText, already in OutputText
+  bool stoppedEarly_ = false;
 };
 
 }  // namespace vrk

@@ -13,6 +13,7 @@
 // text runs translated, everything else copied; no charset conversion and
 // no translated-HTML marker). --mode sets the working mode (0..16). A
 // failed translation prints its message on stderr and exits 1.
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -122,6 +123,9 @@ int Translate(driver::Args args) {
   if (pairNumber == 0) throw UsageError("no such language pair: " + pair);
 
   if (folder.empty()) folder = ProgramFolder();
+  // A folder that is not there would give a run without dictionaries that
+  // looks like a translation.
+  if (!std::filesystem::is_directory(folder)) throw UsageError("no such folder: " + folder);
   if (folder.back() != '/') folder += '/';
   TVRKAppConst record = ThisEditionConst();
   record.TestBuild = true;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -49,6 +51,14 @@ class HtmlThread : public TTransThreadHTML {
     Start();
     WaitFor();
     return WideToAnsiText(OutputHtml, TargetLanguage);
+  }
+
+  std::function<void()> OnReport;  // called after each word report
+
+ protected:
+  void ReportWord() override {
+    TTransThreadHTML::ReportWord();
+    if (OnReport) OnReport();
   }
 };
 
@@ -141,6 +151,38 @@ TEST_F(HtmlTranslation, AStopRequestLeavesTheRemainingLinesAsTheyWere) {
             "<p>pies</p>\n<p>cat</p>\n<p>goose</p>\n" + AppFunctions().TranslatedMarker);
   EXPECT_TRUE(thread.Finished);
   EXPECT_EQ(thread.ErrorKind, 0);
+}
+
+// A stop in the middle of a text run: the run and the rest of the document
+// stay as they stood (only runs finished before the stop are translated),
+// and the run still ends as a translated one, with the marker.
+TEST_F(HtmlTranslation, AStopInsideATextRunLeavesThatRunAsItStood) {
+  HtmlThread thread;
+  thread.MarkTranslated = true;
+  int reports = 0;
+  thread.OnReport = [&] {
+    if (++reports == 2) thread.Terminate();
+  };
+  EXPECT_EQ(thread.Translate("<i>cat</i> <p>green &amp; dog</p> <b>cat</b>\n<p>dog</p>\n"),
+            "<i>kot</i> <p>green &amp; dog</p> <b>cat</b>\n<p>dog</p>\n" + AppFunctions().TranslatedMarker);
+  EXPECT_EQ(reports, 2);
+  EXPECT_TRUE(thread.Finished);
+  EXPECT_EQ(thread.ErrorKind, 0);
+}
+
+// A failure while a document is translated: error kind 2, the list freed
+// and the run finished.
+TEST_F(HtmlTranslation, AFailureEndsTheRunWithErrorKindTwo) {
+  HtmlThread thread;
+  thread.OnLineProgress = [](TCustomTransThread2&, int, int, int position) {
+    if (position == 2) throw std::runtime_error("broken");
+  };
+  thread.Translate("<p>dog</p>\n<p>cat</p>\n<p>goose</p>\n");
+  EXPECT_EQ(thread.ErrorKind, 2);
+  EXPECT_TRUE(thread.Finishing);
+  EXPECT_TRUE(thread.Finished);
+  EXPECT_EQ(thread.Utterances, nullptr);
+  EXPECT_EQ(thread.FatalException(), nullptr);
 }
 
 // Documents as bytes: text runs read from the declared charset and written

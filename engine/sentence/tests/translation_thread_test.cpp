@@ -183,6 +183,25 @@ TEST_F(TranslationThread, PlainTextKeepsEveryByteOutsideTheWords) {
   EXPECT_EQ(EngineToUtf8(thread.OutputText), thread.Output());
 }
 
+// Words written as they were read keep the characters that the engine text
+// cannot hold or reads as other letters; the words around them are
+// translated as usual.
+TEST_F(TranslationThread, UntranslatedWordsKeepCharactersTheEngineTextLacks) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Москва and my dog.", "Москва and my pies."},
+      {"The dog 中文 sat 🙂.", "The pies 中文 sat 🙂."},
+      {"(Ωμέγα) the \"Ελλάδα\" cat", "(Ωμέγα) the \"Ελλάδα\" kot"},
+      {"Naïve café dog.", "Naïve kawiarnia pies."},
+  };
+  for (const auto& [input, expected] : cases) {
+    SCOPED_TRACE(input);
+    RecordingThread thread;
+    thread.SetInput(input);
+    thread.Run();
+    EXPECT_EQ(thread.Output(), expected);
+  }
+}
+
 TEST_F(TranslationThread, EveryWordWrittenIsReportedWithItsUtterance) {
   RecordingThread thread;
   thread.SetInput("The big house (a green garden) stands.");
