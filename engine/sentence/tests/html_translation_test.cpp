@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/foundations/case_mapping.h"
+#include "engine/foundations/charset_declarations.h"
 #include "engine/foundations/code_pages.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/language_table.h"
@@ -191,6 +192,7 @@ TEST_F(HtmlTranslation, TextRunsAreReadAndWrittenInTheDocumentsCharsets) {
   const std::string meta1250 = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">";
   const std::string metaIso = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-2\">";
   const std::string metaUtf8 = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
+  const std::string xmlIso = "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>";
   struct Case {
     const char* name;
     bool convertInput;
@@ -199,6 +201,7 @@ TEST_F(HtmlTranslation, TextRunsAreReadAndWrittenInTheDocumentsCharsets) {
     bool keepInputCharset;
     std::string input;
     std::string expected;
+    int documentKind = kDocumentHtml;
   };
   const Case cases[] = {
       // The Polish letters of the translation in ISO-8859-2 ("gęś": e-ogonek
@@ -218,6 +221,10 @@ TEST_F(HtmlTranslation, TextRunsAreReadAndWrittenInTheDocumentsCharsets) {
       // their characters are not taken for bytes of the document (U+0105
       // comes out as a-ogonek, 0xB9 in the Windows page).
       {"references", true, false, 0, false, metaIso + "<p>dog &#261;</p>", metaIso + "<p>pies \xB9</p>"},
+      // An XML document: its declaration follows the XML syntax; the text
+      // is read from ISO-8859-2 and the translation written in UTF-8.
+      {"XML", true, true, kCharsetUtf8, false, xmlIso + "<a>\xB6 goose</a>",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xC5\x9B g\xC4\x99\xC5\x9B</a>", kDocumentXml},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,6 +233,7 @@ TEST_F(HtmlTranslation, TextRunsAreReadAndWrittenInTheDocumentsCharsets) {
     thread.ConvertOutput = c.convertOutput;
     thread.OutputCharset = static_cast<std::uint8_t>(c.outputCharset);
     thread.KeepInputCharset = c.keepInputCharset;
+    thread.DocumentKind = static_cast<std::uint8_t>(c.documentKind);
     EXPECT_EQ(thread.TranslateBytes(c.input), c.expected);
   }
 }
