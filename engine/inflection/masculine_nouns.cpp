@@ -234,7 +234,8 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
     rules(lemma, "ia=iemu", dat);
     rules(lemma, "ia=i", F(3, 2));
   } else if (rules(gen, "ego=emu", dat)) {
-  } else if (InAny<kDativeInU>(lemma)) {
+  } else if (InAny<kDativeInU>(lemma) && !(in("<lew>") && WorkingCode == "1")) {
+    // The currency "lew" (code 1) takes -owi: "lewowi".
     rules(gen, "a=u", dat);
     rules(gen, kDativeInUV2Rules, F(3, 2), true);
   } else if (inAny("<człek><kiep><dziad><chłop>"_w)) {

@@ -226,6 +226,10 @@ TEST(MasculineDeclension, InanimateHardStems) {
       {"stół *1",
        "nom=stół gen=stoła dat=stołowi acc=stół ins=stołem loc=stole voc=stole"
        " pnom=stoły pgen=stołów pdat=stołom pacc=stoły pins=stołami ploc=stołach pvoc=stoły"},
+      // The currency "lew" keeps its e and takes -owi, unlike the animal.
+      {"lew *1",
+       "nom=lew gen=lewa dat=lewowi acc=lew ins=lewem loc=lewie voc=lewie"
+       " pnom=lewy pgen=lewów pdat=lewom pacc=lewy pins=lewami ploc=lewach pvoc=lewy"},
       {"dom *11",
        "nom=dom gen=domu dat=domowi acc=dom ins=domem loc=domu voc=domu"
        " pnom=domy pgen=domów pdat=domom pacc=domy pins=domami ploc=domach pvoc=domy"},
