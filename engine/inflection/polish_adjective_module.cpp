@@ -294,6 +294,9 @@ bool TOdmianaPolskiPrzymiotnik::Generate() {
     // The adverb.
     if (CommaListValue(lemma, kAdverbLookup, value)) {
       set(adj::adv, value);
+    } else if (lemma == "wielki") {
+      // The rules would give "wielko".
+      set(adj::adv, "wielce");
     } else {
       if (Rule(lemma, kAdverbRules, value)) FormAt(adj::adv, 0, 1) = value;
       if (Rule(lemma, kAdverbRulesV2, value)) FormAt(adj::adv, 0, 2) = value;

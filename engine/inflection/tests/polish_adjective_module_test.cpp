@@ -107,7 +107,14 @@ TEST(AdjectiveDeclension, VelarStems) {
        " nnom=wielkie ngen=wielkiego ndat=wielkiemu nacc=wielkie nins=wielkim nloc=wielkim nvoc=wielkie"
        " pznom=wielcy pzgen=wielkich pzdat=wielkim pzacc=wielkich pzins=wielkimi pzloc=wielkich pzvoc=wielcy"
        " pnznom=wielkie pnzgen=wielkich pnzdat=wielkim pnzacc=wielkie pnzins=wielkimi pnzloc=wielkich pnzvoc=wielkie"
-       " adv=wielko"},
+       " adv=wielce"},
+      {"krótki *5",
+       "mnom=krótki mgen=krótkiego mdat=krótkiemu mzacc=krótkiego mnzacc=krótki mins=krótkim mloc=krótkim mvoc=krótki"
+       " fnom=krótka fgen=krótkiej fdat=krótkiej facc=krótką fins=krótką floc=krótkiej fvoc=krótka"
+       " nnom=krótkie ngen=krótkiego ndat=krótkiemu nacc=krótkie nins=krótkim nloc=krótkim nvoc=krótkie"
+       " pznom=krótcy pzgen=krótkich pzdat=krótkim pzacc=krótkich pzins=krótkimi pzloc=krótkich pzvoc=krótcy"
+       " pnznom=krótkie pnzgen=krótkich pnzdat=krótkim pnzacc=krótkie pnzins=krótkimi pnzloc=krótkich pnzvoc=krótkie"
+       " adv=krótko"},
   };
   ExpectParadigms(cases);
 }
