@@ -304,7 +304,9 @@ void TOdmianaPolskiRzeczownik::DeclineAdjectivalPlural() {
     else if (lemma == "święci"_w) s = "święt"_w;
     else if (lemma == "źli"_w) s = "zł"_w;
     else if (lemma == "weseli") s = "wesoł"_w;
-    else Rules(lemma, kAdjectivalPluralStemRules, s);
+    // The virile plural softened the stem's last consonants: młodzi - młodych,
+    // bogaci - bogatych, tłuści - tłustych, dorośli - dorosłych.
+    else if (!Rules(lemma, "ści=st,śli=sł,dzi=d,ci=t"_w, s)) Rules(lemma, kAdjectivalPluralStemRules, s);
     fill(s, "ych", "ym", "ymi", true);
   } else if (EndsWithAnyOf(lemma, "scy,ocy", false) || lemma == "swoi") {
     Rules(lemma, "swoi=swo,scy=sk,ocy=ok", s);

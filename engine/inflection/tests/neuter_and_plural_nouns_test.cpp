@@ -198,6 +198,17 @@ TEST(PluralOnlyNouns, Paradigms) {
       {"starsi", "405",
        "pnom=starsi pgen=starszych pdat=starszym pacc=starszych pins=starszymi ploc=starszych "
        "pvoc=starsi"},
+      {"młodzi", "405",
+       "pnom=młodzi pgen=młodych pdat=młodym pacc=młodych pins=młodymi ploc=młodych pvoc=młodzi"},
+      {"bogaci", "405",
+       "pnom=bogaci pgen=bogatych pdat=bogatym pacc=bogatych pins=bogatymi ploc=bogatych pvoc=bogaci"},
+      {"tłuści", "405",
+       "pnom=tłuści pgen=tłustych pdat=tłustym pacc=tłustych pins=tłustymi ploc=tłustych pvoc=tłuści"},
+      {"dorośli", "405",
+       "pnom=dorośli pgen=dorosłych pdat=dorosłym pacc=dorosłych pins=dorosłymi ploc=dorosłych "
+       "pvoc=dorośli"},
+      {"zmarli", "405",
+       "pnom=zmarli pgen=zmarłych pdat=zmarłym pacc=zmarłych pins=zmarłymi ploc=zmarłych pvoc=zmarli"},
       {"chorzy", "405",
        "pnom=chorzy pgen=chorych pdat=chorym pacc=chorych pins=chorymi ploc=chorych pvoc=chorzy"},
       {"bliscy", "405",
