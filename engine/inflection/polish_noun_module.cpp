@@ -172,6 +172,13 @@ void TOdmianaPolskiRzeczownik::DeclineProperName(std::string_view name, int kind
     F(6) = F(3);
     return;
   }
+  if (EndsWithAnyOf(n, "ski,cki,dzki", false)) {
+    // A surname in -ski, -cki, -dzki declines as an adjective.
+    F(2) = F(4) = n + "ego";
+    F(3) = n + "emu";
+    F(5) = F(6) = n + "m";
+    return;
+  }
   if (EndsWith(n, "y", false)) {
     if (IsVowel(beforeLast)) {
       F(2) = n + "a";

@@ -147,6 +147,9 @@ TEST(NounModule, ProperNamesWithTheNameFlag) {
       {"Anna *2", "nom=Anna gen=Anny dat=Annie acc=Annę ins=Anną loc=Annie voc=Anna"},
       {"Kennedy *0",
        "nom=Kennedy gen=Kennedy'ego dat=Kennedy'emu acc=Kennedy'ego ins=Kennedym loc=Kennedym voc=Kennedy"},
+      // Surnames in -ski, -cki, -dzki decline as adjectives.
+      {"Kowalski *0",
+       "nom=Kowalski gen=Kowalskiego dat=Kowalskiemu acc=Kowalskiego ins=Kowalskim loc=Kowalskim voc=Kowalski"},
       // A class other than 0 and 3 keeps the name in every case.
       {"Maria *4", "nom=Maria gen=Maria dat=Maria acc=Maria ins=Maria loc=Maria voc=Maria"},
       // A final full stop counts as a consonant.
@@ -184,6 +187,12 @@ TEST(NounModule, DeclineUnknownName) {
       {"Walker", 0, 6, "Walkerze"},
       {"Mort", 0, 6, "Morcie"},
       {"Hugo", 0, 2, "Hugo"},
+      {"Kowalski", 0, 2, "Kowalskiego"},
+      {"Kowalski", 0, 3, "Kowalskiemu"},
+      {"Zieliński", 0, 4, "Zielińskiego"},
+      {"Nowicki", 0, 5, "Nowickim"},
+      {"Radzki", 0, 6, "Radzkim"},
+      {"Kowalski", 0, 7, "Kowalski"},
       {"Jr.", 0, 2, "Jr."},
       {"Brown", 0, 9, "Brown"},
       {"Anna", 3, 2, "Anny"},
