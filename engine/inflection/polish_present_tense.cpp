@@ -387,7 +387,8 @@ void OtherPersons(VerbSteps& s) {
       s.Set(p5, v, third + "cie");
     }
   }
-  if (s.OneOf(kDacWords)) {
+  // "przydać" conjugates as "dać" too (przydadzą), though the list lacks it.
+  if (s.OneOf(kDacWords) || s.Is("przydać"_w)) {
     s.Rule("ać=adzą"_w, p6, 1);
   } else if (s.Ends("wiedzieć"_w)) {
     s.Rule("wiedzieć=wiedzą"_w, p6, 1);

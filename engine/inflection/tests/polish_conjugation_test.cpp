@@ -174,6 +174,7 @@ TEST(PolishPresentTense, EveryPatternGivesTheSixPersons) {
       {"czytać", "8", "czytam czytasz czyta czytamy czytacie czytają"},
       {"gwizdać", "8", "gwiżdżę gwiżdżesz gwiżdże gwiżdżemy gwiżdżecie gwiżdżą"},
       {"dać", "8", "dam dasz da damy dacie dadzą"},
+      {"przydać", "9", "przydam przydasz przyda przydamy przydacie przydadzą"},
       {"przepasać", "8", "przepasam przepasasz przepasa przepasamy przepasacie przepasają"},
       {"przepasać", "9", "przepaszę przepaszesz przepasze przepaszemy przepaszecie przepaszą"},
       {"ssać", "8", "ssę ssiesz ssie ssiemy ssiecie ssą"},
