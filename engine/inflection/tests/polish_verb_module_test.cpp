@@ -169,6 +169,18 @@ TEST_F(PolishVerbModule, InflectVerbPicksTheForm) {
       {"robić", "8", {.genderClass = 3, .verbForm = 71, .person = 6}, "niech Panie robią"},
       {"robić", "8", {.verbForm = 71, .person = 10}, "niech Państwo robią"},
       {"robić", "8", {.verbForm = 71, .person = 2}, "rób"},
+      // The verbal noun, declined as a neuter noun.
+      {"robić", "8", {.verbForm = 9, .caseNumber = 2}, "robienia"},
+      {"robić", "8", {.verbForm = 9, .caseNumber = 6}, "robieniu"},
+      {"robić", "8", {.verbForm = 9, .caseNumber = 5}, "robieniem"},
+      {"robić", "8", {.number = 2, .verbForm = 9, .caseNumber = 2}, "robień"},
+      {"zrobić", "9", {.verbForm = 9, .caseNumber = 3}, "zrobieniu"},
+      {"czytać", "8", {.verbForm = 9, .caseNumber = 5}, "czytaniem"},
+      {"pisać", "8", {.verbForm = 9, .caseNumber = 2}, "pisania"},
+      {"myć", "8", {.verbForm = 9, .caseNumber = 2}, "mycia"},
+      {"nieść", "8", {.verbForm = 9, .caseNumber = 6}, "niesieniu"},
+      {"wziąć", "9", {.verbForm = 9, .caseNumber = 2}, "wzięcia"},
+      {"kochać", "8", {.number = 2, .verbForm = 9, .caseNumber = 2}, "kochań"},
       // "który" forms agree with the antecedent.
       {"robić", "8", {.gender = 0, .number = 2, .verbForm = 69}, "którzy robili"},
       {"robić", "8", {.gender = 1, .number = 2, .verbForm = 69}, "które robiły"},
@@ -201,7 +213,8 @@ TEST_F(PolishVerbModule, InflectVerbPicksTheForm) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Inflect(c.lemma, c.code, c.f), c.expected)
-        << c.lemma << " *" << c.code << " form " << c.f.verbForm << " person " << c.f.person;
+        << c.lemma << " *" << c.code << " form " << c.f.verbForm << " person " << c.f.person << " case "
+        << c.f.caseNumber << " number " << c.f.number;
 }
 
 TEST_F(PolishVerbModule, GenderRowOfTheLastCall) {
@@ -275,6 +288,10 @@ TEST_F(PolishVerbModule, ExportListsFormsWithCodesAndTheNestedParadigms) {
   };
   EXPECT_TRUE(starts("robiącego"_w));
   EXPECT_TRUE(starts("robionej"_w));
+  // So is the verbal noun, by the noun module.
+  EXPECT_TRUE(starts("robienia"_w));
+  EXPECT_TRUE(starts("robieniu"_w));
+  EXPECT_TRUE(starts("robieniem"_w));
 }
 
 }  // namespace
