@@ -19,6 +19,7 @@
 #include "engine/foundations/text_scanning.h"
 #include "engine/inflection/english_form_generator.h"
 #include "engine/inflection/entry_inflection.h"
+#include "engine/sentence/target_rendering_data.h"
 #include "engine/sentence/utterance_base.h"
 #include "engine/sentence/word_base.h"
 #include "engine/sentence/word_group.h"
@@ -80,12 +81,6 @@ inline constexpr int CaseNotLinked = 27;
 inline constexpr int kNessOption = 30;
 // The word's option that asks the Polish adjective for its adverb.
 inline constexpr int kAdjectiveOption = 28;
-
-// Polish forms of "ty" and "wy" written with a capital when the setting asks.
-constexpr std::string_view kAddressForms =
-    "<ty><ciebie><tobą><tobie><ci><Ciebie><Tobą><Tobie><Ci><cię><twój><twojego><twojemu><twoim><twoje>"
-    "<twoich><wy><was><wam><wami><Wy><Was><Wam><Wami><wasz><waszego><waszemu><waszym><wasze><waszych>"
-    "<waszymi>"_w;
 
 // The Polish forms of address inserted after "niech".
 constexpr std::array<std::string_view, 5> kPolishAddress{"Pan "_w, "Pani "_w, "Panowie "_w, "Panie "_w,
@@ -351,7 +346,8 @@ void WordRenderer::Adjust() {
     if (person_ == 3 && subjectNumberGroup.Number <= 1 && subjectNumberGroup.TargetNumber == 2) {
       person_ = 6;
     } else if (person_ == 6 && subjectNumberGroup.Number == 2 && subjectNumberGroup.TargetNumber == 1 &&
-               IsInAngleList(list_.GetWord(subjectWord)->BaseForm, "<police><crew><dozen><party>", false, false)) {
+               IsInAngleList(list_.GetWord(subjectWord)->BaseForm, RenderWords(RenderList::CollectiveNouns), false,
+                             false)) {
       person_ = 3;
     }
   }
@@ -436,8 +432,8 @@ std::string WordRenderer::RenderEnglish() {
     while (p >= 0 && list_.GetWord(p)->WordClass == word_class::Adverb) --p;
     if (p >= 0) {
       const std::string previous = list_.RenderWord(p, 0, -1);
-      if (IsInAngleList(previous, "<will><would><shall>", false, false) ||
-          HasWordOf(previous, "<can><cannot><may><must><could><might><should><let>") ||
+      if (IsInAngleList(previous, RenderWords(RenderList::FutureModals), false, false) ||
+          HasWordOf(previous, RenderWords(RenderList::Modals)) ||
           (HasWordOf(previous, "<need>") && HasWordOf(previous, "<not>")))
         verbForm_ = 98;
     }
@@ -514,7 +510,7 @@ std::string WordRenderer::RenderItems() {
         }
       }
     } else if (target_ == kLangFrench && negated_ && w_.HasFeature(bit::FrenchVerbForm) && verbForm_ > 0 &&
-               IsInAngleList(words, "<on peut><il faut><on voit><on entend>", false, false)) {
+               IsInAngleList(words, RenderWords(RenderList::FrenchModalPhrases), false, false)) {
       result = "ne ";
     }
     return result + words;
@@ -539,13 +535,13 @@ std::string WordRenderer::RenderItems() {
         if (itemCase <= 1) itemCase = 6;
       } else if (w_.Text == "sie2" && gender_ >= 0) {
         item = "one *51";
-      } else if (item == "wszystkie *51"_w && w_.TextIsOneOf("<alle><aller><sämtlich><sämtliche>"_w, false, false)) {
+      } else if (item == "wszystkie *51"_w && w_.TextIsOneOf(RenderWords(RenderList::GermanAllWords), false, false)) {
         item = "wszystek *52";
       } else if (prepositionBefore_ && case_ > 1 &&
-                 (w_.TextIsOneOf("<sie><Sie>", false, true) || w_.Text == "ihr6")) {
-        if (IsInAngleList(item, "<jej *51><jej><ją *51><ją>"_w, false, false))
+                 (w_.TextIsOneOf(RenderWords(RenderList::GermanSiePronouns), false, true) || w_.Text == "ihr6")) {
+        if (IsInAngleList(item, RenderWords(RenderList::GermanHerForms), false, false))
           item = "ona *51";
-        else if (IsInAngleList(item, "<ich *51><ich>", false, false))
+        else if (IsInAngleList(item, RenderWords(RenderList::GermanTheirForms), false, false))
           item = "oni *51";
       }
       SplitAtAsterisk(item, lemma, code, true);
@@ -625,7 +621,8 @@ std::string WordRenderer::RenderItems() {
       std::string stressed;
       if (CommaListValue(form, "mi=mnie,ci=tobie,mu=jemu", stressed)) form = stressed;
     }
-    if (settings.PlTyWyZWielkiejXxPl && IsInAngleList(form, kAddressForms, false, false) && !form.empty())
+    if (settings.PlTyWyZWielkiejXxPl && !form.empty() &&
+        IsInAngleList(form, RenderWords(RenderList::AddressForms), false, false))
       form[0] = UpCaseChar1250(form[0]);
     result += form + " ";
   }
@@ -666,13 +663,13 @@ void WordRenderer::Finish(std::string& result, bool ready) {
     const TCustomWypGrupa& own = GroupOf(k_);
     const std::string token = result.substr(0, result.find(' '));
     if (IsRealGroup(own) && w_.IsFirstOutputInGroup(true) && own.Definiteness > 0 &&
-        !IsInAngleList(token, "<a><an><the>", false, false)) {
+        !IsInAngleList(token, RenderWords(RenderList::Articles), false, false)) {
       if (own.Definiteness == 1) {
         alt_.Article = "the";
-      } else if (IsInAngleList(token, "<hour><honour>", false, false)) {
+      } else if (IsInAngleList(token, RenderWords(RenderList::AnWords), false, false)) {
         alt_.Article = "an";
       } else if (!token.empty() && std::string_view("aeiou\xE9").find(token.front()) != std::string_view::npos &&
-                 !IsInAngleList(token, "<union><university>", false, false)) {
+                 !IsInAngleList(token, RenderWords(RenderList::AWords), false, false)) {
         alt_.Article = "an";
       } else {
         alt_.Article = "a";
@@ -727,7 +724,8 @@ std::string RenderUntranslated(TCustomWypSlowa& list, int k, int through) {
   const int style = w.CapitalisationStyle();
   if (style != 2) result = ApplyCaseStyle(result, style, false);
   w.OutputLanguage = w.SourceLanguage;
-  if (w.RenderingDone != 0 || IsInAngleList(result, "<,><-><..>", false, false)) return result;
+  if (w.RenderingDone != 0 || IsInAngleList(result, RenderWords(RenderList::KeptPunctuation), false, false))
+    return result;
 
   const TTransUstawienia& settings = Settings();
   if (list.SourceLanguage == kLangRussian) {
@@ -775,9 +773,9 @@ std::string TCustomWypSlowa::RenderWord(int k, int j, int t) {
     return result;
   }
 
-  if (count == 0) return RenderUntranslated(*this, k, t);
-  // An alternative index out of range (no current alternative) writes nothing.
-  if (j != 0) return {};
+  // No alternative to render (none at all, or an index out of range): the
+  // word's working text.
+  if (count == 0 || j != 0) return RenderUntranslated(*this, k, t);
   TTlumaczenie& alternative = w.Alternatives.GetItem(0);
   if (alternative.ReadyText.empty() && !HasItems(alternative)) return {};
 

@@ -404,7 +404,8 @@ TEST_F(OutputText, AllRenderingsOrOneAlternative) {
   Settings().TrybPracy = 3;
   EXPECT_EQ(word.OutputText(1), "Dom");
   EXPECT_EQ(word.OutputText(2), "budynek");
-  EXPECT_EQ(word.OutputText(5), "");
+  // An index that names no alternative: the rendering writes the working text.
+  EXPECT_EQ(word.OutputText(5), "house");
   // Without alternatives the working text.
   word.Alternatives.Clear();
   EXPECT_EQ(word.OutputText(0), "house");

@@ -37,8 +37,9 @@ class RenderSettingsGuard {
 
  private:
   struct Saved {
-    std::uint8_t mode, youPl, sie, ruUnknown, ruVerbatim, toRuUnknown, toRuVerbatim, ruImperative, plRuImperative;
-    bool prosze, capitalTy;
+    std::uint8_t mode, youPl, sie, ruUnknown, ruVerbatim, toRuUnknown, toRuVerbatim, ruImperative, plRuImperative,
+        ruFuture;
+    bool prosze, capitalTy, itSubjectMasculine, itTuMasculine;
     std::int32_t english;
   };
   static Saved Take() {
@@ -52,8 +53,11 @@ class RenderSettingsGuard {
             s.XxRuKonwersjaNietlumaczonych,
             s.RusGramTrybRozkazujacy,
             s.PlTrybRozkazujacyPlRu,
+            s.RusGramCzasPrzyszly,
             s.PlImperativProszeXxPl,
             s.PlTyWyZWielkiejXxPl,
+            s.ItPodmiotMeski,
+            s.ItZaimekTuMeski,
             s.EnTekstWyjsciowy};
   }
   static void Put(const Saved& v) {
@@ -67,8 +71,11 @@ class RenderSettingsGuard {
     s.XxRuKonwersjaNietlumaczonych = v.toRuVerbatim;
     s.RusGramTrybRozkazujacy = v.ruImperative;
     s.PlTrybRozkazujacyPlRu = v.plRuImperative;
+    s.RusGramCzasPrzyszly = v.ruFuture;
     s.PlImperativProszeXxPl = v.prosze;
     s.PlTyWyZWielkiejXxPl = v.capitalTy;
+    s.ItPodmiotMeski = v.itSubjectMasculine;
+    s.ItZaimekTuMeski = v.itTuMasculine;
     s.EnTekstWyjsciowy = v.english;
   }
   Saved saved_;
@@ -564,6 +571,81 @@ const std::vector<RenderCase>& CategoryCases() {
          return i;
        },
        "went"},
+      {"English: case from the word", kLangPolish, kLangEnglish,
+       [](Sentence& s) { s.Word({.text = "jego", .cls = kPronoun}, {"he *03"}).Case = 4; return 0; }, "him"},
+      {"English: case from the group's target case", kLangPolish, kLangEnglish,
+       [](Sentence& s) {
+         s.Word({.text = "jego", .cls = kPronoun}, {"he *03"});
+         s.Group(0, 0, kNounGroup, 11).TargetCase = 4;
+         return 0;
+       },
+       "him"},
+      {"English: gender from the word's target gender", kLangPolish, kLangEnglish,
+       [](Sentence& s) {
+         const int i = Verb(s, "wash *8 oneself", 2, 3);
+         s.At(i).TargetGender = 3;
+         return i;
+       },
+       "washed herself"},
+      {"English: the alternative's gender before the word's", kLangPolish, kLangEnglish,
+       [](Sentence& s) {
+         const int i = Verb(s, "wash *8 oneself", 2, 3);
+         s.At(i).TargetGender = 3;
+         s.At(i).Alternatives.GetItem(0).MeaningAttributes[4] = 0;
+         return i;
+       },
+       "washed himself"},
+      {"English: gender from the clause subject's gender class", kLangPolish, kLangEnglish,
+       [](Sentence& s) {
+         s.Word({.text = "ona", .cls = kPronoun}, {"she *03"});
+         s.Group(0, 0, kNounGroup, kSubjectKind).TargetGender = 3;
+         const int i = Verb(s, "wash *8 oneself", 2, 3);
+         s.At(i).IncludeFeature(125);
+         return i;
+       },
+       "washed herself"},
+      {"English: person from the clause subject", kLangPolish, kLangEnglish,
+       [](Sentence& s) {
+         s.Word({.text = "ona", .cls = kPronoun}, {"she *03"});
+         s.Group(0, 0, kNounGroup, kSubjectKind).TargetPersonNumberCode = 3;
+         return Verb(s, "go *8", 1, 0);
+       },
+       "goes"},
+      {"English: the alternative's person before the word's", kLangPolish, kLangEnglish,
+       [](Sentence& s) {
+         const int i = Verb(s, "go *8", 1, 3);
+         s.At(i).Alternatives.GetItem(0).MeaningAttributes[0] = 1;
+         return i;
+       },
+       "go"},
+      {"English: number from the group's target number", kLangPolish, kLangEnglish,
+       [](Sentence& s) {
+         s.Word({.text = "kot", .cls = kNoun}, {"cat *1"});
+         s.Group(0, 0, kNounGroup, 11).TargetNumber = 2;
+         return 0;
+       },
+       "cats"},
+      {"English: the verb form of the tense source's group", kLangPolish, kLangEnglish,
+       [](Sentence& s) {
+         const int i = Verb(s, "go *8", -1, 3);
+         s.Group(i, i, kVerbGroup, 30).TargetVerbCode = 2;
+         return i;
+       },
+       "went"},
+      {"English: a passive group kind", kLangPolish, kLangEnglish,
+       [](Sentence& s) {
+         const int i = Verb(s, "see *8", 2, 3);
+         s.Group(i, i, kVerbGroup, 37);
+         return i;
+       },
+       "was seen"},
+      {"English: the alternative's tense mapped", kLangPolish, kLangEnglish,
+       [](Sentence& s) {
+         const int i = Verb(s, "go *8", -1, 3);
+         s.At(i).Alternatives.GetItem(0).EngineValue = 2;
+         return i;
+       },
+       "went"},
       {"English: a bare infinitive after can", kLangPolish, kLangEnglish,
        [](Sentence& s) {
          Verb(s, "can *8", 1, 1);
@@ -676,12 +758,15 @@ TEST_F(TargetRendering, AnotherAlternativeLeavesTheChoiceAsItWas) {
   EXPECT_EQ(w.Alternatives.GetItem(2).Article, "x");
 }
 
-TEST_F(TargetRendering, HiddenWordsAndMissingAlternativesWriteNothing) {
+TEST_F(TargetRendering, HiddenWordsWriteNothingAndMissingAlternativesTheWorkingText) {
   Sentence s(kLangEnglish, kLangPolish);
   TCustomWypSlowo& w = s.Word({.text = "house", .cls = kNoun}, {"dom *11"});
   Sentence::AddAlternative(w, {"budynek *11"});
-  EXPECT_EQ(s.Render(0, 3), "");
-  EXPECT_EQ(s.Render(0, -1), "");
+  // An index that names no alternative writes the word's own text.
+  EXPECT_EQ(s.Render(0, 3), "house");
+  EXPECT_EQ(s.Render(0, -1), "house");
+  EXPECT_EQ(w.OutputLanguage, kLangEnglish);
+  EXPECT_EQ(w.CurrentAlternative, 0);
   w.OutputFlag = 0;
   for (int j = -1; j <= 2; ++j) EXPECT_EQ(s.Render(0, j), "") << j;
   EXPECT_EQ(w.Alternatives.GetItem(0).EquivalentLines[0], "dom *11");
@@ -813,6 +898,191 @@ TEST_F(TargetRendering, PolishNegationAndFormsOfAddress) {
          return i;
        },
        "niech zrobi"},
+  };
+  for (const Case& c : cases) {
+    RenderSettingsGuard caseGuard;
+    Sentence s(c.source, kLangPolish);
+    const int i = c.build(s);
+    EXPECT_EQ(EngineToUtf8(s.Render(i)), c.expected) << c.name;
+  }
+}
+
+// --- The item rules of a Polish target and the settings of the sources ---
+
+TEST_F(TargetRendering, PolishItemRulesAndSourceSettings) {
+  struct Case {
+    const char* name;
+    int source;
+    std::function<int(Sentence&)> build;
+    const char* expected;
+  } cases[] = {
+      // A Russian imperative by the setting.
+      {"Russian imperative 1: niech Pani", kLangRussian,
+       [](Sentence& s) {
+         Settings().RusGramTrybRozkazujacy = 1;
+         return Verb(s, "zrobić *9", 5, 5);
+       },
+       "niech Pani zrobi"},
+      {"Russian imperative 4: niech Państwo", kLangRussian,
+       [](Sentence& s) {
+         Settings().RusGramTrybRozkazujacy = 4;
+         return Verb(s, "zrobić *9", 5, 5);
+       },
+       "niech Państwo zrobią"},
+      {"Russian imperative 5: proszę", kLangRussian,
+       [](Sentence& s) {
+         Settings().RusGramTrybRozkazujacy = 5;
+         return Verb(s, "zrobić *9", 5, 5);
+       },
+       "proszę zrobić"},
+      {"Russian imperative 6: the second person singular", kLangRussian,
+       [](Sentence& s) {
+         Settings().RusGramTrybRozkazujacy = 6;
+         return Verb(s, "zrobić *9", 5, 5);
+       },
+       "zrób"},
+      {"proszę is not written with feature 209", kLangEnglish,
+       [](Sentence& s) {
+         Settings().PlImperativProszeXxPl = true;
+         const int i = Verb(s, "zrobić *9", 55, 2);
+         s.At(i).IncludeFeature(209);
+         return i;
+       },
+       "zrobić"},
+      {"Russian future by the setting", kLangRussian,
+       [](Sentence& s) {
+         Settings().RusGramCzasPrzyszly = 1;
+         const int i = Verb(s, "robić *8", 3, 3);
+         s.At(i).GenderClass = 3;
+         return i;
+       },
+       "będzie robiła"},
+      {"Russian future without the setting", kLangRussian,
+       [](Sentence& s) {
+         const int i = Verb(s, "robić *8", 3, 3);
+         s.At(i).GenderClass = 3;
+         return i;
+       },
+       "będzie robić"},
+      // German pronouns.
+      {"German denen: który in the locative", kLangGerman,
+       [](Sentence& s) {
+         TCustomWypSlowo& w = s.Word({.text = "denen", .cls = kPronoun}, {"ten *52"});
+         w.TargetNumber = 2;
+         return 0;
+       },
+       "których"},
+      {"German sie2 with a gender: one", kLangGerman,
+       [](Sentence& s) { s.Word({.text = "sie2", .cls = kPronoun}, {"ona *51"}).TargetGender = 3; return 0; }, "one"},
+      {"German alle: wszyscy", kLangGerman,
+       [](Sentence& s) {
+         TCustomWypSlowo& w = s.Word({.text = "alle", .cls = kPronoun}, {"wszystkie *51"});
+         w.TargetNumber = 2;
+         w.TargetGender = 0;
+         return 0;
+       },
+       "wszyscy"},
+      {"German sie after a preposition: nią", kLangGerman,
+       [](Sentence& s) {
+         s.Word({.text = "für", .cls = kPreposition}, {"za *75"});
+         s.Word({.text = "sie", .cls = kPronoun}, {"ją *51"}).Case = 4;
+         return 1;
+       },
+       "nią"},
+      {"German sie without a preposition keeps its form", kLangGerman,
+       [](Sentence& s) {
+         s.Word({.text = "sehe", .cls = kVerb}, {"widzieć *8"});
+         s.Word({.text = "sie", .cls = kPronoun}, {"ją *51"}).Case = 4;
+         return 1;
+       },
+       "ją"},
+      // Items.
+      {"a second się is dropped", kLangEnglish, [](Sentence& s) { return Verb(s, "myć *8|się|się", 1, 1); },
+       "myję się"},
+      {"wszystko in the plural: wszystkie", kLangEnglish,
+       [](Sentence& s) { s.Word({.text = "all", .cls = kPronoun}, {"wszystko *51"}).TargetNumber = 2; return 0; },
+       "wszystkie"},
+      {"an item of code 55 in the instrumental of the gender class", kLangEnglish,
+       [](Sentence& s) {
+         const int i = Verb(s, "być *8|zmęczony *55", 27, 0);
+         s.At(i).GenderClass = 3;
+         return i;
+       },
+       "być zmęczoną"},
+      {"an item of code 55 in the nominative after a present verb", kLangEnglish,
+       [](Sentence& s) {
+         const int i = Verb(s, "być *8|zmęczony *55", 1, 3);
+         s.At(i).GenderClass = 3;
+         return i;
+       },
+       "jest zmęczona"},
+      // Inflection flags.
+      {"after a verb ending with a preposition", kLangEnglish,
+       [](Sentence& s) {
+         s.Word({.text = "look", .cls = kVerb}, {"patrzeć *8", "na"}).AlternativeFlags = 1;
+         s.Word({.text = "her", .cls = kPronoun}, {"ona *51"}).Case = 4;
+         return 1;
+       },
+       "nią"},
+      {"hers after a preposition keeps the plain form", kLangEnglish,
+       [](Sentence& s) {
+         s.Word({.text = "of", .cls = kPreposition}, {"od *75"});
+         s.Word({.text = "hers", .cls = kPronoun}, {"ona *51"}).Case = 2;
+         return 1;
+       },
+       "jej"},
+      // Person and case adjustments.
+      {"person by the verb number with feature 99", kLangEnglish,
+       [](Sentence& s) {
+         const int i = Verb(s, "robić *8", 1, 0);
+         s.At(i).VerbNumber = 2;
+         s.At(i).GenderClass = 0;
+         s.At(i).IncludeFeature(99);
+         return i;
+       },
+       "robią"},
+      {"a predicative of a counted subject: the genitive by group kind 17", kLangEnglish,
+       [](Sentence& s) {
+         FiveCats(s);
+         Verb(s, "być *8", 1, 6);
+         TCustomWypSlowo& black = s.Word({.text = "black", .cls = kAdjective}, {"czarny *5"});
+         black.Number = 2;
+         black.Case = 1;
+         s.Group(3, 3, kNounGroup, 17);
+         return 3;
+       },
+       "czarnych"},
+      {"the same predicative in another group kind", kLangEnglish,
+       [](Sentence& s) {
+         FiveCats(s);
+         Verb(s, "być *8", 1, 6);
+         TCustomWypSlowo& black = s.Word({.text = "black", .cls = kAdjective}, {"czarny *5"});
+         black.Number = 2;
+         black.Case = 1;
+         s.Group(3, 3, kNounGroup, 11);
+         return 3;
+       },
+       "czarne"},
+      {"feature 128: the subject's count governs the word", kLangEnglish,
+       [](Sentence& s) {
+         FiveCats(s);
+         Verb(s, "być *8", 1, 6);
+         TCustomWypSlowo& black = s.Word({.text = "black", .cls = kAdjective, .features = {128}}, {"czarny *5"});
+         black.Number = 2;
+         black.Case = 1;
+         s.Group(3, 3, kNounGroup, 11);
+         return 3;
+       },
+       "czarnych"},
+      // The gender class of an Italian first person.
+      {"Italian io: feminine by the setting", kLangItalian,
+       [](Sentence& s) {
+         Settings().ItPodmiotMeski = false;
+         return Verb(s, "zrobić *9", 2, 1);
+       },
+       "zrobiłam"},
+      {"Italian io: masculine by default", kLangItalian, [](Sentence& s) { return Verb(s, "zrobić *9", 2, 1); },
+       "zrobiłem"},
   };
   for (const Case& c : cases) {
     RenderSettingsGuard caseGuard;
