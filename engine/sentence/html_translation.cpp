@@ -252,7 +252,8 @@ std::u16string TTransThreadHTML::CopyMarkup(std::u16string_view markup) const {
 
 void TTransThreadHTML::ReportWord() {
   if (ReportWordList == nullptr || CurrentWord == nullptr || CurrentWord->RenderingDone == 0) return;
-  const std::string output = TrimBlanks(CurrentWord->CurrentOutputText());
+  // The text the thread wrote: it holds what the post-steps changed.
+  const std::string output = TrimBlanks(CurrentWord->StoredOutputText);
   if (output.empty()) return;
   const std::vector<std::string> pieces = BlankSeparatedParts(output);
   if (pieces.empty()) return;

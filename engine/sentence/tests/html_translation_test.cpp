@@ -262,6 +262,20 @@ TEST_F(HtmlTranslation, EveryPieceOfATranslatedWordIsReportedWithItsNeighbours) 
   EXPECT_EQ(utf8(outputs), expectedOutputs);
 }
 
+TEST_F(HtmlTranslation, TheReportHoldsTheTextAsWrittenAfterThePostSteps) {
+  HtmlThread thread;
+  std::vector<std::string> words, contexts, sources, outputs;
+  thread.ReportWordList = &words;
+  thread.ReportContexts = &contexts;
+  thread.ReportSources = &sources;
+  thread.ReportOutputs = &outputs;
+  EXPECT_EQ(thread.Translate("<p>within Tuesday</p>"), "<p>we wtorek</p>");
+  ASSERT_EQ(words.size(), 2u);
+  EXPECT_EQ(words[0], "we");
+  EXPECT_EQ(contexts[0], ",wtorek");
+  EXPECT_EQ(contexts[1], "we,");
+}
+
 TEST_F(HtmlTranslation, WithoutReportListsOrReportsNothingIsReported) {
   HtmlThread thread;
   std::vector<std::string> words;
