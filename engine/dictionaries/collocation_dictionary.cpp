@@ -13,19 +13,6 @@ namespace vrk {
 
 namespace {
 
-// The words of a text separated by single blanks.
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
-    const std::size_t start = i;
-    while (i < text.size() && text[i] != ' ') ++i;
-    if (i > start) words.emplace_back(text.substr(start, i - start));
-  }
-  return words;
-}
-
 std::string JoinWords(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
   std::string text;
   for (std::size_t i = from; i < to; ++i) text += (text.empty() ? "" : " ") + words[i];
@@ -77,7 +64,7 @@ std::string NormaliseCollocationLine(std::string_view line) {
       if (comma == std::string::npos) break;
       from = comma + 1;
     }
-    const std::vector<std::string> first = Words(alternatives.front());
+    const std::vector<std::string> first = BlankSeparatedWords(alternatives.front());
     if (first.size() > 1) {
       // Words that every alternative begins with move into the prefix;
       // otherwise words that every alternative ends with move into the tail.

@@ -33,6 +33,17 @@ std::string Trim(std::string_view text) { return TrimSet(text, kTrimmed); }
 std::string TrimLeft(std::string_view text) { return TrimLeftSet(text, kTrimmed); }
 std::string TrimRight(std::string_view text) { return TrimRightSet(text, kTrimmed); }
 
+std::vector<std::string> BlankSeparatedWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t end = std::min(text.find(' ', i), text.size());
+    if (end > i) words.emplace_back(text.substr(i, end - i));
+    i = end + 1;
+  }
+  return words;
+}
+
 bool FindSetChar(std::string_view text, int& pos, const CharSet& set, bool backward) {
   if (pos <= 0) return false;
   MoveWhile(text, pos, backward, [&](char c) { return !set.Contains(c); });

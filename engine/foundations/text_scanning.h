@@ -21,6 +21,9 @@ std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 
+// The words of a text between blanks (runs of blanks separate one pair).
+std::vector<std::string> BlankSeparatedWords(std::string_view text);
+
 // Scanning.
 
 // Moves pos (starting with the character at pos) to the next character of the

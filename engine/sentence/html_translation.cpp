@@ -8,6 +8,7 @@
 #include "engine/foundations/code_pages.h"
 #include "engine/foundations/html_entities.h"
 #include "engine/foundations/program_environment.h"
+#include "engine/foundations/text_scanning.h"
 #include "engine/sentence/utterance_base.h"
 #include "engine/sentence/word_base.h"
 #include "engine/sentence/word_list.h"
@@ -70,18 +71,6 @@ std::string TrimBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-// The blank-separated parts of a text.
-std::vector<std::string> BlankSeparatedParts(std::string_view text) {
-  std::vector<std::string> parts;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::size_t end = std::min(text.find(' ', i), text.size());
-    if (end > i) parts.emplace_back(text.substr(i, end - i));
-    i = end + 1;
-  }
-  return parts;
 }
 
 void InsertAt(std::vector<std::string>* list, int index, std::string text) {
@@ -255,7 +244,7 @@ void TTransThreadHTML::ReportWord() {
   // The text the thread wrote: it holds what the post-steps changed.
   const std::string output = TrimBlanks(CurrentWord->StoredOutputText);
   if (output.empty()) return;
-  const std::vector<std::string> pieces = BlankSeparatedParts(output);
+  const std::vector<std::string> pieces = BlankSeparatedWords(output);
   if (pieces.empty()) return;
 
   // The nearest output of a neighbouring word (not a lone comma).

@@ -108,21 +108,8 @@ class Chain {
 
 bool StartsWithText(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 
-// The blank-separated words of a text.
-std::vector<std::string> WordsOf(std::string_view text) {
-  std::vector<std::string> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
-    const std::size_t start = i;
-    while (i < text.size() && text[i] != ' ') ++i;
-    if (i > start) words.emplace_back(text.substr(start, i - start));
-  }
-  return words;
-}
-
 bool HasWordOf(std::string_view text, std::string_view list) {
-  for (const std::string& w : WordsOf(text))
+  for (const std::string& w : BlankSeparatedWords(text))
     if (IsInAngleList(w, list, false, false)) return true;
   return false;
 }
@@ -411,7 +398,7 @@ std::string WordRenderer::RenderEnglish() {
     std::string lemma, code;
     SplitAtAsterisk(Trim(line), lemma, code, false);
     std::string spelled;
-    for (const std::string& word : WordsOf(lemma))
+    for (const std::string& word : BlankSeparatedWords(lemma))
       spelled += (spelled.empty() ? "" : " ") + ApplySpellingVariant(word, variant);
     if (spelled.empty() && code.empty()) continue;
     joined += (joined.empty() ? "" : " ") + spelled + (code.empty() ? "" : " " + code);

@@ -42,14 +42,7 @@ SetArgs ReadSetArgs(const DictArgs& args, const std::string& verb) {
   auto folder = args.options.find("folder");
   if (pair == args.options.end() || folder == args.options.end()) throw UsageError(UsageOf(verb));
   ParsePair(pair->second, s.first, s.second);
-  s.folder = folder->second;
-  if (s.folder.empty() || s.folder.back() != '/') s.folder += '/';
-  TVRKAppConst record = ThisEditionConst();
-  record.Edition = EditionOf(args);
-  record.TestBuild = true;
-  record.DictionaryFolder = s.folder;
-  SetAppConst(record);
-  if (ProgramKind() == 0) SetProgramKind(kProgramTranslator);
+  s.folder = UseDictionaryFolder(folder->second, [&](TVRKAppConst& record) { record.Edition = EditionOf(args); });
   return s;
 }
 

@@ -35,16 +35,12 @@ constexpr const char* kUsage = "spell --pair CODE --folder DIR WORD | spell --by
 // Installs a test build over the folder, with the settings loading the
 // dictionary sets from it.
 void UseFolder(std::string folder, int firstLanguage, int secondLanguage) {
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  TVRKAppConst record = ThisEditionConst();
-  record.TestBuild = true;
-  record.DictionaryFolder = folder;
-  if (firstLanguage >= 0) {
-    record.FirstLanguage = static_cast<std::uint8_t>(firstLanguage);
-    record.SecondLanguage = static_cast<std::uint8_t>(secondLanguage);
-  }
-  SetAppConst(record);
-  if (ProgramKind() == 0) SetProgramKind(kProgramTranslator);
+  folder = dict_subcommand::UseDictionaryFolder(std::move(folder), [&](TVRKAppConst& record) {
+    if (firstLanguage >= 0) {
+      record.FirstLanguage = static_cast<std::uint8_t>(firstLanguage);
+      record.SecondLanguage = static_cast<std::uint8_t>(secondLanguage);
+    }
+  });
   Settings().DataFolder = folder;
   InstallDictionarySetsForSettings();
 }

@@ -96,12 +96,7 @@ int Split(driver::Args args) {
   dict_subcommand::ParsePair(pair, first, second);
 
   if (!folder.empty()) {
-    if (folder.back() != '/') folder += '/';
-    TVRKAppConst record = ThisEditionConst();
-    record.TestBuild = true;
-    record.DictionaryFolder = folder;
-    SetAppConst(record);
-    if (ProgramKind() == 0) SetProgramKind(kProgramTranslator);
+    folder = dict_subcommand::UseDictionaryFolder(folder);
     DictionarySets().GetSet(first, second).LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(first, second),
                                                       folder, false);
   }

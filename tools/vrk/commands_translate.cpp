@@ -126,12 +126,7 @@ int Translate(driver::Args args) {
   // A folder that is not there would give a run without dictionaries that
   // looks like a translation.
   if (!std::filesystem::is_directory(folder)) throw UsageError("no such folder: " + folder);
-  if (folder.back() != '/') folder += '/';
-  TVRKAppConst record = ThisEditionConst();
-  record.TestBuild = true;
-  record.DictionaryFolder = folder;
-  SetAppConst(record);
-  if (ProgramKind() == 0) SetProgramKind(kProgramTranslator);
+  folder = dict_subcommand::UseDictionaryFolder(folder);
   if (mode >= 0) Settings().TrybPracy = static_cast<std::uint8_t>(mode);
   DictionarySets().GetSet(first, second).LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(first, second),
                                                     folder, false);

@@ -140,12 +140,7 @@ int Word(driver::Args args) {
   std::unique_ptr<TZestawSlownikow> set;
   TPodZestawSlownikow* subset = nullptr;
   if (!folder.empty()) {
-    if (folder.back() != '/') folder += '/';
-    TVRKAppConst record = ThisEditionConst();
-    record.TestBuild = true;
-    record.DictionaryFolder = folder;
-    SetAppConst(record);
-    if (ProgramKind() == 0) SetProgramKind(kProgramTranslator);
+    folder = dict_subcommand::UseDictionaryFolder(folder);
     set = std::make_unique<TZestawSlownikow>(first, second);
     set->LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(first, second), folder, false);
     subset = set->GetSubset(set->NewSubsetKey());

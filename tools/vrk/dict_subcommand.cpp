@@ -7,6 +7,7 @@
 #include "engine/dictionaries/headword_list.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/language_table.h"
+#include "engine/foundations/program_environment.h"
 
 namespace vrk::dict_subcommand {
 
@@ -103,6 +104,17 @@ void ParsePair(const std::string& code, int& first, int& second) {
 int EditionOf(const DictArgs& args) {
   auto e = args.options.find("edition");
   return e == args.options.end() ? ThisEditionConst().Edition : ParseNumber(e->second, "--edition");
+}
+
+std::string UseDictionaryFolder(std::string folder, const std::function<void(TVRKAppConst&)>& adjust) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  TVRKAppConst record = ThisEditionConst();
+  record.TestBuild = true;
+  record.DictionaryFolder = folder;
+  if (adjust) adjust(record);
+  SetAppConst(record);
+  if (ProgramKind() == 0) SetProgramKind(kProgramTranslator);
+  return folder;
 }
 
 FileIdentity ResolveFileIdentity(const DictArgs& args, const std::string& file) {

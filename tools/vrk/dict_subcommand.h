@@ -14,6 +14,7 @@
 namespace vrk {
 
 class TSlownikHaslaLocal;
+struct TVRKAppConst;
 
 namespace dict_subcommand {
 
@@ -39,6 +40,11 @@ int ParseNumber(const std::string& text, const std::string& what);
 void ParsePair(const std::string& code, int& first, int& second);
 // The edition whose number keys the codec: this program's, or --edition.
 int EditionOf(const DictArgs& args);
+
+// Installs this edition as a test build whose dictionary folder is `folder`
+// (given its closing '/'), `adjust` changing the record first, and the
+// translator as the program kind unless one is set; returns the folder.
+std::string UseDictionaryFolder(std::string folder, const std::function<void(TVRKAppConst&)>& adjust = {});
 
 // Where a file's list comes from: its kind and the languages of the pair.
 struct FileIdentity {

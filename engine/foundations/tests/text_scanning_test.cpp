@@ -18,6 +18,15 @@ TEST(TextScanning, Trim) {
   EXPECT_EQ(Trim("   "), "");
 }
 
+TEST(TextScanning, BlankSeparatedWords) {
+  using Words = std::vector<std::string>;
+  EXPECT_EQ(BlankSeparatedWords("jeż europejski"), (Words{"jeż", "europejski"}));
+  EXPECT_EQ(BlankSeparatedWords("  a   b "), (Words{"a", "b"}));
+  EXPECT_EQ(BlankSeparatedWords("a\tb"), (Words{"a\tb"}));  // only blanks separate
+  EXPECT_EQ(BlankSeparatedWords("   "), Words{});
+  EXPECT_EQ(BlankSeparatedWords(""), Words{});
+}
+
 TEST(TextScanning, FindSetChar) {
   struct Case {
     std::string_view text;
