@@ -103,11 +103,7 @@ std::string ClassText(std::span<const ClassTexts> table, int wordClass, int colu
 
 std::string AngleList(std::span<const std::string_view> items) {
   std::string list;
-  for (std::string_view item : items) {
-    list += '<';
-    list += item;
-    list += '>';
-  }
+  for (std::string_view item : items) AppendAngleItem(list, item);
   return list;
 }
 

@@ -72,6 +72,12 @@ int CharIfInSet(int code, const CharSet& set) {
 
 bool IsCharInSet(int code, const CharSet& set) { return CharIfInSet(code, set) >= 0; }
 
+void AppendAngleItem(std::string& list, std::string_view item) {
+  list += '<';
+  list += item;
+  list += '>';
+}
+
 bool IsInAngleList(std::string_view word, std::string_view list, bool ignoreCase, bool stripDigits) {
   std::string w = stripDigits ? DropTrailingDigits(word) : std::string(word);
   if (ignoreCase) w = LowerCase1250(w);

@@ -6,6 +6,9 @@
 // operations have headers of their own, included here.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +44,16 @@ bool IsCharInSet(int code, const CharSet& set);
 // "<" + word + ">" occurs in the list; with stripDigits the word loses its
 // trailing digits first, with ignoreCase both sides are lower-cased.
 bool IsInAngleList(std::string_view word, std::string_view list, bool ignoreCase, bool stripDigits);
+// Appends "<" + item + ">" to an angle list.
+void AppendAngleItem(std::string& list, std::string_view item);
+// The angle lists of a table of items, each item appended, in the table's
+// order, to the list numbered by its `List` field (an enum below N).
+template <std::size_t N, class Item>
+std::array<std::string, N> AngleListsOf(std::span<const Item> items) {
+  std::array<std::string, N> lists{};
+  for (const Item& item : items) AppendAngleItem(lists[static_cast<std::size_t>(item.List)], item.Item);
+  return lists;
+}
 // Some token of the text (cut at the delimiters) is in the angle list.
 bool AnyWordInAngleList(std::string_view text, std::string_view list, const CharSet& delimiters, bool ignoreCase,
                         bool stripDigits);

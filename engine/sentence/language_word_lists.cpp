@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/foundations/engine_text.h"
+#include "engine/foundations/string_toolkit.h"
 #include "engine/foundations/language_table.h"
 
 namespace vrk {
@@ -32,10 +33,7 @@ const std::array<TLanguageWordLists, kLanguageCount + 1>& AllLists() {
   static const std::array<TLanguageWordLists, kLanguageCount + 1> lists = [] {
     std::array<TLanguageWordLists, kLanguageCount + 1> made{};
     for (const TLanguageWordListItem& item : kItems) {
-      std::string& list = ListOf(made[static_cast<std::size_t>(item.Language)], item.Kind);
-      list += '<';
-      list += item.Item;
-      list += '>';
+      AppendAngleItem(ListOf(made[static_cast<std::size_t>(item.Language)], item.Kind), item.Item);
     }
     return made;
   }();

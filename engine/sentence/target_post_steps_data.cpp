@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/foundations/engine_text.h"
+#include "engine/foundations/string_toolkit.h"
 
 namespace vrk {
 namespace {
@@ -30,16 +31,8 @@ std::span<const Item> RunOf(std::span<const Item> items, Kind kind, KindOf kindO
 }  // namespace
 
 const std::string& PostStepWords(PostStepList list) {
-  static const std::array<std::string, kPostStepListCount> lists = [] {
-    std::array<std::string, kPostStepListCount> made{};
-    for (const TPostStepListItem& item : kListItems) {
-      std::string& text = made[static_cast<std::size_t>(item.List)];
-      text += '<';
-      text += item.Item;
-      text += '>';
-    }
-    return made;
-  }();
+  static const std::array<std::string, kPostStepListCount> lists =
+      AngleListsOf<kPostStepListCount>(std::span<const TPostStepListItem>(kListItems));
   return lists[static_cast<std::size_t>(list)];
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/foundations/engine_text.h"
+#include "engine/foundations/string_toolkit.h"
 
 namespace vrk {
 namespace {
@@ -14,16 +15,8 @@ constexpr TRenderListItem kListItems[] = {
 }  // namespace
 
 const std::string& RenderWords(RenderList list) {
-  static const std::array<std::string, kRenderListCount> lists = [] {
-    std::array<std::string, kRenderListCount> made{};
-    for (const TRenderListItem& item : kListItems) {
-      std::string& text = made[static_cast<std::size_t>(item.List)];
-      text += '<';
-      text += item.Item;
-      text += '>';
-    }
-    return made;
-  }();
+  static const std::array<std::string, kRenderListCount> lists =
+      AngleListsOf<kRenderListCount>(std::span<const TRenderListItem>(kListItems));
   return lists[static_cast<std::size_t>(list)];
 }
 
