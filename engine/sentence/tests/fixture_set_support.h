@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,12 @@
 #include "platform/registry/sqlite_registry_store.h"
 
 namespace vrk::testing_support {
+
+// The bytes of a file of the test's fixtures folder; empty when it cannot be read.
+inline std::string ReadFixture(const std::string& name) {
+  std::ifstream in(std::string(VRK_FIXTURES) + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class FixtureSet {
  public:

@@ -23,13 +23,7 @@ namespace vrk {
 namespace {
 
 using testing_support::FixtureSet;
-
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(VRK_FIXTURES) + "/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing_support::ReadFixture;
 
 // The HTML thread of English to Polish, started and waited for.
 class HtmlThread : public TTransThreadHTML {

@@ -27,13 +27,7 @@ namespace vrk {
 namespace {
 
 using testing_support::FixtureSet;
-
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(VRK_FIXTURES) + "/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing_support::ReadFixture;
 
 // A plain-text thread that records its steps and the words it reports.
 class RecordingThread : public TCustomTransThreadPlain {
