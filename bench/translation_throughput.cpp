@@ -1,6 +1,7 @@
 // `vrk translate` on a long English text with the shipped dictionaries, as a
 // user runs it: words per second of the whole run (loading included), and
-// the time from the start of the program to its first line of output. Run
+// the time from the start of the program to its first line of output, and
+// one long paragraph (a paste without line breaks) on its own. Run
 // after the build has made the dictionaries and the driver.
 //
 // The text is the English prose of the licence texts every Debian system
@@ -33,6 +34,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr long kMinimumWords = 100000;
+constexpr long kParagraphWords = 30000;
 
 long CountWords(const std::string& text) {
   std::istringstream in(text);
@@ -71,15 +73,32 @@ const LongText& Text() {
   return text;
 }
 
-// A running `vrk translate --pair enpl` reading the long text.
+// The first words of the long text as one paragraph: the words joined by
+// single blanks, with no line break.
+const LongText& Paragraph() {
+  static const LongText paragraph = [] {
+    std::ifstream in(Text().Path, std::ios::binary);
+    std::string all;
+    long n = 0;
+    for (std::string word; n < kParagraphWords && in >> word; ++n) all += (n > 0 ? " " : "") + word;
+    LongText t;
+    t.Path = (fs::temp_directory_path() / "vrk-bench-paragraph.txt").string();
+    std::ofstream(t.Path, std::ios::binary) << all << '\n';
+    t.Words = n;
+    return t;
+  }();
+  return paragraph;
+}
+
+// A running `vrk translate --pair enpl` reading a text file.
 class Translator {
  public:
-  Translator() {
+  explicit Translator(const std::string& path = Text().Path) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, Text().Path.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, path.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
@@ -153,6 +172,22 @@ void BM_TranslateLongText(benchmark::State& state) {
   state.counters["output_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_TranslateLongText)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// One paragraph of many sentences: the time of a paste without line breaks
+// grows with its length only.
+void BM_TranslateOneLongParagraph(benchmark::State& state) {
+  const LongText& text = Paragraph();
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    Translator translator(text.Path);
+    if (translator.Finish() != 0) state.SkipWithError("vrk translate failed");
+    state.SetIterationTime(Seconds(start, Clock::now()));
+  }
+  state.counters["words"] = static_cast<double>(text.Words);
+  state.counters["words_per_second"] =
+      benchmark::Counter(static_cast<double>(text.Words), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_TranslateOneLongParagraph)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // From the start of the program to its first line of output: loading the
 // dictionaries and translating the first line.

@@ -192,7 +192,10 @@ int MatchPhrase(TPodZestawSlownikow& dictionaries, int language, std::string_vie
     if (CharAt(text, p) == ' ' || CharAt(text, p) == '&') firstEnd = p;
   if (firstEnd == 0) return 0;
   const TLanguageWordLists& lists = LanguageWordLists(language);
-  const std::string wholeText = TrimRightSet(text, kTrailingPunctuation);
+  // A view: the text is the rest of the paragraph, and copying it for every
+  // word would make a long paragraph quadratic.
+  std::string_view wholeText = text;
+  while (!wholeText.empty() && kTrailingPunctuation.Contains(wholeText.back())) wholeText.remove_suffix(1);
   // The checks every accepted phrase of stages 2 to 4 passes.
   const auto listsAllow = [&](const std::string& candidate) {
     if (IsInAngleList(candidate, lists.NotAPhrase, true, false)) return false;

@@ -52,6 +52,14 @@ std::string CollapseBlanks(std::string_view text) { return NormalizePhraseCandid
 
 bool EndsWithDigit(std::string_view word) { return !word.empty() && IsDigitChar(word.back()); }
 
+// The text with the typographic apostrophes and the backquote read as "'".
+std::string WithPlainApostrophes(std::string_view text) {
+  std::string plain(text);
+  for (char& c : plain)
+    if (c == '\x91' || c == '\x92' || c == '`') c = '\'';
+  return plain;
+}
+
 // Cuts one call's text into utterances.
 class Segmenter {
  public:
@@ -61,7 +69,7 @@ class Segmenter {
       : target_(target),
         language_(context.SourceLanguage),
         dictionaries_(context.Dictionaries),
-        text_(text),
+        text_(WithPlainApostrophes(text)),
         wideText_(wideText),
         offset_(offset),
         beginMarker_(beginMarker),
@@ -92,7 +100,7 @@ class Segmenter {
   }
   std::u16string WideCopy(int p, int count) const {
     if (p < 1 || static_cast<std::size_t>(p) > ws_.size()) return {};
-    return ws_.substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(std::max(count, 0)));
+    return std::u16string(ws_.substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(std::max(count, 0))));
   }
   std::string_view Rest() const { return std::string_view(s_).substr(static_cast<std::size_t>(std::min(b_ - 1, Len(s_)))); }
   bool At(std::string_view sub) const { return MatchesAt(sub, s_, b_, true); }
@@ -123,7 +131,7 @@ class Segmenter {
   SegmentationTarget& target_;
   const int language_;
   TPodZestawSlownikow* const dictionaries_;
-  const std::string_view text_;
+  const std::string text_;  // the text with its typographic apostrophes and backquotes made plain
   const std::u16string_view wideText_;
   const int offset_;
   const std::string_view beginMarker_;
@@ -143,8 +151,10 @@ class Segmenter {
   int uttStart_ = 1;
   bool sentenceStart_ = false;
   bool ended_ = false;
-  std::string s_;
-  std::u16string ws_;
+  // The rest of the text from the utterance's start (views: copying the
+  // rest for every utterance would make a long paragraph quadratic).
+  std::string_view s_;
+  std::u16string_view ws_;
   int b_ = 1;
   std::string before_;
   int memoryAskedAt_ = 0;  // where the sentence memory last found nothing at the first chance
@@ -162,12 +172,10 @@ void Segmenter::CutUtterance() {
   uttStart_ = nextStart_;
   sentenceStart_ = nextBeginsSentence_;
   ended_ = false;
-  s_ = std::string(text_.substr(static_cast<std::size_t>(uttStart_ - 1)));
-  for (char& c : s_)
-    if (c == '\x91' || c == '\x92' || c == '`') c = '\'';
+  s_ = std::string_view(text_).substr(static_cast<std::size_t>(uttStart_ - 1));
   ws_ = static_cast<std::size_t>(uttStart_ - 1) < wideText_.size()
-            ? std::u16string(wideText_.substr(static_cast<std::size_t>(uttStart_ - 1)))
-            : std::u16string();
+            ? wideText_.substr(static_cast<std::size_t>(uttStart_ - 1))
+            : std::u16string_view();
   b_ = 1;
   memoryAskedAt_ = 0;
   cut_.SourceStart = uttStart_ - 1 + offset_;
@@ -177,8 +185,8 @@ void Segmenter::CutUtterance() {
 }
 
 void Segmenter::CutBefore(int length) {
-  s_.resize(static_cast<std::size_t>(length));
-  if (ws_.size() > s_.size()) ws_.resize(s_.size());
+  s_ = s_.substr(0, static_cast<std::size_t>(std::max(length, 0)));
+  if (ws_.size() > s_.size()) ws_ = ws_.substr(0, s_.size());
 }
 
 // Working mode 14: only the text between the begin and end markers is read.
@@ -312,9 +320,11 @@ void Segmenter::ScanPrefix() {
       b_ += 2;
       continue;
     } else if (c == '&') {
-      const int semicolon = Pos(";", s_, b_ + 1);
+      if (ProgramKind() != kProgramWebTranslator) return;
+      // An entity ends at a ";" before the next blank.
       const int blank = Pos(" ", s_, b_ + 1);
-      if (ProgramKind() != kProgramWebTranslator || semicolon == 0 || (blank > 0 && blank < semicolon)) return;
+      const int semicolon = Pos(";", blank > 0 ? s_.substr(0, static_cast<std::size_t>(blank)) : s_, b_ + 1);
+      if (semicolon == 0) return;
       before_ += Copy(s_, b_, semicolon - b_ + 1);
       b_ = semicolon + 1;
       continue;
