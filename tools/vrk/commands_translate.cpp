@@ -16,7 +16,9 @@
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "dict_subcommand.h"
 #include "driver.h"
@@ -50,7 +52,12 @@ std::string CurrentFailure() {
   }
 }
 
-// Plain text from standard input, line by line.
+// Text that is not UTF-8, or holds a NUL byte (a binary file), is refused
+// rather than translated as garbage.
+bool IsText(std::string_view input) { return IsValidUtf8(input) && input.find('\0') == std::string_view::npos; }
+
+// Plain text from standard input, line by line; a line that is not text
+// ends the run with an error, after the lines before it are written.
 class LineTranslationThread : public TCustomTransThreadPlain {
  public:
   bool Annotate = false;
@@ -62,8 +69,9 @@ class LineTranslationThread : public TCustomTransThreadPlain {
   void BeforeInput() override {}
   void TranslateInput() override {
     std::string line;
-    while (!Terminated() && std::getline(std::cin, line)) {
+    for (int number = 1; !Terminated() && std::getline(std::cin, line); ++number) {
       const bool lastWithoutBreak = std::cin.eof();
+      if (!IsText(line)) throw std::runtime_error("line " + std::to_string(number) + " is not UTF-8 text");
       InputWideText = Utf8ToUtf16(line);
       InputText = WideToAnsiText(InputWideText, SourceLanguage);
       TranslateText();
@@ -136,7 +144,13 @@ int Translate(driver::Args args) {
   if (html) {
     DocumentTranslationThread thread;
     thread.SetDirection(static_cast<std::uint8_t>(pairNumber));
-    thread.InputHtml = Utf8ToUtf16(std::string(std::istreambuf_iterator<char>(std::cin), {}));
+    const std::string input(std::istreambuf_iterator<char>(std::cin), {});
+    if (!IsText(input)) {
+      DictionarySets().Clear();
+      std::cerr << "vrk translate: the input is not UTF-8 text\n";
+      return 1;
+    }
+    thread.InputHtml = Utf8ToUtf16(input);
     thread.ReportWords = false;
     thread.Start();
     thread.WaitFor();
