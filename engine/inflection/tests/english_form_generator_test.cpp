@@ -55,7 +55,7 @@ OptionSet Options(const std::vector<int>& bits) {
   return set;
 }
 
-// The Part's verb-phrase cases and the other tenses.
+// Verb phrases in every tense, negated, as questions and in the passive.
 TEST(EnglishVerbPhrase, BuildsTensesNegationModalsAndPassive) {
   struct Case {
     std::string_view verb;
