@@ -1,7 +1,8 @@
 // `vrk translate` on a long English text with the shipped dictionaries, as a
 // user runs it: words per second of the whole run (loading included), and
 // the time from the start of the program to its first line of output, and
-// one long paragraph (a paste without line breaks) on its own. Run
+// one long paragraph (a paste without line breaks) on its own, each with
+// the peak memory of the run (whole and per word). Run
 // after the build has made the dictionaries and the driver.
 //
 // The text is the English prose of the licence texts every Debian system
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,17 +137,29 @@ class Translator {
     char buffer[65536];
     for (ssize_t n; (n = read(output_, buffer, sizeof buffer)) > 0;) bytes_ += n;
     int status = 0;
-    waitpid(pid_, &status, 0);
+    rusage usage{};
+    wait4(pid_, &status, 0, &usage);
+    peakKilobytes_ = usage.ru_maxrss;
     pid_ = -1;
     return status;
   }
   long Bytes() const { return bytes_; }
+  // The program's peak resident memory, known after Finish.
+  long PeakKilobytes() const { return peakKilobytes_; }
 
  private:
   pid_t pid_ = -1;
   int output_ = -1;
   long bytes_ = 0;
+  long peakKilobytes_ = 0;
 };
+
+// The peak memory of a run, whole and per word of its text (the kept
+// utterances grow with the text).
+void SetMemoryCounters(benchmark::State& state, long peakKilobytes, long words) {
+  state.counters["peak_rss_mb"] = static_cast<double>(peakKilobytes) / 1024;
+  state.counters["peak_kb_per_word"] = static_cast<double>(peakKilobytes) / static_cast<double>(words);
+}
 
 double Seconds(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
@@ -156,6 +170,7 @@ void BM_TranslateLongText(benchmark::State& state) {
   const LongText& text = Text();
   double firstOutput = 0;
   long bytes = 0;
+  long peak = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     Translator translator;
@@ -164,12 +179,14 @@ void BM_TranslateLongText(benchmark::State& state) {
     if (translator.Finish() != 0) state.SkipWithError("vrk translate failed");
     state.SetIterationTime(Seconds(start, Clock::now()));
     bytes = translator.Bytes();
+    peak = translator.PeakKilobytes();
   }
   state.counters["words"] = static_cast<double>(text.Words);
   state.counters["words_per_second"] =
       benchmark::Counter(static_cast<double>(text.Words), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["first_output_ms"] = firstOutput * 1000;
   state.counters["output_bytes"] = static_cast<double>(bytes);
+  SetMemoryCounters(state, peak, text.Words);
 }
 BENCHMARK(BM_TranslateLongText)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -177,12 +194,15 @@ BENCHMARK(BM_TranslateLongText)->UseManualTime()->Iterations(1)->Unit(benchmark:
 // grows with its length only.
 void BM_TranslateOneLongParagraph(benchmark::State& state) {
   const LongText& text = Paragraph();
+  long peak = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     Translator translator(text.Path);
     if (translator.Finish() != 0) state.SkipWithError("vrk translate failed");
     state.SetIterationTime(Seconds(start, Clock::now()));
+    peak = translator.PeakKilobytes();
   }
+  SetMemoryCounters(state, peak, text.Words);
   state.counters["words"] = static_cast<double>(text.Words);
   state.counters["words_per_second"] =
       benchmark::Counter(static_cast<double>(text.Words), benchmark::Counter::kIsIterationInvariantRate);

@@ -84,7 +84,8 @@ struct TTransSlownikRekcja {
 // The government items of a meaning; out of range `GetItem` gives `Current`.
 class TTransSlownikRekcje : public TTransSlownikItemList<TTransSlownikRekcja> {
  public:
-  TTransSlownikRekcja* GetItem(int index) const { return ItemOrCurrent(index); }
+  TTransSlownikRekcja* GetItem(int index) { return ItemOrCurrent(index); }
+  const TTransSlownikRekcja* GetItem(int index) const { return ItemOrCurrent(index); }
   // Reads "source:target" (or a target side alone) into a new item.
   int Add(std::string_view text, const TTransSlownik& dictionary);
   void Assign(const TTransSlownikRekcje& source);
@@ -171,7 +172,8 @@ class TTransSlownikZnaczenia : public TTransSlownikItemList<TTransSlownikZnaczen
   TTransSlownikZnaczenia(const TTransSlownikZnaczenia&) = delete;
   TTransSlownikZnaczenia& operator=(const TTransSlownikZnaczenia&) = delete;
 
-  TTransSlownikZnaczenie* GetItem(int index) const { return ItemOrNull(index); }
+  TTransSlownikZnaczenie* GetItem(int index) { return ItemOrNull(index); }
+  const TTransSlownikZnaczenie* GetItem(int index) const { return ItemOrNull(index); }
   // Appends a meaning, parses `text` into it when not empty, then marks it
   // `SecondPreference` when asked; returns its index.
   int AddMeaning(std::string_view text, bool alternative, const TTransSlownik& dictionary, bool secondPreference,
@@ -216,7 +218,8 @@ class TTransSlownikPodrekord {
 // The sub-records of an entry; out of range `GetItem` gives null.
 class TTransSlownikPodrekordy : public TTransSlownikItemList<TTransSlownikPodrekord> {
  public:
-  TTransSlownikPodrekord* GetItem(int index) const { return ItemOrNull(index); }
+  TTransSlownikPodrekord* GetItem(int index) { return ItemOrNull(index); }
+  const TTransSlownikPodrekord* GetItem(int index) const { return ItemOrNull(index); }
   // Appends a sub-record and parses `text` into it when it or `defaultCode`
   // is not empty; returns its index.
   int Add(std::string_view text, std::string_view defaultCode, const TTransSlownik& dictionary);
@@ -239,7 +242,8 @@ struct TTransSlownikZwrot {
 // The phrases of an entry; out of range `GetItem` gives `Current`.
 class TTransSlownikZwroty : public TTransSlownikItemList<TTransSlownikZwrot> {
  public:
-  TTransSlownikZwrot* GetItem(int index) const { return ItemOrCurrent(index); }
+  TTransSlownikZwrot* GetItem(int index) { return ItemOrCurrent(index); }
+  const TTransSlownikZwrot* GetItem(int index) const { return ItemOrCurrent(index); }
   // Reads a phrase stretch of an entry body into a new phrase.
   int Add(std::string_view text, const TTransSlownik& dictionary);
   void Assign(const TTransSlownikZwroty& source);

@@ -61,6 +61,60 @@ TTransSlownikSlowo& TTransSlownikGlowny::GetEntry(int index) {
   return *Entry;
 }
 
+TTransSlownikGlowny::ParseSettings TTransSlownikGlowny::CurrentParseSettings() const {
+  ParseSettings p;
+  p.Kind = Kind;
+  p.Language = Language;
+  p.SecondLanguage = SecondLanguage;
+  p.Alphabet = Alphabet;
+  p.SecondAlphabet = SecondAlphabet;
+  p.DisplayConvert = DisplayConvert;
+  p.SecondDisplayConvert = SecondDisplayConvert;
+  p.HasPhrases = HasPhrases;
+  p.Separator = Separator;
+  p.EntryDelimiters = EntryDelimiters;
+  p.BodyMarker = BodyMarker;
+  p.TailMarker = TailMarker;
+  p.CharSets = CharSets;
+  p.FeatureFilter = FeatureFilter;
+  return p;
+}
+
+std::shared_ptr<const TTransSlownikSlowo> TTransSlownikGlowny::SharedEntry(int index) {
+  if (!InRange(index, 0, Count() - 1)) {
+    auto copy = std::make_shared<TTransSlownikSlowo>();
+    copy->Assign(*Entry);
+    return copy;
+  }
+  // Keyed by the composed line itself: any change of the line or of the
+  // lines it refers to gives another key.
+  std::string line = EntryLine(index);
+  std::lock_guard guard(Lock);
+  ParseSettings settings = CurrentParseSettings();
+  if (!(settings == sharedSettings_)) {
+    sharedEntries_.clear();
+    sharedSettings_ = std::move(settings);
+  }
+  const auto found = sharedEntries_.find(line);
+  if (found != sharedEntries_.end()) {
+    std::shared_ptr<const TTransSlownikSlowo> shared = found->second.lock();
+    if (shared != nullptr && shared->Index == index) return shared;
+  }
+  // The entries whose readers are all gone leave only their keys; past the
+  // limit those go, and if that is not enough, all of them.
+  constexpr std::size_t kSharedEntryLimit = 4096;
+  if (found == sharedEntries_.end() && sharedEntries_.size() >= kSharedEntryLimit) {
+    std::erase_if(sharedEntries_, [](const auto& item) { return item.second.expired(); });
+    if (sharedEntries_.size() >= kSharedEntryLimit) sharedEntries_.clear();
+  }
+  // Not make_shared: a weak reference would keep that single block alive.
+  std::shared_ptr<TTransSlownikSlowo> entry(new TTransSlownikSlowo());
+  entry->Index = index;
+  entry->Parse(line, HasPhrases, *this);
+  sharedEntries_.insert_or_assign(std::move(line), entry);
+  return entry;
+}
+
 // ---------------------------------------------------------------------------
 // Export and import
 

@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "dictionary_entry.h"
@@ -67,6 +68,13 @@ class TTransSlownikGlowny : public TTransSlownik {
   // The parsed entry of a line (cached); outside the lines the cached entry
   // object unchanged. The object is reused by the next call.
   TTransSlownikSlowo& GetEntry(int index);
+  // The parsed entry of a line as a read-only object that every reader of
+  // the same line shares while any of them holds it (translation keeps one
+  // per candidate meaning). A
+  // line is parsed again whenever its composed text or a setting the parser
+  // reads has changed, so an edit is seen by the next call. Outside the
+  // lines a copy of the cached entry object.
+  std::shared_ptr<const TTransSlownikSlowo> SharedEntry(int index);
 
   // The entries 0..last (all when last is 0 or less) as lines: headword,
   // the headword separator, the meanings' plain texts joined by the meaning
@@ -132,6 +140,23 @@ class TTransSlownikGlowny : public TTransSlownik {
   void InlineVariantMarkers(std::string& line, const std::string& ownHeadword);
   void InlineReferences(std::string& line, std::set<std::string>& visited, const std::string& ownHeadword);
   std::string BodyOfWordClass(std::string_view referenceText);
+
+  // The settings of this object that the entry parser reads.
+  struct ParseSettings {
+    std::uint8_t Kind = 0, Language = 0, SecondLanguage = 0, Alphabet = 0, SecondAlphabet = 0;
+    bool DisplayConvert = false, SecondDisplayConvert = false, HasPhrases = false;
+    char Separator = 0;
+    std::array<char, 4> EntryDelimiters{};
+    std::string BodyMarker, TailMarker;
+    std::array<CharSet, kCharSetCount> CharSets{};
+    FeatureSet FeatureFilter;
+    bool operator==(const ParseSettings&) const = default;
+  };
+  ParseSettings CurrentParseSettings() const;
+  // The shared entries by composed line, all parsed with `sharedSettings_`;
+  // an entry lives while a reader holds it.
+  std::unordered_map<std::string, std::weak_ptr<const TTransSlownikSlowo>> sharedEntries_;
+  ParseSettings sharedSettings_;
 };
 
 // The word-class letters of the quick add in an interface language (0..12):

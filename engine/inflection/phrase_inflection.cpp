@@ -417,8 +417,8 @@ void TranslateInflectedForm(int language, int targetLanguage, const TOdwolanie& 
 
 void ApplyDerivationToEntry([[maybe_unused]] int language, int targetLanguage, TTransSlownikSlowo& entry,
                             const TZnajdzOpcje& options) {
+  if (!DerivationRewritesEntries(options)) return;
   const OptionSet& bits = options.Options;
-  if (bits.Empty() && options.TextBefore.empty() && options.TextAfter.empty()) return;
   bool templateBit = false;
   for (int bit : kTemplateBits)
     if (bits.Has(bit)) templateBit = true;
@@ -448,15 +448,36 @@ void ApplyDerivationToEntry([[maybe_unused]] int language, int targetLanguage, T
   }
 }
 
+bool DerivationRewritesEntries(const TZnajdzOpcje& options) {
+  return !options.Options.Empty() || !options.TextBefore.empty() || !options.TextAfter.empty();
+}
+
+namespace {
+
+// The word of a meaning that becomes an English adverb; -1 when none.
+int EnglishAdverbWord(const TTransSlownikZnaczenie& meaning) {
+  if (!meaning.Features.Has(feature::Adverbium) || !HasTokenCount(meaning.GetText(), 1, CharSet(" "))) return -1;
+  return FirstNonEmptyWord(meaning);
+}
+
+}  // namespace
+
 void MakeEnglishAdverbMeanings(int sourceFlag, int targetLanguage, TTransSlownikSlowo& entry) {
   if (sourceFlag != 0 || targetLanguage != kLangEnglish) return;
   for (const auto& subrecord : entry.Subrecords.Items) {
     for (const auto& meaning : subrecord->Meanings.Items) {
-      if (!meaning->Features.Has(feature::Adverbium) || !HasTokenCount(meaning->GetText(), 1, CharSet(" "))) continue;
-      const int first = FirstNonEmptyWord(*meaning);
+      const int first = EnglishAdverbWord(*meaning);
       if (first >= 0) meaning->SetWord(first, EnglishAdverbOf(meaning->GetWord(first)));
     }
   }
+}
+
+bool HasEnglishAdverbMeanings(int sourceFlag, int targetLanguage, const TTransSlownikSlowo& entry) {
+  if (sourceFlag != 0 || targetLanguage != kLangEnglish) return false;
+  for (const auto& subrecord : entry.Subrecords.Items)
+    for (const auto& meaning : subrecord->Meanings.Items)
+      if (EnglishAdverbWord(*meaning) >= 0) return true;
+  return false;
 }
 
 }  // namespace vrk

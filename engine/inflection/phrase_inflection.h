@@ -77,9 +77,13 @@ void TranslateInflectedForm(int language, int targetLanguage, const TOdwolanie& 
 // formation derived from its headword: the option bits and the two templates
 // of the look-up say how.
 void ApplyDerivationToEntry(int language, int targetLanguage, TTransSlownikSlowo& entry, const TZnajdzOpcje& options);
+// ApplyDerivationToEntry may change an entry for these options.
+bool DerivationRewritesEntries(const TZnajdzOpcje& options);
 
 // For an English target, turns every one-word meaning marked as an adverb
 // into its English adverb ("quick" - "quickly").
 void MakeEnglishAdverbMeanings(int sourceFlag, int targetLanguage, TTransSlownikSlowo& entry);
+// MakeEnglishAdverbMeanings has a meaning of the entry to rewrite.
+bool HasEnglishAdverbMeanings(int sourceFlag, int targetLanguage, const TTransSlownikSlowo& entry);
 
 }  // namespace vrk

@@ -48,9 +48,24 @@ void TZnaczenie::ResetAttributes() {
   EngineValue3 = -1;
 }
 
+const TTransSlownikSlowo& TZnaczenie::EmptyEntry() {
+  static const TTransSlownikSlowo empty;
+  return empty;
+}
+
+TTransSlownikSlowo& TZnaczenie::MutableEntry() {
+  if (entry_ == nullptr || entry_.use_count() > 1) {
+    auto own = std::make_shared<TTransSlownikSlowo>();
+    if (entry_ != nullptr) own->Assign(*entry_);
+    entry_ = std::move(own);
+  }
+  // Sole holder: the object was made non-const and nobody else reads it.
+  return const_cast<TTransSlownikSlowo&>(*entry_);
+}
+
 void TZnaczenie::Assign(const TZnaczenie& other) {
   if (&other == this) return;
-  Entry.Assign(other.Entry);
+  entry_ = other.entry_;
   DictionaryKind = other.DictionaryKind;
   Line = other.Line;
   PriorityMark = other.PriorityMark;
@@ -83,19 +98,24 @@ void TZnaczenie::Assign(const TZnaczenie& other) {
 
 // --- TZnaczenia ---
 
+TZnaczenie& TZnaczenia::Spare() const {
+  if (spare_ == nullptr) spare_ = std::make_unique<TZnaczenie>();
+  return *spare_;
+}
+
 void TZnaczenia::Clear() {
   items_.clear();
   current_ = nullptr;
 }
 
 TZnaczenie& TZnaczenia::GetItem(int i) {
-  if (!Valid(i)) return spare_;
+  if (!Valid(i)) return Spare();
   current_ = items_[static_cast<std::size_t>(i)].get();
   return *current_;
 }
 
 const TZnaczenie& TZnaczenia::GetItem(int i) const {
-  if (!Valid(i)) return spare_;
+  if (!Valid(i)) return Spare();
   current_ = items_[static_cast<std::size_t>(i)].get();
   return *current_;
 }
@@ -162,8 +182,8 @@ std::string TZnaczenia::SenseCodeOfClass(int i, int wordClass) const {
   if (InRange(wordClass, word_class::NoClass, word_class::FromMeaning) || !Valid(i)) return {};
   const TZnaczenie& m = *items_[static_cast<std::size_t>(i)];
   if (wordClass == word_class::Noun && SourceLanguage == kLangPolish && InRange(m.GrammarCode, 91, 99)) return "3";
-  for (const auto& sub : m.Entry.Subrecords.Items)
-    if (sub->HasWordClass(wordClass, SourceLanguage, m.Entry.Headword)) return sub->Code;
+  for (const auto& sub : m.Entry().Subrecords.Items)
+    if (sub->HasWordClass(wordClass, SourceLanguage, m.Entry().Headword)) return sub->Code;
   return {};
 }
 
@@ -190,7 +210,7 @@ int TZnaczenia::IndexOfSenseCodeIn(std::string_view list, bool stopAtLowered) co
     if (stopAtLowered && i > 0 && m.PriorityMark < items_[static_cast<std::size_t>(i - 1)]->PriorityMark &&
         m.PriorityMark < kNormalPriority)
       return -1;
-    for (const auto& sub : m.Entry.Subrecords.Items) {
+    for (const auto& sub : m.Entry().Subrecords.Items) {
       // The code words are delimited by the characters 134 and 135.
       if (!FindListWordInText(sub->Code, list).empty()) return i;
     }
@@ -201,20 +221,20 @@ int TZnaczenia::IndexOfSenseCodeIn(std::string_view list, bool stopAtLowered) co
 int TZnaczenia::IndexOfHeadwordIn(std::string_view text) const {
   if (text.empty()) return -1;
   for (int i = 0; i < Count(); ++i)
-    if (items_[static_cast<std::size_t>(i)]->Entry.Headword.find(text) != std::string::npos) return i;
+    if (items_[static_cast<std::size_t>(i)]->Entry().Headword.find(text) != std::string::npos) return i;
   return -1;
 }
 
 int TZnaczenia::IndexOfSenseMarker(std::string_view list) const {
   for (int i = 0; i < Count(); ++i)
-    for (const auto& sub : items_[static_cast<std::size_t>(i)]->Entry.Subrecords.Items)
+    for (const auto& sub : items_[static_cast<std::size_t>(i)]->Entry().Subrecords.Items)
       if (!sub->Marker.empty() && IsInAngleList(sub->Marker, list, false, false)) return i;
   return -1;
 }
 
 int TZnaczenia::IndexOfReflexiveSense() const {
   for (int i = 0; i < Count(); ++i)
-    for (const auto& sub : items_[static_cast<std::size_t>(i)]->Entry.Subrecords.Items)
+    for (const auto& sub : items_[static_cast<std::size_t>(i)]->Entry().Subrecords.Items)
       if (sub->Rflag) return i;
   return -1;
 }
@@ -265,12 +285,17 @@ std::string TTlumaczenie::Text() const {
 
 // --- TTlumaczenia ---
 
+TTlumaczenie& TTlumaczenia::Spare() const {
+  if (spare_ == nullptr) spare_ = std::make_unique<TTlumaczenie>();
+  return *spare_;
+}
+
 TTlumaczenie& TTlumaczenia::GetItem(int i) {
-  return InRange(i, 0, Count() - 1) ? *items_[static_cast<std::size_t>(i)] : spare_;
+  return InRange(i, 0, Count() - 1) ? *items_[static_cast<std::size_t>(i)] : Spare();
 }
 
 const TTlumaczenie& TTlumaczenia::GetItem(int i) const {
-  return InRange(i, 0, Count() - 1) ? *items_[static_cast<std::size_t>(i)] : spare_;
+  return InRange(i, 0, Count() - 1) ? *items_[static_cast<std::size_t>(i)] : Spare();
 }
 
 int TTlumaczenia::Add() {

@@ -1,5 +1,6 @@
 // The two lists every word owns: its candidate meanings (one per dictionary
-// entry the look-up found, each with a private copy of the entry) and its
+// entry the look-up found, sharing the parsed entry with the other meanings
+// of the same dictionary line until a rule changes it) and its
 // alternative translations (one per target equivalent that translation
 // building chose). The analysis rules query and prune the meanings; the
 // target rendering reads the alternatives. No operation throws: an invalid
@@ -35,8 +36,16 @@ class TZnaczenie {
   // entry, kind, line, mark, headword, codes, class and engine byte and text
   // stay.
   void ResetAttributes();
-  // Copies every field; the entry and the gender/case record deep.
+  // Copies every field; the gender/case record deep, the entry shared.
   void Assign(const TZnaczenie& other);
+
+  // The dictionary entry (an empty one until the meaning gets one).
+  const TTransSlownikSlowo& Entry() const { return entry_ ? *entry_ : EmptyEntry(); }
+  // The entry for a change: first made the meaning's own copy when it is
+  // shared with other meanings or the dictionary.
+  TTransSlownikSlowo& MutableEntry();
+  // Takes a dictionary's shared parsed entry.
+  void ShareEntry(std::shared_ptr<const TTransSlownikSlowo> entry) { entry_ = std::move(entry); }
 
   bool IsFromUserDictionary() const { return DictionaryKind == kKindUser; }
   bool IsFromMainDictionary() const { return DictionaryKind == kKindMain; }
@@ -44,7 +53,6 @@ class TZnaczenie {
   bool HasRaisedPriority() const { return IsRaisedPriority(PriorityMark); }
   bool HasLoweredPriority() const { return PriorityMark < kNormalPriority; }
 
-  TTransSlownikSlowo Entry;           // private copy; rules may delete its sub-records
   std::uint8_t DictionaryKind = kKindNone;
   std::int32_t Line = -1;             // the entry's line in its dictionary
   std::int32_t PriorityMark = kNormalPriority;
@@ -73,6 +81,12 @@ class TZnaczenie {
   FeatureSet EngineFeatures2;
   TRodzajCasus GenderCases;
   std::int32_t EngineValue3 = -1;
+
+ private:
+  static const TTransSlownikSlowo& EmptyEntry();
+
+  // Never changed while another holder shares it; null: the empty entry.
+  std::shared_ptr<const TTransSlownikSlowo> entry_;
 };
 
 // The candidate meanings of a word, with a current item and a spare meaning
@@ -152,8 +166,11 @@ class TZnaczenia {
   void KeepIf(Keep keep);
 
   std::vector<std::unique_ptr<TZnaczenie>> items_;
+  // The spare meaning, made when first asked for (most words never need it).
+  TZnaczenie& Spare() const;
+
   mutable TZnaczenie* current_ = nullptr;
-  TZnaczenie spare_;
+  mutable std::unique_ptr<TZnaczenie> spare_;
 };
 
 // One alternative translation: the chosen equivalent's words and codes,
@@ -208,8 +225,11 @@ class TTlumaczenia {
   bool Move(int from, int to);
 
  private:
+  // The spare alternative, made when first asked for.
+  TTlumaczenie& Spare() const;
+
   std::vector<std::unique_ptr<TTlumaczenie>> items_;
-  TTlumaczenie spare_;
+  mutable std::unique_ptr<TTlumaczenie> spare_;
 };
 
 }  // namespace vrk

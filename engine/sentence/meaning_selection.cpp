@@ -50,7 +50,7 @@ bool HasEquivalents(const TTransSlownikPodrekord& sub) { return sub.Meanings.Cou
 // The word class of a sub-record's code text in the source language.
 std::uint8_t SubrecordClass(const TCustomWypSlowo& word, const TZnaczenie& meaning, const TTransSlownikPodrekord& sub,
                             bool useDefault) {
-  return WordClassOfEntryCode(sub.Code, word.SourceLanguage, useDefault, false, meaning.Entry.Headword);
+  return WordClassOfEntryCode(sub.Code, word.SourceLanguage, useDefault, false, meaning.Entry().Headword);
 }
 
 // The classes a meaning's grammar code may stand for.
@@ -95,7 +95,7 @@ std::string JoinedLines(const TTlumaczenie& alternative) {
 // Removes sub-record s of a meaning, keeping its two sense indices on the
 // sub-records they named.
 void DeleteSubrecord(TZnaczenie& meaning, int s) {
-  meaning.Entry.Subrecords.Delete(s);
+  meaning.MutableEntry().Subrecords.Delete(s);
   for (std::int32_t* index : {&meaning.SenseIndex, &meaning.SecondSenseIndex}) {
     if (*index == s) {
       *index = -1;
@@ -125,7 +125,7 @@ int TCustomWypSlowo::PickSenseRecord(int meaning, bool fallback, int, bool byCla
   WordClassSet mask = ClassBit(c);
   if (c == word_class::Adjective) mask |= ClassBit(word_class::Determiner) | ClassBit(word_class::Numeral);
   const bool verb = ClassMaskHas(mask, word_class::Verb);
-  const auto& subs = m.Entry.Subrecords.Items;
+  const auto& subs = m.Entry().Subrecords.Items;
   const auto first = [&subs](auto test) {
     for (std::size_t s = 0; s < subs.size(); ++s)
       if (HasEquivalents(*subs[s]) && test(*subs[s])) return static_cast<int>(s);
@@ -160,7 +160,7 @@ bool TCustomWypSlowo::FilterByProfiles(int meaning, int subrecord, bool addAll, 
   SelectedEquivalents.clear();
   if (!InRange(meaning, 0, Meanings.Count() - 1)) return false;
   const TZnaczenie& m = Meanings.GetItem(meaning);
-  const TTransSlownikPodrekord* sub = m.Entry.Subrecords.GetItem(subrecord);
+  const TTransSlownikPodrekord* sub = m.Entry().Subrecords.GetItem(subrecord);
   if (sub == nullptr) return false;
   CharSet profiles = Settings().Profiles.GetSelectedDomains();
   if (m.IsFromUserDictionary()) {
@@ -227,8 +227,8 @@ void TCustomWypSlowo::SelectMeanings() {
   if (Meanings.Count() > 0) {
     spare = std::make_unique<TZnaczenie>();
     spare->Assign(Meanings.GetItem(0));
-    auto& subs = spare->Entry.Subrecords;
-    while (subs.Count() > 1) DeleteSubrecord(*spare, subs.Count() - 1);
+    // Counted afresh: the first deletion gives the spare its own entry.
+    while (spare->Entry().Subrecords.Count() > 1) DeleteSubrecord(*spare, spare->Entry().Subrecords.Count() - 1);
   }
   ClassSet = ClassBit(ForcedWordClass != word_class::NoClass ? ForcedWordClass : WordClass);
   const WordClassSet lookupMask = LookupMask();
@@ -256,26 +256,26 @@ void TCustomWypSlowo::SelectMeanings() {
     bool seen = false;
     for (int a = Meanings.Count() - 1; a >= 0; --a) {
       TZnaczenie& m = Meanings.GetItem(a);
-      for (int s = m.Entry.Subrecords.Count() - 1; s >= 0; --s) {
-        if (ClassMaskHas(ClassSet, SubrecordClass(*this, m, *m.Entry.Subrecords.GetItem(s), false))) {
+      for (int s = m.Entry().Subrecords.Count() - 1; s >= 0; --s) {
+        if (ClassMaskHas(ClassSet, SubrecordClass(*this, m, *m.Entry().Subrecords.GetItem(s), false))) {
           seen = true;
         } else if (seen || a != 0 || s != 0) {
           DeleteSubrecord(m, s);
         }
       }
-      if (m.Entry.Subrecords.Count() == 0) Meanings.Delete(a);
+      if (m.Entry().Subrecords.Count() == 0) Meanings.Delete(a);
     }
   } else {
     for (int a = Meanings.Count() - 1; a >= 0; --a) {
       TZnaczenie& m = Meanings.GetItem(a);
       const WordClassSet codeClasses = ClassesOfMeaningCode(*this, m);
-      for (int s = m.Entry.Subrecords.Count() - 1; s >= 0; --s) {
-        const int c = SubrecordClass(*this, m, *m.Entry.Subrecords.GetItem(s), false);
+      for (int s = m.Entry().Subrecords.Count() - 1; s >= 0; --s) {
+        const int c = SubrecordClass(*this, m, *m.Entry().Subrecords.GetItem(s), false);
         const bool keep = ClassMaskHas(lookupMask, c) || ClassMaskHas(codeClasses, c) || c == WordClass ||
                           c == word_class::Class12 || c == word_class::Class27;
         if (!keep) DeleteSubrecord(m, s);
       }
-      if (m.Entry.Subrecords.Count() == 0) Meanings.Delete(a);
+      if (m.Entry().Subrecords.Count() == 0) Meanings.Delete(a);
     }
   }
 
@@ -338,7 +338,7 @@ void TCustomWypSlowo::SelectMeanings() {
       if (Meanings.GetItem(a).Headword == headword) Meanings.Delete(a);
   }
 
-  if (Meanings.Count() == 0 && spare != nullptr && spare->Entry.Subrecords.Count() > 0)
+  if (Meanings.Count() == 0 && spare != nullptr && spare->Entry().Subrecords.Count() > 0)
     Meanings.GetItem(Meanings.Add()).Assign(*spare);
 }
 
@@ -350,7 +350,7 @@ void TCustomWypSlowo::StripTargetCodes() {
   if (!germanTarget && !germanToPolish) return;
   for (int i = 0; i < Meanings.Count(); ++i) {
     TZnaczenie& m = Meanings.GetItem(i);
-    for (const auto& sub : m.Entry.Subrecords.Items) {
+    for (const auto& sub : m.Entry().Subrecords.Items) {
       const std::uint8_t c = SubrecordClass(*this, m, *sub, true);
       for (const auto& e : sub->Meanings.Items) {
         for (int k = 0; k < e->WordCount(); ++k) {
@@ -538,7 +538,7 @@ void TCustomWypSlowo::BuildTranslations() {
       copy.SecondRendering = 1;
     };
     const auto addSelected = [&](int i, bool withSecond) {
-      const std::vector<TTransSlownikZnaczenie*> selected = SelectedEquivalents;
+      const std::vector<const TTransSlownikZnaczenie*> selected = SelectedEquivalents;
       for (const TTransSlownikZnaczenie* e : selected) addEquivalent(i, *e, withSecond);
     };
     for (int i = 0; i < Meanings.Count(); ++i) {
@@ -551,9 +551,9 @@ void TCustomWypSlowo::BuildTranslations() {
     if (allSenses) {
       for (int i = 0; i < Meanings.Count(); ++i) {
         const TZnaczenie& m = Meanings.GetItem(i);
-        for (int s = 0; s < m.Entry.Subrecords.Count(); ++s) {
+        for (int s = 0; s < m.Entry().Subrecords.Count(); ++s) {
           if (s == m.SenseIndex || s == m.SecondSenseIndex) continue;
-          for (const auto& e : m.Entry.Subrecords.GetItem(s)->Meanings.Items) addEquivalent(i, *e, true);
+          for (const auto& e : m.Entry().Subrecords.GetItem(s)->Meanings.Items) addEquivalent(i, *e, true);
         }
       }
     }
@@ -623,10 +623,10 @@ void TCustomWypSlowo::ForceEquivalents(std::string_view list, bool allowFirst) {
     if (m.IsFromUserDictionary()) continue;
     int s = PickSenseRecord(i, true, 0, true);
     if (s < 0 && SourceLanguage == kLangEnglish) s = PickSenseRecord(i, true, 1, true);
-    if (s < 0 && allowFirst && m.Entry.Subrecords.Count() > 0) s = 0;
+    if (s < 0 && allowFirst && m.Entry().Subrecords.Count() > 0) s = 0;
     if (s < 0) continue;
     IncludeFeature(feature::EquivalentsForced);
-    TTransSlownikZnaczenia& equivalents = m.Entry.Subrecords.GetItem(s)->Meanings;
+    TTransSlownikZnaczenia& equivalents = m.MutableEntry().Subrecords.GetItem(s)->Meanings;
     const int before = equivalents.Count();
     for (const std::string& piece : pieces) equivalents.AddMeaning(piece, false, *dictionary, false, false);
     const int added = equivalents.Count() - before;

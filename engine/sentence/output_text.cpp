@@ -356,7 +356,7 @@ std::string TCustomWypSlowo::FirstEquivalent(bool stopAtFirst) {
   for (int i = 0; i < Meanings.Count(); ++i) {
     const TZnaczenie& m = Meanings.GetItem(i);
     if (m.IsFromUserDictionary()) continue;
-    const TTransSlownikPodrekord* sub = m.Entry.Subrecords.GetItem(0);
+    const TTransSlownikPodrekord* sub = m.Entry().Subrecords.GetItem(0);
     const TTransSlownikZnaczenie* equivalent = sub != nullptr ? sub->Meanings.GetItem(0) : nullptr;
     if (equivalent != nullptr) return equivalent->GetText();
   }
@@ -420,7 +420,7 @@ int TCustomWypSlowo::FirstGovernmentCode() {
 
 std::string TCustomWypSlowo::FirstEntryRemark() const {
   for (int i = 0; i < Meanings.Count(); ++i) {
-    const std::string& codes = Meanings.GetItem(i).Entry.BodyMarkerValue;
+    const std::string& codes = Meanings.GetItem(i).Entry().BodyMarkerValue;
     if (!codes.empty()) return ExpandCaseCodes(codes, SourceLanguage);
   }
   return {};

@@ -278,8 +278,9 @@ void TCustomWypSlowo::AddFindOptions(const OptionSet& options) {
 }
 
 void TCustomWypSlowo::RewriteMeaningEntries(const TZnajdzOpcje& options) {
+  if (!DerivationRewritesEntries(options)) return;
   for (int i = 0; i < Meanings.Count(); ++i)
-    ApplyDerivationToEntry(SourceLanguage, TargetLanguage, Meanings.GetItem(i).Entry, options);
+    ApplyDerivationToEntry(SourceLanguage, TargetLanguage, Meanings.GetItem(i).MutableEntry(), options);
 }
 
 // --- Choice among candidate meanings ---
@@ -419,8 +420,8 @@ int TCustomWypSlowo::CompareClassPreference(int a, int b) const {
     const bool mayB = MeaningMayBe(m, b);
     if (mayA != mayB) return mayA ? -1 : 1;
     if (!mayA) return 0;
-    for (const auto& sub : m.Entry.Subrecords.Items) {
-      const int c = WordClassOfEntryCode(sub->Code, SourceLanguage, true, false, m.Entry.Headword);
+    for (const auto& sub : m.Entry().Subrecords.Items) {
+      const int c = WordClassOfEntryCode(sub->Code, SourceLanguage, true, false, m.Entry().Headword);
       if (c == a) return -1;
       if (c == b) return 1;
     }
@@ -442,9 +443,9 @@ void TCustomWypSlowo::DropMeaningsOfClass(int wordClass) {
 void TCustomWypSlowo::InheritMeaningCode(int i) {
   if (!InRange(i, 0, Meanings.Count() - 1)) return;
   TZnaczenie& m = Meanings.GetItem(i);
-  const TTransSlownikPodrekord* first = m.Entry.Subrecords.GetItem(0);
+  const TTransSlownikPodrekord* first = m.Entry().Subrecords.GetItem(0);
   const std::string codeText = first != nullptr ? first->Code : std::string();
-  const std::string headword = m.Entry.Headword;
+  const std::string headword = m.Entry().Headword;
   const int codeClass = WordClassOfEntryCode(codeText, SourceLanguage, false, false, headword);
   for (int j = 0; j < i; ++j) {
     const TZnaczenie& earlier = Meanings.GetItem(j);
@@ -461,7 +462,7 @@ void TCustomWypSlowo::InheritMeaningCode(int i) {
 bool TCustomWypSlowo::MeaningFitsProfiles(int i) const {
   if (!InRange(i, 0, Meanings.Count() - 1)) return false;
   const CharSet domains = Settings().Profiles.GetSelectedDomains();
-  for (const auto& sub : Meanings.GetItem(i).Entry.Subrecords.Items)
+  for (const auto& sub : Meanings.GetItem(i).Entry().Subrecords.Items)
     for (const auto& equivalent : sub->Meanings.Items)
       if (!(equivalent->Domains & domains).Empty()) return true;
   return false;

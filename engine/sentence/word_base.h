@@ -377,7 +377,7 @@ class TCustomWypSlowo {
   std::array<std::string, 2> DerivationTexts;  // the second: the base form found
   std::int32_t VariantCursor = 0;           // an alternative index while the list enumerates variants
   TZnaczenia Meanings;
-  std::vector<TTransSlownikZnaczenie*> SelectedEquivalents;  // not owned
+  std::vector<const TTransSlownikZnaczenie*> SelectedEquivalents;  // not owned; valid until the meanings change
   std::unique_ptr<TWypowiedzenia> SubUtterances;
   std::unique_ptr<TCustomWypSlowa> SubWordList;
   std::uint8_t NestedTextAfter = 0;        // the nested list's text is glued after the word

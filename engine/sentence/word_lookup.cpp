@@ -4,6 +4,7 @@
 // dictionary leads the word form to its headwords in the user, main,
 // second main-format and proper-name dictionaries; a word still without
 // meanings is looked up in the main dictionary itself.
+#include <memory>
 #include <string>
 
 #include "engine/dictionaries/cross_reference_dictionary.h"
@@ -17,11 +18,12 @@ namespace {
 
 constexpr char kLabelMark = '\xF7';  // separates a headword from its sub-record label
 
-// The entry of a line of a main-format dictionary when the dictionary holds
-// the headword (a plain look-up); null otherwise.
-TTransSlownikSlowo* EntryOfHeadword(TTransSlownikGlowny* dictionary, std::string_view headword, int& line) {
+// The shared entry of a line of a main-format dictionary when the dictionary
+// holds the headword (a plain look-up); null otherwise.
+std::shared_ptr<const TTransSlownikSlowo> EntryOfHeadword(TTransSlownikGlowny* dictionary, std::string_view headword,
+                                                          int& line) {
   if (dictionary == nullptr || !dictionary->FindWord(headword, line)) return nullptr;
-  return &dictionary->GetEntry(line);
+  return dictionary->SharedEntry(line);
 }
 
 // The entry can stand for the word: it is not left out and has sub-records.
@@ -50,6 +52,11 @@ bool TCustomWypSlowo::LookUpMeanings(std::string_view textView, bool secondTry, 
     const TTransSlownikPodrekord* first = entry.Subrecords.GetItem(0);
     return first != nullptr ? first->Code : std::string();
   };
+  // The English adverbs of the meanings; the entry stays shared when it has none.
+  const auto makeAdverbs = [this](TZnaczenie& m) {
+    if (HasEnglishAdverbMeanings(SourceLanguage, TargetLanguage, m.Entry()))
+      MakeEnglishAdverbMeanings(SourceLanguage, TargetLanguage, m.MutableEntry());
+  };
   const auto fromReference = [this](TZnaczenie& m, const TOdwolanie& reference) {
     m.GrammarCode = reference.FormCode;
     m.Tag = reference.SecondCode;
@@ -62,13 +69,14 @@ bool TCustomWypSlowo::LookUpMeanings(std::string_view textView, bool secondTry, 
   TZnajdzOpcje options;
   PrepareLookupOptions(text, secondTry, options);
   if (subset.User != nullptr && subset.User->Find(options)) {
-    const TTransSlownikSlowo& entry = subset.User->GetEntry(options.Index);
+    std::shared_ptr<const TTransSlownikSlowo> shared = subset.User->SharedEntry(options.Index);
+    const TTransSlownikSlowo& entry = *shared;
     if (entry.Subrecords.Count() > 0) {
       TZnaczenie& m = addMeaning(options);
       m.DictionaryKind = kKindUser;
       m.Headword = options.Query;
       m.Line = options.Index;
-      m.Entry.Assign(entry);
+      m.ShareEntry(shared);
       codeOfText(m, firstCode(entry), false);
       m.PriorityMark = kUserPriority;
       int line = 0;
@@ -88,21 +96,21 @@ bool TCustomWypSlowo::LookUpMeanings(std::string_view textView, bool secondTry, 
   bool secondFound = false;
   PrepareLookupOptions(text, secondTry, options);
   if (subset.SecondMain != nullptr && subset.SecondMain->Find(options)) {
-    const TTransSlownikSlowo& entry = subset.SecondMain->GetEntry(options.Index);
-    if (entry.Subrecords.Count() > 0) {
+    std::shared_ptr<const TTransSlownikSlowo> shared = subset.SecondMain->SharedEntry(options.Index);
+    if (shared->Subrecords.Count() > 0) {
       secondFound = true;
       TZnaczenie& m = addMeaning(options);
       m.DictionaryKind = kKindSecondMain;
       m.Headword = options.Query;
       m.Line = options.Index;
-      m.Entry.Assign(entry);
-      MakeEnglishAdverbMeanings(SourceLanguage, TargetLanguage, m.Entry);
+      m.ShareEntry(std::move(shared));
+      makeAdverbs(m);
       int line = 0;
       if (references != nullptr && references->FindReferences(m.Headword, line) &&
           references->FoundReferences.Count() > 0) {
         fromReference(m, *references->FoundReferences.GetItem(0));
       } else {
-        codeOfText(m, firstCode(m.Entry), false);
+        codeOfText(m, firstCode(m.Entry()), false);
       }
     }
   }
@@ -122,41 +130,42 @@ bool TCustomWypSlowo::LookUpMeanings(std::string_view textView, bool secondTry, 
         const std::string headword = reference.Headword.substr(0, mark);
         const std::string label = mark == std::string::npos ? std::string() : reference.Headword.substr(mark);
         const WordClassSet classes = WordClassesOfCode(reference.FormCode, SourceLanguage);
-        const auto addReferenced = [&](std::uint8_t kind, int line, const TTransSlownikSlowo& entry) -> TZnaczenie& {
+        const auto addReferenced = [&](std::uint8_t kind, int line,
+                                       std::shared_ptr<const TTransSlownikSlowo> entry) -> TZnaczenie& {
           TZnaczenie& m = addMeaning(options);
           m.DictionaryKind = kind;
           m.Headword = headword;
           m.Line = line;
           fromReference(m, reference);
           m.PriorityMark = reference.Priority;
-          m.Entry.Assign(entry);
+          m.ShareEntry(std::move(entry));
           return m;
         };
 
         int line = 0;
-        if (const TTransSlownikSlowo* user = EntryOfHeadword(subset.User.get(), headword, line)) {
+        if (const std::shared_ptr<const TTransSlownikSlowo> user = EntryOfHeadword(subset.User.get(), headword, line)) {
           for (const auto& sub : user->Subrecords.Items) {
             const int subClass = WordClassOfEntryCode(sub->Code, SourceLanguage, true, false, headword);
             if (!sub->SUInfo.Forms || !ClassMaskHas(classes, subClass)) continue;
-            addReferenced(kKindUser, line, *user);
+            addReferenced(kKindUser, line, user);
             break;
           }
         }
-        const TTransSlownikSlowo* entry = EntryOfHeadword(subset.Main.get(), headword, line);
+        std::shared_ptr<const TTransSlownikSlowo> entry = EntryOfHeadword(subset.Main.get(), headword, line);
         std::uint8_t kind = kKindMain;
-        if (!Usable(entry)) {
+        if (!Usable(entry.get())) {
           entry = EntryOfHeadword(subset.SecondMain.get(), headword, line);
           kind = kKindSecondMain;
           if (entry == nullptr || entry->Subrecords.Count() == 0) {
             entry = EntryOfHeadword(subset.ProperNames.get(), headword, line);
             kind = kKindProperNames;
-            if (!Usable(entry)) entry = nullptr;
+            if (!Usable(entry.get())) entry = nullptr;
           }
         }
         if (entry != nullptr) {
-          TZnaczenie& m = addReferenced(kind, line, *entry);
-          m.Entry.KeepSubrecordGroup(label);
-          MakeEnglishAdverbMeanings(SourceLanguage, TargetLanguage, m.Entry);
+          TZnaczenie& m = addReferenced(kind, line, std::move(entry));
+          if (!label.empty()) m.MutableEntry().KeepSubrecordGroup(label);
+          makeAdverbs(m);
         }
       }
       if (Meanings.Count() > 0) ApplyFindOptions(setAside);
@@ -168,15 +177,15 @@ bool TCustomWypSlowo::LookUpMeanings(std::string_view textView, bool secondTry, 
   if (Meanings.Count() == 0 && subset.Main != nullptr) {
     PrepareLookupOptions(text, secondTry, options);
     if (subset.Main->Find(options)) {
-      const TTransSlownikSlowo& entry = subset.Main->GetEntry(options.Index);
-      if (Usable(&entry)) {
+      std::shared_ptr<const TTransSlownikSlowo> shared = subset.Main->SharedEntry(options.Index);
+      if (Usable(shared.get())) {
         TZnaczenie& m = addMeaning(options);
         m.DictionaryKind = kKindMain;
         m.Headword = options.Query;
         m.Line = options.Index;
-        m.Entry.Assign(entry);
-        MakeEnglishAdverbMeanings(SourceLanguage, TargetLanguage, m.Entry);
-        codeOfText(m, firstCode(m.Entry), true);
+        m.ShareEntry(std::move(shared));
+        makeAdverbs(m);
+        codeOfText(m, firstCode(m.Entry()), true);
         if (m.GrammarCode < 1) {
           m.WordClass = word_class::Adverb;
           m.GrammarCode = DefaultCodeForWordClass(word_class::Adverb, SourceLanguage, false);

@@ -110,7 +110,7 @@ void PrintWord(PlainWordList& list, int i) {
               << " headword=" << EngineToUtf8(meaning.Headword) << " line=" << meaning.Line
               << " code=" << meaning.GrammarCode << " tag=" << meaning.Tag << " class=" << int{meaning.WordClass}
               << " mark=" << meaning.PriorityMark << "\n";
-    for (const auto& sub : meaning.Entry.Subrecords.Items) {
+    for (const auto& sub : meaning.Entry().Subrecords.Items) {
       std::string equivalents;
       for (const auto& equivalent : sub->Meanings.Items)
         equivalents += (equivalents.empty() ? "" : "; ") + equivalent->GetTextWithCodes();

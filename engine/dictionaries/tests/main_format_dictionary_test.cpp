@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/dictionaries/dictionary_kinds.h"
+#include "engine/dictionaries/entry_tree_text.h"
 #include "engine/dictionaries/generic_entries.h"
 #include "engine/dictionaries/main_format_syntax.h"
 #include "engine/foundations/program_environment.h"
@@ -145,6 +147,40 @@ TEST(MainFormatDictionary, GetEntryCachesOneEntry) {
   m.Object.ShowSearchResults(true);
   EXPECT_EQ(m.Object.GetEntry(0).Headword, "kot");
   EXPECT_TRUE(m.Object.SearchShown);
+}
+
+TEST(MainFormatDictionary, SharedEntriesParseAsGetEntryAndFollowChanges) {
+  const std::vector<std::string> lines = {"dom_#0 house, home ×dom towarowy = store #1 x", "kot_#0 cat == dom",
+                                          "pies_#0 dog"};
+  Main m(kKindMain, kPolish, kEnglish, lines);
+  // Every line, with and without phrases, parses as GetEntry parses it.
+  for (bool phrases : {false, true}) {
+    m.Object.HasPhrases = phrases;
+    for (int i = -1; i <= 3; ++i) {
+      const std::shared_ptr<const TTransSlownikSlowo> shared = m.Object.SharedEntry(i);
+      EXPECT_EQ(EntryTreeText(*shared), EntryTreeText(m.Object.GetEntry(i))) << i << " " << phrases;
+      EXPECT_EQ(shared->Index, m.Object.GetEntry(i).Index) << i;
+    }
+  }
+  // Readers of an unchanged line share one object.
+  const auto first = m.Object.SharedEntry(1);
+  EXPECT_EQ(m.Object.SharedEntry(1), first);
+  EXPECT_NE(m.Object.SharedEntry(0), first);
+  // A setting the parser reads gives a new parse.
+  m.Object.HasPhrases = false;
+  const auto withoutPhrases = m.Object.SharedEntry(0);
+  EXPECT_EQ(withoutPhrases->Phrases.Count(), 0);
+  m.Object.HasPhrases = true;
+  EXPECT_EQ(m.Object.SharedEntry(0)->Phrases.Count(), 1);
+  // So does a change of a line another line refers to.
+  User u({"dom_#0 house", "kot_#0 cat == dom"});
+  const auto userCat = u.Object.SharedEntry(1);
+  ASSERT_TRUE(u.Object.SetMeaning(0, 0, 0, "", "", CharSet(), "cottage"));
+  const auto edited = u.Object.SharedEntry(1);
+  EXPECT_NE(edited, userCat);
+  EXPECT_EQ(Outline(*userCat), "0: cat house");  // the old parse, for whoever still holds it
+  EXPECT_EQ(Outline(*edited), "0: cat cottage");
+  EXPECT_EQ(Outline(*edited), Outline(u.Object.GetEntry(1)));
 }
 
 // ---------------------------------------------------------------------------

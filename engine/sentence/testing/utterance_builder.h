@@ -91,7 +91,7 @@ class UtteranceBuilder {
     TZnaczenia& meanings = Word(i).Meanings;
     TZnaczenie& m = meanings.GetItem(meanings.Add());
     m.Headword = Utf8ToEngine(headword);
-    m.Entry.Headword = m.Headword;
+    m.MutableEntry().Headword = m.Headword;
     m.GrammarCode = code;
     m.WordClass = static_cast<std::uint8_t>(cls);
     m.DictionaryKind = static_cast<std::uint8_t>(kind);

@@ -17,7 +17,7 @@ int AddMeaning(TZnaczenia& list, const std::string& headword, int code, int mark
   const int i = list.Add();
   TZnaczenie& m = list.GetItem(i);
   m.Headword = headword;
-  m.Entry.Headword = headword;
+  m.MutableEntry().Headword = headword;
   m.GrammarCode = code;
   m.PriorityMark = mark;
   m.WordClass = static_cast<std::uint8_t>(wordClass);
@@ -27,7 +27,7 @@ int AddMeaning(TZnaczenia& list, const std::string& headword, int code, int mark
 
 // Adds a sense sub-record with a code text and marker to meaning i.
 TTransSlownikPodrekord& AddSense(TZnaczenia& list, int i, const std::string& code, const std::string& marker = {}) {
-  auto& items = list.GetItem(i).Entry.Subrecords.Items;
+  auto& items = list.GetItem(i).MutableEntry().Subrecords.Items;
   items.push_back(std::make_unique<TTransSlownikPodrekord>());
   items.back()->Code = code;
   items.back()->Marker = marker;
@@ -97,15 +97,15 @@ TEST(CandidateMeanings, ResetAttributesAndAssign) {
   TZnaczenie copy;
   copy.Assign(m);
   EXPECT_EQ(copy.Headword, "cat");
-  EXPECT_EQ(copy.Entry.Subrecords.Count(), 1);
+  EXPECT_EQ(copy.Entry().Subrecords.Count(), 1);
   EXPECT_EQ(copy.GenderCases.GetCases(0), "1");
   EXPECT_EQ(copy.FormCode, 5);
   EXPECT_TRUE(copy.IsFromUserDictionary());
   EXPECT_TRUE(copy.HasRaisedPriority());
   // Deep copies: changing the source leaves the copy.
-  m.Entry.Subrecords.Clear();
+  m.MutableEntry().Subrecords.Clear();
   m.GenderCases.Clear();
-  EXPECT_EQ(copy.Entry.Subrecords.Count(), 1);
+  EXPECT_EQ(copy.Entry().Subrecords.Count(), 1);
   EXPECT_EQ(copy.GenderCases.GetCases(0), "1");
 
   copy.ResetAttributes();
@@ -121,7 +121,7 @@ TEST(CandidateMeanings, ResetAttributesAndAssign) {
   EXPECT_EQ(copy.GrammarCode, 7);
   EXPECT_EQ(copy.PriorityMark, '3');
   EXPECT_EQ(copy.EngineText, "x");
-  EXPECT_EQ(copy.Entry.Subrecords.Count(), 1);
+  EXPECT_EQ(copy.Entry().Subrecords.Count(), 1);
 }
 
 TEST(CandidateMeanings, CodesByPriority) {
@@ -163,7 +163,7 @@ TEST(CandidateMeanings, SenseCodes) {
   EXPECT_EQ(list.SenseCodeOfClass(1, 0), "1");
   EXPECT_EQ(list.SenseCodeOfClass(1, 1), "6");
   EXPECT_EQ(list.SenseCodeOfClass(0, 1), "6");
-  list.GetItem(0).Entry.Subrecords.Items[0]->Code = "7";
+  list.GetItem(0).MutableEntry().Subrecords.Items[0]->Code = "7";
   EXPECT_EQ(list.FirstSenseCodeOfClass(1), "6");  // from "run", not the user meaning
   EXPECT_TRUE(list.FirstSenseCodeOfClass(3).empty());
 

@@ -47,14 +47,14 @@ TEST_F(MeaningSelection, PickSenseRecordByClassFeaturesAndMarkers) {
   // verb, 4 noun, 5 adjective, 6 determiner.
   TZnaczenie& m = words.Meaning(
       word, "saw_#6#6 ciąć *9#6 piłować *9 się#6 piłować *9#1 piła *2#4 piłowy *5#55 ten *52", kVerbCode);
-  ASSERT_EQ(m.Entry.Subrecords.Count(), 7);
-  ASSERT_EQ(m.Entry.Subrecords.GetItem(0)->Meanings.Count(), 0);
-  m.Entry.Subrecords.GetItem(1)->Marker = "*C";
-  m.Entry.Subrecords.GetItem(2)->Rflag = true;
+  ASSERT_EQ(m.Entry().Subrecords.Count(), 7);
+  ASSERT_EQ(m.Entry().Subrecords.GetItem(0)->Meanings.Count(), 0);
+  m.MutableEntry().Subrecords.GetItem(1)->Marker = "*C";
+  m.MutableEntry().Subrecords.GetItem(2)->Rflag = true;
   // A meaning whose verb senses are all marked.
   TZnaczenie& marked = words.Meaning(word, "cut_#6 kroić *9#6 ciąć *9", kVerbCode);
-  marked.Entry.Subrecords.GetItem(0)->Marker = "*T";
-  marked.Entry.Subrecords.GetItem(1)->Marker = "*r";
+  marked.MutableEntry().Subrecords.GetItem(0)->Marker = "*T";
+  marked.MutableEntry().Subrecords.GetItem(1)->Marker = "*r";
 
   struct Case {
     const char* name;
@@ -92,7 +92,7 @@ TEST_F(MeaningSelection, PickSenseRecordByClassFeaturesAndMarkers) {
   // A verb sense without marks after a marked one, with the fallback.
   TestWord& third = words.Word("go", kVerb, kVerbCode);
   TZnaczenie& go = words.Meaning(third, "go_#6 iść *9#6 jechać *9", kVerbCode);
-  go.Entry.Subrecords.GetItem(0)->Marker = "*r";
+  go.MutableEntry().Subrecords.GetItem(0)->Marker = "*r";
   EXPECT_EQ(third.PickSenseRecord(0, false, 0, false), 1);
 }
 
@@ -104,7 +104,7 @@ TEST_F(MeaningSelection, FilterByProfilesPassOrder) {
   TestWord& word = words.Word("bank", kNoun, kNounCode);
   // a, b, + c (primary), d of profile 7, + e (primary).
   words.Meaning(word, "bank_#1 a *1, b *1, + c *1, d *1 +7, + e *1", kNounCode);
-  ASSERT_EQ(word.Meanings.GetItem(0).Entry.Subrecords.GetItem(0)->Meanings.Count(), 5);
+  ASSERT_EQ(word.Meanings.GetItem(0).Entry().Subrecords.GetItem(0)->Meanings.Count(), 5);
 
   struct Case {
     const char* name;
@@ -198,7 +198,7 @@ TEST_F(MeaningSelection, GermanEquivalentsWithoutTextAreNeverSelected) {
   MeaningWords words(kLangGerman, kLangPolish);
   TestWord& word = words.Word("es", kNoun, 1);
   words.Meaning(word, "es_#1 (x), to *51", 1);
-  ASSERT_EQ(word.Meanings.GetItem(0).Entry.Subrecords.GetItem(0)->Meanings.Count(), 2);
+  ASSERT_EQ(word.Meanings.GetItem(0).Entry().Subrecords.GetItem(0)->Meanings.Count(), 2);
   EXPECT_TRUE(word.FilterByProfiles(0, 0, false, false));
   EXPECT_EQ(SelectedTexts(word), Texts({"to"}));
 }
@@ -304,12 +304,12 @@ TEST_F(MeaningSelection, SenseRecordsOfOtherClassesGo) {
   const TZnaczenie& light = word.Meanings.GetItem(0);
   // The verb sense goes (no option, not the word class, not the code's class);
   // the adjective stays by the option bit.
-  ASSERT_EQ(light.Entry.Subrecords.Count(), 2);
-  EXPECT_EQ(light.Entry.Subrecords.GetItem(1)->Code, "4");
+  ASSERT_EQ(light.Entry().Subrecords.Count(), 2);
+  EXPECT_EQ(light.Entry().Subrecords.GetItem(1)->Code, "4");
   // The rule's sense index named the deleted sub-record: a new one is picked.
   EXPECT_EQ(light.SenseIndex, 0);
   // The second meaning keeps its verb sense by its own code.
-  EXPECT_EQ(word.Meanings.GetItem(1).Entry.Subrecords.Count(), 1);
+  EXPECT_EQ(word.Meanings.GetItem(1).Entry().Subrecords.Count(), 1);
 }
 
 TEST_F(MeaningSelection, SenseIndexFollowsItsSubrecord) {
@@ -319,7 +319,7 @@ TEST_F(MeaningSelection, SenseIndexFollowsItsSubrecord) {
   words.Meaning(word, "light_#6 zapalić *9#1 światło *3#1 lampa *2", kNounCode);
   word.Meanings.GetItem(0).SenseIndex = 2;  // "lampa", chosen by a rule
   word.SelectMeanings();
-  ASSERT_EQ(word.Meanings.GetItem(0).Entry.Subrecords.Count(), 2);
+  ASSERT_EQ(word.Meanings.GetItem(0).Entry().Subrecords.Count(), 2);
   EXPECT_EQ(word.Meanings.GetItem(0).SenseIndex, 1);
 }
 
@@ -333,16 +333,16 @@ TEST_F(MeaningSelection, MostProbableDisplays) {
   word.SelectMeanings();
   // Only noun senses stay; a later meaning repeating the first headword goes.
   ASSERT_EQ(Headwords(word), Texts({"light", "lamp"}));
-  ASSERT_EQ(word.Meanings.GetItem(0).Entry.Subrecords.Count(), 1);
-  EXPECT_EQ(word.Meanings.GetItem(0).Entry.Subrecords.GetItem(0)->Code, "1");
+  ASSERT_EQ(word.Meanings.GetItem(0).Entry().Subrecords.Count(), 1);
+  EXPECT_EQ(word.Meanings.GetItem(0).Entry().Subrecords.GetItem(0)->Code, "1");
 
   // No sub-record of the class anywhere: the first one of the first meaning stays.
   TestWord& verb = words.Word("go", kVerb, kVerbCode);
   words.Meaning(verb, "go_#1 chód *1#4 gotowy *5", kVerbCode);
   verb.SelectMeanings();
   ASSERT_EQ(verb.Meanings.Count(), 1);
-  ASSERT_EQ(verb.Meanings.GetItem(0).Entry.Subrecords.Count(), 1);
-  EXPECT_EQ(verb.Meanings.GetItem(0).Entry.Subrecords.GetItem(0)->Code, "1");
+  ASSERT_EQ(verb.Meanings.GetItem(0).Entry().Subrecords.Count(), 1);
+  EXPECT_EQ(verb.Meanings.GetItem(0).Entry().Subrecords.GetItem(0)->Code, "1");
 }
 
 TEST_F(MeaningSelection, VerbSensesFallBackThenByClass) {
@@ -350,7 +350,7 @@ TEST_F(MeaningSelection, VerbSensesFallBackThenByClass) {
   MeaningWords words;
   TestWord& word = words.Word("wash", kVerb, kVerbCode);
   TZnaczenie& m = words.Meaning(word, "wash_#6 myć *9 się", kVerbCode);
-  m.Entry.Subrecords.GetItem(0)->Rflag = true;
+  m.MutableEntry().Subrecords.GetItem(0)->Rflag = true;
   word.SelectMeanings();
   ASSERT_EQ(word.Meanings.Count(), 1);
   EXPECT_EQ(word.Meanings.GetItem(0).SenseIndex, 0);
@@ -364,7 +364,7 @@ TEST_F(MeaningSelection, SpareCopyComesBack) {
   words.Meaning(word, "run_#6 biec *9#6 biegać *9", kNounCode);
   word.SelectMeanings();
   ASSERT_EQ(word.Meanings.Count(), 1);
-  ASSERT_EQ(word.Meanings.GetItem(0).Entry.Subrecords.Count(), 1);
+  ASSERT_EQ(word.Meanings.GetItem(0).Entry().Subrecords.Count(), 1);
   EXPECT_EQ(EngineToUtf8(Equivalent(word, 0, 0, 0).GetText()), "biec");
 }
 
@@ -471,7 +471,7 @@ TEST_F(MeaningSelection, DuplicatesEmptiesAndPrepositions) {
   TestWord& empty = words.Word("x", kNoun, kNounCode);
   TZnaczenie& m = words.Meaning(empty, "x_#1 a", kNounCode);
   Equivalent(empty, 0, 0, 0).Words = {""};
-  EXPECT_EQ(m.Entry.Subrecords.Count(), 1);
+  EXPECT_EQ(m.Entry().Subrecords.Count(), 1);
   empty.BuildTranslations();
   EXPECT_EQ(empty.Alternatives.Count(), 0);
   EXPECT_EQ(empty.NotInDictionary, 1);
@@ -716,7 +716,7 @@ TEST_F(FixtureMeanings, ForcedEquivalents) {
   TestWord& word = list_.Add("bank");
   word.ForceEquivalents("bank *1 handlowy *5/skarbiec *1", false);
   EXPECT_TRUE(word.HasFeature(feature::EquivalentsForced));
-  const TTransSlownikZnaczenia& equivalents = word.Meanings.GetItem(0).Entry.Subrecords.GetItem(0)->Meanings;
+  const TTransSlownikZnaczenia& equivalents = word.Meanings.GetItem(0).Entry().Subrecords.GetItem(0)->Meanings;
   ASSERT_EQ(equivalents.Count(), 5);
   EXPECT_EQ(EngineToUtf8(equivalents.GetItem(0)->GetTextWithCodes()), "bank *1 handlowy *5");
   EXPECT_TRUE(equivalents.GetItem(0)->Forced);

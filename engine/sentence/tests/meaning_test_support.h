@@ -85,8 +85,8 @@ class MeaningWords {
   TZnaczenie& Meaning(TestWord& word, std::string_view utf8Line, int code, int mark = '2', int kind = kKindMain,
                       int line = 0) {
     TZnaczenie& m = word.Meanings.GetItem(word.Meanings.Add());
-    m.Entry.Parse(Utf8ToEngine(utf8Line), false, Dictionary);
-    m.Headword = m.Entry.Headword;
+    m.MutableEntry().Parse(Utf8ToEngine(utf8Line), false, Dictionary);
+    m.Headword = m.Entry().Headword;
     m.GrammarCode = code;
     m.WordClass = WordClassOfCode(static_cast<std::uint8_t>(code), List.SourceLanguage);
     m.PriorityMark = mark;
@@ -101,7 +101,7 @@ class MeaningWords {
 
 // The equivalent i of sub-record s of meaning m.
 inline TTransSlownikZnaczenie& Equivalent(TCustomWypSlowo& word, int m, int s, int i) {
-  return *word.Meanings.GetItem(m).Entry.Subrecords.GetItem(s)->Meanings.GetItem(i);
+  return *word.Meanings.GetItem(m).MutableEntry().Subrecords.GetItem(s)->Meanings.GetItem(i);
 }
 
 // Each alternative as its equivalent lines joined by " | " (UTF-8), or as

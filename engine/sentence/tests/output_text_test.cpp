@@ -385,7 +385,7 @@ TEST_F(OutputText, FirstEntryRemark) {
   TestWord& word = words.Word("x", 0, kNounCode);
   words.Meaning(word, "x_#1 dom *1", kNounCode);
   EXPECT_EQ(word.FirstEntryRemark(), "");
-  words.Meaning(word, "y_#1 chata *2", kNounCode).Entry.BodyMarkerValue = "14";
+  words.Meaning(word, "y_#1 chata *2", kNounCode).MutableEntry().BodyMarkerValue = "14";
   EXPECT_EQ(word.FirstEntryRemark(), "14");  // English codes need no completion
 }
 

@@ -450,7 +450,7 @@ TEST(TargetPostSteps, ConvertUnits) {
     b->Add({.text = "inches", .base = "inch"});
     testing_support::EntryDictionary dictionary(kKindMain, kLangEnglish, kLangPolish);
     TZnaczenie& m = b->Meaning(1, "inch", 1, word_class::Noun);
-    m.Entry.Parse("inch_#1 cal *1", false, dictionary);
+    m.MutableEntry().Parse("inch_#1 cal *1", false, dictionary);
     b->Utterance().ConvertUnits();
     return b;
   };

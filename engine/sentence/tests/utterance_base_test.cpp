@@ -307,8 +307,8 @@ TEST(UtteranceBase, GermanDeclensionTypes) {
       b.Word(i).ReadyRendering = Utf8ToEngine(w.rendering);
       if (w.cls == 0) {
         TZnaczenie& m = b.Meaning(i, w.text, c.source == kLangPolish ? 95 : 1, 0);
-        m.Entry.Subrecords.Items.push_back(std::make_unique<TTransSlownikPodrekord>());
-        m.Entry.Subrecords.Items.back()->Code = "1";
+        m.MutableEntry().Subrecords.Items.push_back(std::make_unique<TTransSlownikPodrekord>());
+        m.MutableEntry().Subrecords.Items.back()->Code = "1";
       }
     }
     TCustomWypGrupa& group = b.Group(c.groupFirst, c.groupLast, group_class::Noun, 11);

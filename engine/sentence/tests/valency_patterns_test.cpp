@@ -323,12 +323,12 @@ class RelationFixture {
   // Word i gets a meaning with one sense whose equivalents are the line's (UTF-8 entry line).
   void GiveMeaning(int i, std::string_view line, int code) {
     TZnaczenie& m = b.Meaning(i, "", code, WordClassOfCode(static_cast<std::uint8_t>(code), kLangEnglish));
-    m.Entry.Parse(Utf8ToEngine(line), false, *dictionaries.Subset.Main);
-    m.Headword = m.Entry.Headword;
+    m.MutableEntry().Parse(Utf8ToEngine(line), false, *dictionaries.Subset.Main);
+    m.Headword = m.Entry().Headword;
   }
   // The first equivalent of the first sense of word i's first meaning (UTF-8).
   std::string FirstEquivalent(int i) {
-    const TTransSlownikZnaczenia& e = b.Word(i).Meanings.GetItem(0).Entry.Subrecords.GetItem(0)->Meanings;
+    const TTransSlownikZnaczenia& e = b.Word(i).Meanings.GetItem(0).Entry().Subrecords.GetItem(0)->Meanings;
     return e.Count() == 0 ? "" : EngineToUtf8(e.GetItem(0)->GetText());
   }
 

@@ -20,7 +20,7 @@ TZnaczenie& AddMeaning(TCustomWypSlowo& word, const std::string& headword, int c
                        int mark = kNormalPriority, int kind = kKindMain) {
   TZnaczenie& m = word.Meanings.GetItem(word.Meanings.Add());
   m.Headword = headword;
-  m.Entry.Headword = headword;
+  m.MutableEntry().Headword = headword;
   m.GrammarCode = code;
   m.WordClass = static_cast<std::uint8_t>(wordClass);
   m.PriorityMark = mark;
@@ -29,8 +29,8 @@ TZnaczenie& AddMeaning(TCustomWypSlowo& word, const std::string& headword, int c
 }
 
 void AddSense(TZnaczenie& m, const std::string& code) {
-  m.Entry.Subrecords.Items.push_back(std::make_unique<TTransSlownikPodrekord>());
-  m.Entry.Subrecords.Items.back()->Code = code;
+  m.MutableEntry().Subrecords.Items.push_back(std::make_unique<TTransSlownikPodrekord>());
+  m.MutableEntry().Subrecords.Items.back()->Code = code;
 }
 
 std::vector<std::string> Headwords(TCustomWypSlowo& word) {
@@ -455,7 +455,7 @@ TEST(WordBase, MeaningFitsProfiles) {
   TestWord& word = list.Add("x");
   TZnaczenie& m = AddMeaning(word, "a", 1, 0);
   AddSense(m, "1");
-  auto& equivalents = m.Entry.Subrecords.Items[0]->Meanings;
+  auto& equivalents = m.MutableEntry().Subrecords.Items[0]->Meanings;
   equivalents.Items.push_back(std::make_unique<TTransSlownikZnaczenie>(&equivalents));
   const CharSet active = Settings().Profiles.GetSelectedDomains();
   equivalents.Items[0]->Domains = active;

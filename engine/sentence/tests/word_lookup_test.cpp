@@ -95,8 +95,8 @@ TEST_F(WordLookup, TheCascadeReachesEachDictionary) {
       EXPECT_EQ(m.WordClass, e.wordClass) << i;
       EXPECT_EQ(m.PriorityMark, e.mark) << i;
       EXPECT_GE(m.Line, 0) << i;
-      ASSERT_GT(m.Entry.Subrecords.Count(), 0) << i;
-      EXPECT_EQ(EngineToUtf8(m.Entry.Subrecords.GetItem(0)->Meanings.GetItem(0)->GetText()), e.firstEquivalent) << i;
+      ASSERT_GT(m.Entry().Subrecords.Count(), 0) << i;
+      EXPECT_EQ(EngineToUtf8(m.Entry().Subrecords.GetItem(0)->Meanings.GetItem(0)->GetText()), e.firstEquivalent) << i;
     }
     if (c.meanings.empty()) {
       EXPECT_EQ(word.NotInDictionary, 1);
@@ -139,6 +139,49 @@ TEST_F(WordLookup, NoDerivationSkipsTheEngineSlots) {
   EXPECT_TRUE(word.LookUpMeanings("nothing", false, false));
   word.Meanings.Clear();
   EXPECT_FALSE(word.LookUpMeanings("nothing", false, false));
+}
+
+// The first equivalent of a word's first meaning, in UTF-8.
+std::string FirstEquivalent(const TCustomWypSlowo& word) {
+  const TTransSlownikPodrekord* sub = word.Meanings.GetItem(0).Entry().Subrecords.GetItem(0);
+  if (sub == nullptr || sub->Meanings.Count() == 0) return "";
+  return EngineToUtf8(sub->Meanings.GetItem(0)->GetText());
+}
+
+TEST_F(WordLookup, WordsOfOneLineShareItsEntryUntilARuleChangesIt) {
+  TestWord& first = Add("zebra");
+  TestWord& second = Add("zebra");
+  ASSERT_EQ(first.Meanings.Count(), 1);
+  ASSERT_EQ(second.Meanings.Count(), 1);
+  EXPECT_EQ(&first.Meanings.GetItem(0).Entry(), &second.Meanings.GetItem(0).Entry());
+  // A rule that adds equivalents changes the first word's entry only.
+  first.ForceEquivalents(Utf8ToEngine("pasiak"), true);
+  EXPECT_EQ(FirstEquivalent(first), "pasiak");
+  EXPECT_EQ(FirstEquivalent(second), "zebra");
+  // Nor does the dictionary's entry change for the next word.
+  TestWord& third = Add("zebra");
+  EXPECT_EQ(FirstEquivalent(third), "zebra");
+  EXPECT_EQ(&third.Meanings.GetItem(0).Entry(), &second.Meanings.GetItem(0).Entry());
+  EXPECT_EQ(third.Meanings.GetItem(0).Entry().Subrecords.GetItem(0)->Meanings.Count(), 1);
+}
+
+TEST_F(WordLookup, TheNextLookUpSeesAnEditedUserDictionary) {
+  TestWord& before = Add("gizmo");
+  ASSERT_EQ(before.Meanings.Count(), 1);
+  EXPECT_EQ(FirstEquivalent(before), "gadżet");
+  TTransSlownikGlowny& user = *subset_->User;
+  ASSERT_TRUE(user.SetMeaning(before.Meanings.GetItem(0).Line, 0, 0, "", "", CharSet(), Utf8ToEngine("widżet")));
+  TestWord& after = Add("gizmo");
+  EXPECT_EQ(FirstEquivalent(after), "widżet");
+  EXPECT_EQ(FirstEquivalent(before), "gadżet");  // a word looked up before keeps what it found
+
+  // A headword new to the user dictionary comes first from the next look-up on.
+  EXPECT_EQ(FirstEquivalent(Add("zebra")), "zebra");
+  user.AddEntry("zebra", Utf8ToEngine("koń w paski"), "", "", false, "", true, false, CharSet(), word_class::NoClass);
+  TestWord& added = Add("zebra");
+  ASSERT_GE(added.Meanings.Count(), 1);
+  EXPECT_EQ(added.Meanings.GetItem(0).DictionaryKind, kKindUser);
+  EXPECT_EQ(FirstEquivalent(added), "koń w paski");
 }
 
 TEST_F(WordLookup, DoNotTranslateList) {

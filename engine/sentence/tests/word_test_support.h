@@ -78,7 +78,7 @@ inline bool TestWord::LookUpMeanings(std::string_view text, bool secondTry, bool
   if (it == list_.Known.end() || secondTry) return Meanings.Count() > 0;
   TZnaczenie& m = Meanings.GetItem(Meanings.Add());
   m.Headword = it->first;
-  m.Entry.Headword = it->first;
+  m.MutableEntry().Headword = it->first;
   m.DictionaryKind = kKindMain;
   m.GrammarCode = it->second.Code;
   m.WordClass = static_cast<std::uint8_t>(it->second.WordClass);
