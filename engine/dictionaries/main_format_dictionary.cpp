@@ -88,14 +88,14 @@ std::shared_ptr<const TTransSlownikSlowo> TTransSlownikGlowny::SharedEntry(int i
   }
   // Keyed by the composed line itself: any change of the line or of the
   // lines it refers to gives another key.
-  std::string line = EntryLine(index);
+  SharedEntryKey key{std::this_thread::get_id(), EntryLine(index)};
   std::lock_guard guard(Lock);
   ParseSettings settings = CurrentParseSettings();
   if (!(settings == sharedSettings_)) {
     sharedEntries_.clear();
     sharedSettings_ = std::move(settings);
   }
-  const auto found = sharedEntries_.find(line);
+  const auto found = sharedEntries_.find(key);
   if (found != sharedEntries_.end()) {
     std::shared_ptr<const TTransSlownikSlowo> shared = found->second.lock();
     if (shared != nullptr && shared->Index == index) return shared;
@@ -110,8 +110,8 @@ std::shared_ptr<const TTransSlownikSlowo> TTransSlownikGlowny::SharedEntry(int i
   // Not make_shared: a weak reference would keep that single block alive.
   std::shared_ptr<TTransSlownikSlowo> entry(new TTransSlownikSlowo());
   entry->Index = index;
-  entry->Parse(line, HasPhrases, *this);
-  sharedEntries_.insert_or_assign(std::move(line), entry);
+  entry->Parse(key.Line, HasPhrases, *this);
+  sharedEntries_.insert_or_assign(std::move(key), entry);
   return entry;
 }
 

@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -69,8 +70,8 @@ class TTransSlownikGlowny : public TTransSlownik {
   // object unchanged. The object is reused by the next call.
   TTransSlownikSlowo& GetEntry(int index);
   // The parsed entry of a line as a read-only object that every reader of
-  // the same line shares while any of them holds it (translation keeps one
-  // per candidate meaning). A
+  // the same line on the same thread shares while any of them holds it
+  // (translation keeps one per candidate meaning). A
   // line is parsed again whenever its composed text or a setting the parser
   // reads has changed, so an edit is seen by the next call. Outside the
   // lines a copy of the cached entry object.
@@ -153,9 +154,20 @@ class TTransSlownikGlowny : public TTransSlownik {
     bool operator==(const ParseSettings&) const = default;
   };
   ParseSettings CurrentParseSettings() const;
-  // The shared entries by composed line, all parsed with `sharedSettings_`;
-  // an entry lives while a reader holds it.
-  std::unordered_map<std::string, std::weak_ptr<const TTransSlownikSlowo>> sharedEntries_;
+  // The shared entries by thread and composed line, all parsed with
+  // `sharedSettings_`; an entry lives while a reader holds it. Reading an
+  // entry's lists moves their `Current` item, so threads never share one.
+  struct SharedEntryKey {
+    std::thread::id Thread;
+    std::string Line;
+    bool operator==(const SharedEntryKey&) const = default;
+  };
+  struct SharedEntryKeyHash {
+    std::size_t operator()(const SharedEntryKey& key) const {
+      return std::hash<std::string>()(key.Line) ^ (std::hash<std::thread::id>()(key.Thread) * 0x9e3779b97f4a7c15ULL);
+    }
+  };
+  std::unordered_map<SharedEntryKey, std::weak_ptr<const TTransSlownikSlowo>, SharedEntryKeyHash> sharedEntries_;
   ParseSettings sharedSettings_;
 };
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -166,6 +167,12 @@ TEST(MainFormatDictionary, SharedEntriesParseAsGetEntryAndFollowChanges) {
   const auto first = m.Object.SharedEntry(1);
   EXPECT_EQ(m.Object.SharedEntry(1), first);
   EXPECT_NE(m.Object.SharedEntry(0), first);
+  // Another thread gets its own object: reading an entry moves its lists'
+  // current items.
+  std::shared_ptr<const TTransSlownikSlowo> onOtherThread;
+  std::thread([&] { onOtherThread = m.Object.SharedEntry(1); }).join();
+  EXPECT_NE(onOtherThread, first);
+  EXPECT_EQ(EntryTreeText(*onOtherThread), EntryTreeText(*first));
   // A setting the parser reads gives a new parse.
   m.Object.HasPhrases = false;
   const auto withoutPhrases = m.Object.SharedEntry(0);
