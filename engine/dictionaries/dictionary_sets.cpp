@@ -306,6 +306,9 @@ bool TZestawSlownikow::SaveUserFile(TSlownikHaslaLocal& list) {
   // read keeps whatever it holds.
   if (list.FileName.empty()) return true;
   if (IsUnreadableFile(list)) return false;
+  // An unchanged list is not written back: another program may have saved
+  // the file since, and writing would undo its changes.
+  if (list.UnchangedSinceFile()) return true;
   if (list.Count() == 0) return !FileExists(list.FileName) || list.DeleteFile(list.FileName);
   return list.SaveToFile(list.FileName, false);
 }

@@ -468,7 +468,13 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& fileName, bool onlyIfNe
   FileName = fileName;
   try {
     std::error_code ec;
-    if (!fs::is_regular_file(fileName, ec)) return false;
+    if (!fs::is_regular_file(fileName, ec)) {
+      std::lock_guard guard(Lock);
+      const bool absent = !fs::exists(fs::symlink_status(fileName, ec)) && Lines.empty();
+      fileLinesVersion_ = absent ? Lines.Version() : 0;
+      fileLinesName_ = fileName;
+      return false;
+    }
     const auto mtime = fs::last_write_time(fileName, ec);
     if (ec) return false;
     const double time = ToDayCount(mtime);
@@ -480,6 +486,8 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& fileName, bool onlyIfNe
     {
       std::lock_guard guard(Lock);
       Lines.Swap(lines);
+      fileLinesVersion_ = Lines.Version();
+      fileLinesName_ = fileName;
     }
     // Only a completed load moves the time, so a failed one is retried.
     FileTime = time;
@@ -492,9 +500,11 @@ bool TSlownikHaslaLocal::LoadFromFile(const std::string& fileName, bool onlyIfNe
 bool TSlownikHaslaLocal::SaveToFile(const std::string& fileName, bool skipIfEmpty) {
   try {
     std::string contents;
+    std::uint64_t version = 0;
     {
       std::lock_guard guard(Lock);
       if (skipIfEmpty && Lines.empty()) return true;
+      version = Lines.Version();
       std::size_t size = 0;
       for (std::size_t i = 0; i < Lines.size(); ++i) size += Lines[i].size() + 1;
       contents.reserve(size);
@@ -514,11 +524,22 @@ bool TSlownikHaslaLocal::SaveToFile(const std::string& fileName, bool skipIfEmpt
     ok = ok && WriteAll(fd, contents) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = std::rename(tmp.c_str(), fileName.c_str()) == 0;
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
+    if (!ok) {
+      ::unlink(tmp.c_str());
+      return false;
+    }
+    std::lock_guard guard(Lock);
+    fileLinesVersion_ = version;
+    fileLinesName_ = fileName;
+    return true;
   } catch (...) {
     return false;
   }
+}
+
+bool TSlownikHaslaLocal::UnchangedSinceFile() const {
+  std::lock_guard guard(Lock);
+  return fileLinesVersion_ != 0 && fileLinesVersion_ == Lines.Version() && fileLinesName_ == FileName;
 }
 
 bool TSlownikHaslaLocal::DeleteFile(const std::string& fileName) {

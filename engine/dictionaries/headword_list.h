@@ -183,7 +183,13 @@ class TSlownikHaslaLocal : public TCustomSlownikHasla {
   // The file's modification time at the last load, as a day count.
   double FileTime = 0;
 
+  // The lines are as `FileName` held them at the last load or save (a file
+  // that was not there counts for an empty list): nothing to write back.
+  bool UnchangedSinceFile() const;
+
  private:
+  std::uint64_t fileLinesVersion_ = 0;  // Lines.Version() at that load or save, 0 for none
+  std::string fileLinesName_;           // the file it was
   // The settings that a cleaned headword depends on.
   struct HeadwordSettings {
     int EditionNumber = 0;

@@ -534,6 +534,58 @@ TEST(DictionarySets, FailedSaveIsReported) {
   EXPECT_EQ(stored.Current, 1);
 }
 
+// Two programs with the same user dictionary: the one that changed nothing
+// does not write its stale copy over the other's saved change, and a change
+// of its own is written.
+TEST(DictionarySets, AnUnchangedUserFileIsNotWrittenBack) {
+  ScopedPrivateRegistry store(VRK_TEST_TMP);
+  const fs::path dir = TempDir("two-programs");
+  BuildEnglishPolishFiles(dir);
+  ScopedEdition edition(Folder(dir));
+  TZestawSlownikow first(kLangEnglish, kLangPolish);
+  TZestawSlownikow second(kLangEnglish, kLangPolish);
+  first.LoadFiles(true, false, kPairKey, Folder(dir), false);
+  second.LoadFiles(true, false, kPairKey, Folder(dir), false);
+  const std::string file = first.UserList.FileName;
+  ASSERT_FALSE(file.empty());
+  ASSERT_EQ(second.UserList.FileName, file);
+  const int count = first.UserList.Count();
+  ASSERT_GT(count, 0);
+
+  first.UserList.Delete(0);
+  ASSERT_TRUE(first.SaveUserFiles(true, false));
+  const std::string saved = ReadFile(file);
+  EXPECT_TRUE(second.SaveUserFiles(true, false));
+  EXPECT_EQ(ReadFile(file), saved);
+  // Saving again after its own save writes nothing either.
+  EXPECT_TRUE(first.SaveUserFiles(true, false));
+  EXPECT_EQ(ReadFile(file), saved);
+
+  // A change of the second program's own is saved (its whole list).
+  second.UserList.Delete(second.UserList.Count() - 1);
+  ASSERT_TRUE(second.SaveUserFiles(true, false));
+  TZestawSlownikow third(kLangEnglish, kLangPolish);
+  third.LoadFiles(true, false, kPairKey, Folder(dir), false);
+  EXPECT_EQ(third.UserList.Count(), count - 1);
+  EXPECT_NE(ReadFile(file), saved);
+}
+
+// An empty user list whose file was not there does not delete the file
+// another program has made since.
+TEST(DictionarySets, AnUnchangedEmptyListLeavesANewFile) {
+  TSlownikHaslaLocal list;
+  const fs::path dir = TempDir("absent-user-file");
+  const std::string file = (dir / "mine.su").string();
+  EXPECT_FALSE(list.LoadFromFile(file, false));
+  EXPECT_TRUE(list.UnchangedSinceFile());
+  WriteFile(file, "made by another program\n");
+  EXPECT_TRUE(list.UnchangedSinceFile());
+  list.Add("a line");
+  EXPECT_FALSE(list.UnchangedSinceFile());
+  ASSERT_TRUE(list.SaveToFile(file, false));
+  EXPECT_TRUE(list.UnchangedSinceFile());
+}
+
 // Switching the current user dictionary and reloading reads the other file.
 TEST(DictionarySets, ReloadsTheCurrentUserDictionary) {
   ScopedPrivateRegistry store(VRK_TEST_TMP);
