@@ -2,12 +2,15 @@
 // lines; the parser is in entry_line_parser.cpp.
 #include "dictionary_entry.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "dictionary_object.h"
 #include "engine/foundations/case_mapping.h"
+#include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/grammar_codes.h"
+#include "engine/foundations/string_toolkit.h"
 #include "engine/foundations/subject_domains.h"
 #include "engine/foundations/text_scanning.h"
 
@@ -65,6 +68,94 @@ int CaseNumber(const std::string& text) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return -1;
   return value;
+}
+
+// The first character of a set in byte order; 0 for an empty set.
+char FirstOf(const CharSet& set) {
+  for (int c = 1; c < 256; ++c)
+    if (set.Contains(static_cast<unsigned char>(c))) return static_cast<char>(c);
+  return 0;
+}
+
+// The feature-mark texts, each read back as one group of feature bits.
+constexpr std::string_view kFeatureMarkNames[] = {
+    "imię kobiety"_w, "imię mężczyzny"_w, "imię i nazwisko"_w, "imię"_w, "nazwisko", "otczestwo", "osoba",
+    "miejscowość"_w, "miasto", "nazwa geograficzna", "nw", "LOWPRIOR", "cenzus", "adjmiasto", "adjdenom",
+    "adjposs", "adverbium",
+};
+
+bool IsSubsetOf(const FeatureSet& part, const FeatureSet& whole) {
+  for (int b = 0; b < FeatureSet::kBits; ++b)
+    if (part.Has(b) && !whole.Has(b)) return false;
+  return true;
+}
+
+// The feature marks (bracketed by the dictionary's first feature-mark
+// character) whose features together are `features`, each followed by a
+// blank; the marks with more bits first, each only when it adds a bit. Bits
+// that no mark stands for are not written. Empty when the dictionary reads
+// no feature marks.
+std::string FeatureMarks(const FeatureSet& features, const TTransSlownik& d) {
+  const char open = FirstOf(d.CharSetNo(6));
+  if (open == 0 || features.Empty()) return {};
+  const char close = ClosingBracketOf(open);
+  struct Mark {
+    std::string_view name;
+    FeatureSet bits;
+    int count = 0;
+  };
+  std::vector<Mark> marks;
+  for (std::string_view name : kFeatureMarkNames) {
+    Mark m{name, {}, 0};
+    QualifierToFeatures(name, m.bits);
+    for (int b = 0; b < FeatureSet::kBits; ++b) m.count += m.bits.Has(b) ? 1 : 0;
+    marks.push_back(m);
+  }
+  std::stable_sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.count > b.count; });
+  FeatureSet covered;
+  std::string s;
+  for (const Mark& m : marks) {
+    if (m.count == 0 || !IsSubsetOf(m.bits, features) || IsSubsetOf(m.bits, covered)) continue;
+    covered |= m.bits;
+    s += open + std::string(m.name) + (close == ' ' ? "" : std::string(1, close)) + " ";
+  }
+  return s;
+}
+
+// A domain as the dictionary's parser reads it: its number where that reads
+// back as the number (the current editions); otherwise, for the older
+// editions that name domains by abbreviations, the first lowercase letter or
+// pair of letters that reads back as it. A number without any stays a number.
+std::string DomainToken(std::uint8_t domain, const TTransSlownik& d) {
+  const int edition = EditionNumber();
+  const std::string number = std::to_string(domain);
+  if (DomainCodeToNumber(edition, d.Language, number) == domain) return number;
+  std::vector<std::string> candidates;
+  for (int c = 0; c < 256; ++c)
+    if (IsLowerCaseChar1250(static_cast<char>(c))) candidates.emplace_back(1, static_cast<char>(c));
+  for (char a = 'a'; a <= 'z'; ++a)
+    for (char b = 'a'; b <= 'z'; ++b) candidates.push_back(std::string{a, b});
+  for (const auto& text : candidates)
+    if (DomainCodeToNumber(edition, d.Language, text) == domain) return text;
+  return number;
+}
+
+// "+domain " for every member of a domain set in ascending order.
+std::string DomainsText(const CharSet& domains, const TTransSlownik& d) {
+  std::string text;
+  for (int n = 0; n < 256; ++n)
+    if (domains.Contains(static_cast<unsigned char>(n)))
+      text += "+" + DomainToken(static_cast<std::uint8_t>(n), d) + " ";
+  return text;
+}
+
+// A government side: preposition and case text. The parser joins the Polish
+// two-word prepositions it reads, so they are written joined.
+std::string GovernmentSide(const std::string& preposition, const std::string& caseText) {
+  std::string joined;
+  for (char c : preposition)
+    if (c != ' ') joined += c;
+  return joined + caseText;
 }
 
 }  // namespace
@@ -169,15 +260,40 @@ void TTransSlownikZnaczenie::AddWordSlot() {
   Notes.emplace_back();
 }
 
-std::string TTransSlownikZnaczenie::Compose() const {
+std::string TTransSlownikZnaczenie::Compose(const TTransSlownik& dictionary) const {
+  const TTransSlownik& d = dictionary;
+  const bool userDictionary = d.Kind == 2;
   std::string s = " ";
   if (Preferred) s += "+ ";
-  if (!Domains.Empty()) s += DomainSetToText(Domains) + " ";
+  if (!Domains.Empty()) s += DomainsText(Domains, d) + " ";
+  s += FeatureMarks(Features, d);
+  if (Marked) s += "\x89 ";
+  if (Slashed) s += "/// ";
+  // Codes are read only by dictionaries with a code marker; a user entry's
+  // first code comes from its user-entry information.
+  const char codeMarker = d.CharSetNo(8).Contains('*') ? '*' : FirstOf(d.CharSetNo(8));
+  bool flagWritten = !CodeFlag;
   for (std::size_t i = 0; i < Words.size(); ++i) {
-    for (const auto* part : {&QualifiersBefore[i], &Words[i], &Notes[i], &QualifiersAfter[i]})
+    std::string code;
+    if (codeMarker != 0 && !Codes[i].empty()) {
+      const bool implied = userDictionary && i == 0 && Codes[i] == "*" + SUInfo.QualifierOfForms;
+      if (!implied || !flagWritten) {
+        code = codeMarker + Codes[i].substr(1);
+        if (!flagWritten) code += '\xEF';
+        flagWritten = true;
+      }
+    }
+    const std::string& written = code;
+    for (const std::string* part : {&QualifiersBefore[i], &Words[i], &written, &Notes[i], &QualifiersAfter[i]})
       if (!part->empty()) s += *part + " ";
   }
-  s += "(ZNACZSUINFO " + SUInfo.Compose() + " ) ";
+  for (const auto& item : Government.Items) {
+    s += d.GovernmentDelimiter();
+    const std::string source = GovernmentSide(item->SourcePreposition, item->SourceCaseText);
+    if (!source.empty()) s += source + ":";
+    s += GovernmentSide(item->TargetPreposition, item->TargetCaseText) + " ";
+  }
+  if (userDictionary) s += "(ZNACZSUINFO " + SUInfo.Compose() + " ) ";
   return s;
 }
 
@@ -193,9 +309,23 @@ int TTransSlownikZnaczenia::AddMeaning(std::string_view text, bool alternative, 
   return index;
 }
 
-std::string TTransSlownikZnaczenia::Compose() const {
+std::string TTransSlownikZnaczenia::Compose(const TTransSlownik& dictionary) const {
+  // A meaning of second preference is followed by a separator that marks it
+  // (also after the last meaning); the others by one that does not.
+  const CharSet& separators = dictionary.CharSetNo(9);
+  const CharSet& marking = dictionary.CharSetNo(7);
+  const char second = FirstOf(marking & separators);
+  const CharSet plainOnes = separators - marking - CharSet{Byte(dictionary.SubrecordDelimiter())};
+  const char plain = !marking.Contains(';') ? ';' : plainOnes.Contains(',') ? ',' : FirstOf(plainOnes);
   std::string s;
-  for (std::size_t i = 0; i < Items.size(); ++i) s += Items[i]->Compose() + (i + 1 < Items.size() ? " ; " : " ");
+  for (std::size_t i = 0; i < Items.size(); ++i) {
+    s += Items[i]->Compose(dictionary);
+    if (Items[i]->SecondPreference && second != 0) {
+      s += std::string(" ") + second + " ";
+    } else {
+      s += i + 1 < Items.size() ? std::string(" ") + plain + " " : std::string(" ");
+    }
+  }
   return s;
 }
 
@@ -240,8 +370,19 @@ bool TTransSlownikPodrekord::HasWordClass(int wordClass, int language, std::stri
   return WordClassOfEntryCode(Code, static_cast<std::uint8_t>(language), false, false, headword) == wordClass;
 }
 
-std::string TTransSlownikPodrekord::Compose() const {
-  return "##" + Code + " " + "(PODSUINFO " + SUInfo.Compose() + " ) " + Meanings.Compose() + " ";
+std::string TTransSlownikPodrekord::Compose(const TTransSlownik& dictionary) const {
+  const TTransSlownik& d = dictionary;
+  std::string s = "##" + Code;
+  if (Flag239) s += '\xEF';
+  // A Polish or German marker stands in the code's place; the code goes
+  // before it as the default code of the piece.
+  const bool markerAsCode = (d.Language == 0 && !Marker.empty()) || (d.Language == 3 && !Marker.empty() && !Rflag);
+  if (markerAsCode) s += "#" + Marker;
+  s += " ";
+  if (d.Language == 1 && !Marker.empty()) s += Marker + " ";
+  if (d.Language == 3 && Sich) s += "(sich) ";
+  if (d.Kind == 2) s += "(PODSUINFO " + SUInfo.Compose() + " ) ";
+  return s + Meanings.Compose(d) + " ";
 }
 
 int TTransSlownikPodrekordy::Add(std::string_view text, std::string_view defaultCode, const TTransSlownik& dictionary) {
@@ -260,9 +401,9 @@ int TTransSlownikPodrekordy::Insert(int index, std::string_view text, const TTra
   return index;
 }
 
-std::string TTransSlownikPodrekordy::Compose() const {
+std::string TTransSlownikPodrekordy::Compose(const TTransSlownik& dictionary) const {
   std::string s;
-  for (const auto& sub : Items) s += sub->Compose();
+  for (const auto& sub : Items) s += sub->Compose(dictionary);
   return s;
 }
 
@@ -326,7 +467,44 @@ void TTransSlownikSlowo::Assign(const TTransSlownikSlowo& source) {
 }
 
 std::string TTransSlownikSlowo::ComposeLine(const TTransSlownik& dictionary) const {
-  return Headword + " " + dictionary.Separator + Subrecords.Compose();
+  const TTransSlownik& d = dictionary;
+  std::string s = Headword + " ";
+  if (!HeadwordNote.empty()) s += HeadwordNote + " ";
+  if (!HeadwordTail.empty()) s += HeadwordTail + " ";
+  s += d.Separator;
+  // The marks of the whole entry stand before the sub-records; the parser
+  // takes them all out before it cuts the body into sub-records.
+  if (NoPriority) s += "{NOPRIOR} ";
+  if (!Tmarks.empty() && d.Language == 0) s += "{" + Tmarks + "} ";
+  if (!BodyMarkerValue.empty() && !d.BodyMarker.empty()) s += d.BodyMarker + BodyMarkerValue + " ";
+  // The entry's features hold those of the first meanings, which their
+  // meanings write; what is left came from the entry's own marks. Bits of
+  // the mask are written again when the entry did not pass it.
+  FeatureSet own = Features;
+  for (const auto& sub : Subrecords.Items) {
+    if (sub->Meanings.Count() == 0) continue;
+    const FeatureSet& first = sub->Meanings.Items.front()->Features;
+    for (int b = 0; b < FeatureSet::kBits; ++b)
+      if (first.Has(b)) own.Exclude(b);
+  }
+  if (!PassesMask) {
+    const FeatureSet& mask = d.EntryFeatureMask();
+    for (int b = 0; b < FeatureSet::kBits; ++b)
+      if (Features.Has(b) && mask.Has(b)) own.Include(b);
+  }
+  for (int b = feature::DerivedAdjective; b <= feature::Adverbium; ++b) own.Exclude(b);
+  s += FeatureMarks(own, d);
+  s += Subrecords.Compose(d);
+  for (const auto& phrase : Phrases.Items) {
+    s += d.PhraseDelimiter() + phrase->Headword + " " + d.Separator;
+    if (!phrase->Code.empty()) s += phrase->Code + " ";
+    // A marked translation: character 137 before the first one, or after a
+    // later one, which then goes last.
+    if (!phrase->MarkedText.empty()) s += " \x89" + phrase->MarkedText;
+    s += phrase->Text;
+    if (!phrase->MarkedText2.empty()) s += phrase->MarkedText2 + " \x89";
+  }
+  return s;
 }
 
 }  // namespace vrk

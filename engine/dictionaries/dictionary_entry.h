@@ -104,8 +104,10 @@ class TTransSlownikZnaczenie {
   // Reads a meaning text (the alternative reading of a text with "<...>"
   // becomes a further meaning of the owner list).
   void Parse(std::string_view text, bool alternative, const TTransSlownik& dictionary, bool altFlag);
-  // The meaning as written in a user-dictionary line (codes are not written).
-  std::string Compose() const;
+  // The meaning as written in a line of the dictionary: every item its
+  // parser reads back. The code of the first word is left out when the
+  // user-entry information carries it.
+  std::string Compose(const TTransSlownik& dictionary) const;
   void Clear();
   // Copies every field but `Owner`.
   void Assign(const TTransSlownikZnaczenie& source);
@@ -178,8 +180,8 @@ class TTransSlownikZnaczenia : public TTransSlownikItemList<TTransSlownikZnaczen
   // `SecondPreference` when asked; returns its index.
   int AddMeaning(std::string_view text, bool alternative, const TTransSlownik& dictionary, bool secondPreference,
                  bool altFlag);
-  // The meanings as written in a user-dictionary line.
-  std::string Compose() const;
+  // The meanings as written in a line of the dictionary.
+  std::string Compose(const TTransSlownik& dictionary) const;
   void Assign(const TTransSlownikZnaczenia& source);
   // The meaning to translate with: the first forced, else the first
   // preferred, else the first; the alternative after it when asked for and
@@ -197,8 +199,8 @@ class TTransSlownikPodrekord {
   // Reads a "#"-piece of an entry body; `defaultCode` stands in for a missing
   // code or a marker.
   void Parse(std::string_view text, std::string_view defaultCode, const TTransSlownik& dictionary);
-  // The sub-record as written in a user-dictionary line.
-  std::string Compose() const;
+  // The sub-record as written in a line of the dictionary.
+  std::string Compose(const TTransSlownik& dictionary) const;
   // The word class of the code in `language` is `wordClass`.
   bool HasWordClass(int wordClass, int language, std::string_view headword = {}) const;
   void Clear();
@@ -225,8 +227,8 @@ class TTransSlownikPodrekordy : public TTransSlownikItemList<TTransSlownikPodrek
   int Add(std::string_view text, std::string_view defaultCode, const TTransSlownik& dictionary);
   // The same at `index` (appended when `index` is outside).
   int Insert(int index, std::string_view text, const TTransSlownik& dictionary, std::string_view defaultCode);
-  // The sub-records as written in a user-dictionary line.
-  std::string Compose() const;
+  // The sub-records as written in a line of the dictionary.
+  std::string Compose(const TTransSlownik& dictionary) const;
   void Assign(const TTransSlownikPodrekordy& source);
 };
 
@@ -262,7 +264,8 @@ class TTransSlownikSlowo {
   void Assign(const TTransSlownikSlowo& source);
   // Reads a dictionary line with the syntax of its owning dictionary.
   void Parse(std::string_view line, bool withPhrases, const TTransSlownik& dictionary);
-  // The entry as a user-dictionary line.
+  // The entry as a line of the dictionary (the user-dictionary form): a line
+  // that the dictionary's parser reads back into the same entry.
   std::string ComposeLine(const TTransSlownik& dictionary) const;
 
   // Operations on the parsed entry (entry_operations.cpp).

@@ -125,9 +125,9 @@ TEST(EntryModel, AMeaningWithoutDomainComposesDomainZero) {
   EntryDictionary user(kKindUser, kPolish, kEnglish);
   TTransSlownikZnaczenia meanings;
   meanings.AddMeaning("dom", false, user, false, false);
-  EXPECT_EQ(meanings.GetItem(0)->Compose(), " +0  dom (ZNACZSUINFO cm:13 kwal: formy:0 kwalodm: ) ");
+  EXPECT_EQ(meanings.GetItem(0)->Compose(user), " +0  dom (ZNACZSUINFO cm:13 kwal: formy:0 kwalodm: ) ");
   meanings.GetItem(0)->Domains = CharSet{};
-  EXPECT_EQ(meanings.GetItem(0)->Compose(), " dom (ZNACZSUINFO cm:13 kwal: formy:0 kwalodm: ) ");
+  EXPECT_EQ(meanings.GetItem(0)->Compose(user), " dom (ZNACZSUINFO cm:13 kwal: formy:0 kwalodm: ) ");
 }
 
 TEST(EntryModel, ListsMoveDeleteAndGetItems) {

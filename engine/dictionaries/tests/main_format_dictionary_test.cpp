@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "engine/dictionaries/entry_tree_text.h"
 #include "engine/dictionaries/generic_entries.h"
 #include "engine/dictionaries/main_format_syntax.h"
+#include "engine/foundations/grammar_codes.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/text_scanning.h"
 #include "kind_test_support.h"
@@ -285,6 +287,44 @@ TEST(MainFormatDictionary, MeaningsAndEntriesChange) {
   const std::vector<std::pair<int, int>> kinds = {{2, dom}, {2, dom}, {2, pies}, {2, moved}, {2, merged}, {1, merged}};
   ASSERT_EQ(u.Changes.size(), kinds.size());
   for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(u.Changes[i].first, kinds[i].first) << i;
+}
+
+// An edit writes the whole entry back: what the edit did not touch stays in
+// the saved line.
+TEST(MainFormatDictionary, EditsKeepTheFieldsTheyDoNotChange) {
+  const std::vector<std::string> lines = {"dom_{NOPRIOR} #1 house $do2; home #8 to house $na4"};
+  struct Case {
+    const char* name;
+    std::function<void(TTransSlownikGlowny&)> edit;
+  } cases[] = {
+      {"replace the second meaning",
+       [](TTransSlownikGlowny& d) { d.SetMeaning(0, 0, 1, "", "", CharSet(), "household"); }},
+      {"add a meaning", [](TTransSlownikGlowny& d) {
+         d.AddEntry("dom", "building", "", "", false, "1", false, false, CharSet(), word_class::NoClass);
+       }},
+      {"delete a meaning", [](TTransSlownikGlowny& d) { d.DeleteMeaning(0, 0, 1); }},
+      {"quick entries", [](TTransSlownikGlowny& d) {
+         std::string text = "dom+r+home";
+         int added = 0;
+         d.AddQuickEntries(text, added, kPolish);
+       }},
+  };
+  for (const auto& c : cases) {
+    User u(lines);
+    c.edit(u.Object);
+    ASSERT_EQ(u.Object.Count(), 1) << c.name;
+    const std::string saved = u.Lines()[0];
+    EXPECT_NE(saved.find("$do2"), std::string::npos) << c.name << ": " << saved;
+    EXPECT_NE(saved.find("$na4"), std::string::npos) << c.name << ": " << saved;
+    EXPECT_NE(saved.find("{NOPRIOR}"), std::string::npos) << c.name << ": " << saved;
+    const TTransSlownikSlowo& entry = u.Object.GetEntry(0);
+    EXPECT_TRUE(entry.NoPriority) << c.name;
+    ASSERT_GE(entry.Subrecords.Count(), 2) << c.name << ": " << saved;
+    const TTransSlownikZnaczenie& house = *entry.Subrecords.GetItem(0)->Meanings.GetItem(0);
+    ASSERT_EQ(house.Government.Count(), 1) << c.name << ": " << saved;
+    EXPECT_EQ(house.Government.GetItem(0)->TargetPreposition, "do") << c.name;
+    EXPECT_EQ(house.Government.GetItem(0)->TargetCase(), 2) << c.name;
+  }
 }
 
 TEST(MainFormatDictionary, OnlyUserDictionariesReportChanges) {
