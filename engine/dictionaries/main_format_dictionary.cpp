@@ -296,9 +296,21 @@ int TTransSlownikGlowny::ReplaceEntry(int index, std::string_view newHeadword) {
   if (InRange(index, 0, static_cast<int>(MergePositions.size()) - 1))
     MergePositions.erase(MergePositions.begin() + index);
   CachedEntryIndex = -1;
+  int existing = 0;
+  const bool merging = FindWord(newHeadword, existing);
   const int newIndex = FindOrInsertHeadword(newHeadword);
-  for (int s = 0; s < copy.Subrecords.Count(); ++s)
-    Entry->Subrecords.GetItem(Entry->Subrecords.Add("", "", *this))->Assign(*copy.Subrecords.GetItem(s));
+  if (merging) {
+    // The other entry keeps its own marks; the sub-records join it.
+    for (int s = 0; s < copy.Subrecords.Count(); ++s)
+      Entry->Subrecords.GetItem(Entry->Subrecords.Add("", "", *this))->Assign(*copy.Subrecords.GetItem(s));
+  } else {
+    // A new headword takes the whole entry, not only its sub-records: its
+    // priority mark, marks, features and phrases would be lost otherwise.
+    const std::string headword = Entry->Headword;
+    copy.Headword = headword;
+    copy.Index = newIndex;
+    Entry->Assign(copy);
+  }
   StoreEntry(newIndex);
   CachedEntryIndex = -1;
   Modified = true;

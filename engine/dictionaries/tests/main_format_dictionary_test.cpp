@@ -308,6 +308,7 @@ TEST(MainFormatDictionary, EditsKeepTheFieldsTheyDoNotChange) {
          int added = 0;
          d.AddQuickEntries(text, added, kPolish);
        }},
+      {"move to a new headword", [](TTransSlownikGlowny& d) { d.ReplaceEntry(0, "domek"); }},
   };
   for (const auto& c : cases) {
     User u(lines);
