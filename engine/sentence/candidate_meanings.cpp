@@ -54,18 +54,20 @@ const TTransSlownikSlowo& TZnaczenie::EmptyEntry() {
 }
 
 TTransSlownikSlowo& TZnaczenie::MutableEntry() {
-  if (entry_ == nullptr || entry_.use_count() > 1) {
+  if (!ownsEntry_ || entry_ == nullptr || entry_.use_count() > 1) {
     auto own = std::make_shared<TTransSlownikSlowo>();
     if (entry_ != nullptr) own->Assign(*entry_);
     entry_ = std::move(own);
+    ownsEntry_ = true;
   }
-  // Sole holder: the object was made non-const and nobody else reads it.
+  // Our own copy with no other holder: made non-const, nobody else reads it.
   return const_cast<TTransSlownikSlowo&>(*entry_);
 }
 
 void TZnaczenie::Assign(const TZnaczenie& other) {
   if (&other == this) return;
   entry_ = other.entry_;
+  ownsEntry_ = other.ownsEntry_;  // shared now, so the next change copies
   DictionaryKind = other.DictionaryKind;
   Line = other.Line;
   PriorityMark = other.PriorityMark;

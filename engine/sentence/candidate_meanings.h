@@ -45,7 +45,10 @@ class TZnaczenie {
   // shared with other meanings or the dictionary.
   TTransSlownikSlowo& MutableEntry();
   // Takes a dictionary's shared parsed entry.
-  void ShareEntry(std::shared_ptr<const TTransSlownikSlowo> entry) { entry_ = std::move(entry); }
+  void ShareEntry(std::shared_ptr<const TTransSlownikSlowo> entry) {
+    entry_ = std::move(entry);
+    ownsEntry_ = false;
+  }
 
   bool IsFromUserDictionary() const { return DictionaryKind == kKindUser; }
   bool IsFromMainDictionary() const { return DictionaryKind == kKindMain; }
@@ -87,6 +90,10 @@ class TZnaczenie {
 
   // Never changed while another holder shares it; null: the empty entry.
   std::shared_ptr<const TTransSlownikSlowo> entry_;
+  // The entry is a copy this meaning made: a dictionary's entry stays in its
+  // cache (held weakly) for the next look-up, so it is never changed even
+  // when this meaning is its only holder.
+  bool ownsEntry_ = false;
 };
 
 // The candidate meanings of a word, with a current item and a spare meaning

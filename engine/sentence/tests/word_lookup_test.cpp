@@ -165,6 +165,18 @@ TEST_F(WordLookup, WordsOfOneLineShareItsEntryUntilARuleChangesIt) {
   EXPECT_EQ(third.Meanings.GetItem(0).Entry().Subrecords.GetItem(0)->Meanings.Count(), 1);
 }
 
+// A word that alone holds the dictionary's entry still changes a copy: the
+// dictionary hands the same entry to the next look-up of the line.
+TEST_F(WordLookup, ASoleHolderChangesACopyOfTheDictionarysEntry) {
+  TestWord& only = Add("zebra");
+  ASSERT_EQ(only.Meanings.Count(), 1);
+  only.ForceEquivalents(Utf8ToEngine("pasiak"), true);
+  EXPECT_EQ(FirstEquivalent(only), "pasiak");
+  TestWord& next = Add("zebra");
+  EXPECT_EQ(FirstEquivalent(next), "zebra");
+  EXPECT_EQ(next.Meanings.GetItem(0).Entry().Subrecords.GetItem(0)->Meanings.Count(), 1);
+}
+
 TEST_F(WordLookup, TheNextLookUpSeesAnEditedUserDictionary) {
   TestWord& before = Add("gizmo");
   ASSERT_EQ(before.Meanings.Count(), 1);
