@@ -296,9 +296,9 @@ int TTransSlownikGlowny::ReplaceEntry(int index, std::string_view newHeadword) {
   if (InRange(index, 0, static_cast<int>(MergePositions.size()) - 1))
     MergePositions.erase(MergePositions.begin() + index);
   CachedEntryIndex = -1;
-  int existing = 0;
-  const bool merging = FindWord(newHeadword, existing);
+  const int countBefore = Count();
   const int newIndex = FindOrInsertHeadword(newHeadword);
+  const bool merging = Count() == countBefore;  // the headword was there already
   if (merging) {
     // The other entry keeps its own marks; the sub-records join it.
     for (int s = 0; s < copy.Subrecords.Count(); ++s)
