@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -55,6 +56,18 @@ class HtmlThread : public TTransThreadHTML {
     TTransThreadHTML::ReportWord();
     if (OnReport) OnReport();
   }
+};
+
+// The four report lists, given to a thread.
+struct ReportLists {
+  explicit ReportLists(HtmlThread& thread) {
+    auto& [words, contexts, sources, outputs] = Lists;
+    thread.ReportWordList = &words;
+    thread.ReportContexts = &contexts;
+    thread.ReportSources = &sources;
+    thread.ReportOutputs = &outputs;
+  }
+  std::array<std::vector<std::string>, 4> Lists;
 };
 
 class HtmlTranslation : public testing::Test {
@@ -234,11 +247,8 @@ TEST_F(HtmlTranslation, TextRunsAreReadAndWrittenInTheDocumentsCharsets) {
 
 TEST_F(HtmlTranslation, EveryPieceOfATranslatedWordIsReportedWithItsNeighbours) {
   HtmlThread thread;
-  std::vector<std::string> words, contexts, sources, outputs;
-  thread.ReportWordList = &words;
-  thread.ReportContexts = &contexts;
-  thread.ReportSources = &sources;
-  thread.ReportOutputs = &outputs;
+  ReportLists reports(thread);
+  auto& [words, contexts, sources, outputs] = reports.Lists;
   EXPECT_EQ(thread.Translate("<p>My green hedgehog, big dog.</p>"), "<p>My zielony jeż europejski, duży pies.</p>");
   const std::vector<std::string> expectedWords = {"zielony", "jeż", "europejski", "duży", "pies"};
   const std::vector<std::string> expectedContexts = {"My,jeż", "zielony,europejski", "jeż,duży", "europejski,pies",
@@ -258,11 +268,8 @@ TEST_F(HtmlTranslation, EveryPieceOfATranslatedWordIsReportedWithItsNeighbours) 
 
 TEST_F(HtmlTranslation, TheReportHoldsTheTextAsWrittenAfterThePostSteps) {
   HtmlThread thread;
-  std::vector<std::string> words, contexts, sources, outputs;
-  thread.ReportWordList = &words;
-  thread.ReportContexts = &contexts;
-  thread.ReportSources = &sources;
-  thread.ReportOutputs = &outputs;
+  ReportLists reports(thread);
+  auto& [words, contexts, sources, outputs] = reports.Lists;
   EXPECT_EQ(thread.Translate("<p>within Tuesday</p>"), "<p>we wtorek</p>");
   ASSERT_EQ(words.size(), 2u);
   EXPECT_EQ(words[0], "we");
