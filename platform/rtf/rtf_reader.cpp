@@ -6,7 +6,6 @@
 // tables; every other destination is skipped by a scan that only counts
 // braces and steps over \bin data, so the pass stays linear.
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -126,7 +125,7 @@ class Reader {
   void Parse() {
     const std::size_t n = in_.size();
     while (pos_ < n) {
-      if (st_.destination == Destination::Skip && !stack_.empty()) {
+      if (st_.destination == Destination::Skip) {
         // Skipped text: only braces and control words matter.
         while (pos_ < n && in_[pos_] != '{' && in_[pos_] != '}' && in_[pos_] != '\\') ++pos_;
         if (pos_ >= n) break;
