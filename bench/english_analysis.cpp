@@ -1,6 +1,6 @@
 // The English analysis alone, in process, with the shipped dictionaries of
 // the program folder: the Analyse phase of every utterance of the long text
-// (the licence prose of bench_texts.h, at least 100,000 words, line by line
+// (the licence prose of bench_support.h, at least 100,000 words, line by line
 // as `vrk translate` cuts it) and of one utterance of 20,000 words without
 // punctuation. Cutting the text and looking the words up are not timed.
 // Words per second of the one long utterance falling far below those of the
@@ -10,24 +10,21 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "bench_texts.h"
+#include "bench_support.h"
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/english/english_engine.h"
 #include "engine/foundations/code_pages.h"
-#include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/settings_object.h"
 #include "engine/sentence/utterance_base.h"
 #include "engine/sentence/utterance_list.h"
-#include "platform/registry/sqlite_registry_store.h"
 
 namespace {
 
@@ -37,22 +34,17 @@ using Clock = std::chrono::steady_clock;
 constexpr long kMinimumWords = 100000;
 constexpr long kUtteranceWords = 20000;
 
-// The edition as a test build over the program folder, a private registry,
-// the English engine and the English-Polish set loaded.
+// A test build over the program folder with the English engine and the
+// English-Polish set loaded.
 struct Environment {
-  Environment() : store((std::filesystem::temp_directory_path() / "vrk-bench-english").string()) {
-    TVRKAppConst record = ThisEditionConst();
-    record.TestBuild = true;
-    record.DictionaryFolder = ProgramFolder();
-    SetAppConst(record);
-    SetProgramKind(kProgramTranslator);
+  Environment() {
     Settings().TrybPracy = 0;
     InstallEnglishEngine();
     DictionarySets().GetSet(kLangEnglish, kLangPolish)
         .LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(kLangEnglish, kLangPolish), ProgramFolder(),
                    false);
   }
-  ScopedPrivateRegistry store;
+  bench::ProgramFolderEnvironment base{"vrk-bench-english"};
 };
 
 Environment& Env() {

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "bench_texts.h"
+#include "bench_support.h"
 #include "engine/foundations/language_table.h"
 
 extern char** environ;
