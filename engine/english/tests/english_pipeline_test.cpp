@@ -122,5 +122,13 @@ TEST(EnglishAnalyse, RunsTheStepsOfTheModes) {
   }
 }
 
+// The utterances of one list know the one before them.
+TEST(EnglishAnalyse, PreviousIsTheUtteranceBefore) {
+  EnglishUtterance first("the/80 house/1");
+  EnglishUtterance second("it/82 stands/32", first.List());
+  EXPECT_EQ(first->Previous(), nullptr);
+  EXPECT_EQ(second->Previous(), &*first);
+}
+
 }  // namespace
 }  // namespace vrk
