@@ -46,12 +46,6 @@ class SphinxMicrophone final : public AudioInput {
   ad_rec_t* device_ = nullptr;
 };
 
-// The handlers, used on the UI thread only.
-struct Handlers {
-  DictationEvents events;
-  bool alive = true;
-};
-
 constexpr int kBlock = SpeechRecognizer::kSampleRate / 10;          // the level is measured every 100 ms
 constexpr int kSilenceForNoSignal = SpeechRecognizer::kSampleRate;  // a second of zeros is no signal
 constexpr auto kIdleWait = std::chrono::milliseconds(20);
@@ -75,24 +69,18 @@ int LoudnessLevel(std::span<const std::int16_t> samples) {
 
 struct Dictation::Worker {
   Worker(EventPoster eventPoster, const std::string& modelFolder, InputFactory inputFactory)
-      : poster(std::move(eventPoster)),
-        factory(std::move(inputFactory)),
-        recognizer(modelFolder),
-        handlers(std::make_shared<Handlers>()) {
+      : handlers(std::move(eventPoster)), factory(std::move(inputFactory)), recognizer(modelFolder) {
     if (!factory) factory = &Microphone;
   }
 
   ~Worker() {
-    handlers->alive = false;
+    handlers.Retire();
     StopThread();
   }
 
   template <class Call>
   void Post(Call call) {
-    if (!poster) return;
-    poster([handlers = handlers, call = std::move(call)] {
-      if (handlers->alive) call(handlers->events);
-    });
+    handlers.Post(std::move(call));
   }
 
   void StopThread() {
@@ -194,10 +182,9 @@ struct Dictation::Worker {
     active = false;
   }
 
-  EventPoster poster;
+  PostedHandlers<DictationEvents> handlers;
   InputFactory factory;
   SpeechRecognizer recognizer;
-  std::shared_ptr<Handlers> handlers;
   std::unique_ptr<AudioInput> input;
   std::thread thread;
   std::atomic<bool> stopRequested{false};
@@ -209,7 +196,7 @@ Dictation::Dictation(EventPoster poster, const std::string& modelFolder, InputFa
 
 Dictation::~Dictation() = default;
 
-void Dictation::SetEvents(DictationEvents events) { worker_->handlers->events = std::move(events); }
+void Dictation::SetEvents(DictationEvents events) { worker_->handlers.Set(std::move(events)); }
 
 bool Dictation::Available() const { return worker_->recognizer.Available(); }
 

@@ -11,11 +11,39 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace vrk::speech {
 
 // Queues work for the UI thread; never waits for it to run.
 using EventPoster = std::function<void(std::function<void()>)>;
+
+// The event handlers of an object whose worker posts its events: the posted
+// work calls them on the UI thread, and does nothing once the object has
+// retired them. Set and Retire are called on the UI thread too.
+template <class Events>
+class PostedHandlers {
+ public:
+  explicit PostedHandlers(EventPoster poster) : poster_(std::move(poster)), state_(std::make_shared<State>()) {}
+  void Set(Events events) { state_->events = std::move(events); }
+  void Retire() { state_->alive = false; }
+  // Posts a call of the handlers (from any thread).
+  template <class Call>
+  void Post(Call call) const {
+    if (!poster_) return;
+    poster_([state = state_, call = std::move(call)] {
+      if (state->alive) call(state->events);
+    });
+  }
+
+ private:
+  struct State {
+    Events events;
+    bool alive = true;
+  };
+  EventPoster poster_;
+  std::shared_ptr<State> state_;
+};
 
 // A queue of posted work, run by whichever thread calls RunPending or
 // WaitAndRun (that thread is then the "UI thread" of the speech objects).

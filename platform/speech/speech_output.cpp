@@ -136,12 +136,6 @@ class Engine {
   std::uint64_t samplesDone_ = 0;
 };
 
-// The handlers, used on the UI thread only.
-struct Handlers {
-  SpeechEvents events;
-  bool alive = true;
-};
-
 }  // namespace
 
 struct SpeechOutput::Worker {
@@ -156,10 +150,10 @@ struct SpeechOutput::Worker {
   };
 
   Worker(EventPoster eventPoster, std::shared_ptr<AudioOutput> audioOutput)
-      : poster(std::move(eventPoster)), output(std::move(audioOutput)), handlers(std::make_shared<Handlers>()) {}
+      : handlers(std::move(eventPoster)), output(std::move(audioOutput)) {}
 
   ~Worker() {
-    handlers->alive = false;
+    handlers.Retire();
     {
       std::lock_guard lock(mutex);
       stopping = true;
@@ -172,10 +166,7 @@ struct SpeechOutput::Worker {
 
   template <class Call>
   void Post(Call call) {
-    if (!poster) return;
-    poster([handlers = handlers, call = std::move(call)] {
-      if (handlers->alive) call(handlers->events);
-    });
+    handlers.Post(std::move(call));
   }
 
   void Run() {
@@ -243,9 +234,8 @@ struct SpeechOutput::Worker {
     });
   }
 
-  EventPoster poster;
+  PostedHandlers<SpeechEvents> handlers;
   std::shared_ptr<AudioOutput> output;
-  std::shared_ptr<Handlers> handlers;
 
   std::mutex mutex;
   std::condition_variable wake;
@@ -268,7 +258,7 @@ SpeechOutput::SpeechOutput(EventPoster poster, std::shared_ptr<AudioOutput> outp
 
 SpeechOutput::~SpeechOutput() = default;
 
-void SpeechOutput::SetEvents(SpeechEvents events) { worker_->handlers->events = std::move(events); }
+void SpeechOutput::SetEvents(SpeechEvents events) { worker_->handlers.Set(std::move(events)); }
 
 const std::vector<Voice>& SpeechOutput::Voices() const {
   static const std::vector<Voice> kNone;
