@@ -15,27 +15,34 @@
 //              gives one); #F the features; KEY one of pn vt va vox N inf
 //              (the annotation's names), rdz (gender), lba (number), out
 //              (output flag), tr (to be translated), role (pronoun role),
-//              cap (sentence capital), imp (implied subject, a text); {GC} the
-//              gender/case record as SLOT=LETTERS pairs joined by ';' ("{1=14A;5=2}").
-//   meaning    HEADWORD[:CODE][%CLASS][*MARK][^KIND][@CASES][{GC}] after '|':
-//              MARK the priority character ('0' gives 0, the lowest), KIND
-//              u user, s supplementary, p proper names (main otherwise),
-//              CASES its case-code string.
+//              cap (sentence capital), imp (implied subject) and ready (the
+//              ready rendering), both texts; {GC} the gender/case record as
+//              SLOT=LETTERS pairs joined by ';' ("{1=14A;5=2}").
+//   meaning    HEADWORD[:CODE][%CLASS][*MARK][^KIND][@CASES][{GC}][~SENSE...]
+//              after '|': MARK the priority character ('0' gives 0, the
+//              lowest), KIND u user, s supplementary, p proper names (main
+//              otherwise), CASES its case-code string; each ~SENSE (last,
+//              each up to the next '~') a sense sub-record of its entry,
+//              CODE[/MARKER][!]: its code text, its marker ("*r"), ! the
+//              reflexive flag.
 //   group      '[' then N (noun), V (verb) or X (none), the kind, then
 //              @CASES, !F,F (group flags) and &KEY=VALUE (lba rdz lbadoc
 //              rdzdoc casdoc pn vc pndoc vcdoc sub); its words follow, the
 //              last one ending in ']'.
 //   |          the next word starts a clause (feature 49).
 //   . ? ! ; :  a token of these follows the word before it (the text after it).
+// In texts (words, base forms, headwords, field values) '_' stands for a blank.
 // A bad text throws std::invalid_argument naming the token.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/dictionaries/dictionary_entry.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/grammar_codes.h"
 #include "engine/foundations/language_table.h"
@@ -85,6 +92,14 @@ inline std::vector<std::pair<char, std::string>> Parts(std::string_view token, s
     p = end;
   }
   return parts;
+}
+
+// A text of the form: '_' for each blank.
+inline std::string Blanks(std::string_view text) {
+  std::string result(text);
+  for (char& c : result)
+    if (c == '_') c = ' ';
+  return result;
 }
 
 inline std::vector<std::string> CommaItems(std::string_view text) {
@@ -205,13 +220,13 @@ class PolishUtterance {
     const std::size_t bar = token.find('|');
     const std::string_view wordPart = token.substr(0, bar);
     const std::size_t headEnd = std::min(wordPart.find_first_of("/:%#&{"), wordPart.size());
-    HandWord hand{.text = std::string(wordPart.substr(0, headEnd))};
+    HandWord hand{.text = Blanks(wordPart.substr(0, headEnd))};
     if (hand.text.empty()) throw Bad(token, "a word without text");
     std::vector<std::pair<std::string, std::string>> fields;
     std::string genderCases;
     for (const auto& [mark, value] : Parts(token, wordPart.substr(headEnd), "/:%#&{")) {
       switch (mark) {
-        case '/': hand.base = value; break;
+        case '/': hand.base = Blanks(value); break;
         case ':': hand.code = Number(token, value); break;
         case '%': hand.cls = Number(token, value); break;
         case '#':
@@ -243,8 +258,8 @@ class PolishUtterance {
   void SetWordField(std::string_view token, TWypSlowoPl& word, const std::string& key, const std::string& value) {
     using polish_builder_detail::Bad;
     using polish_builder_detail::Number;
-    if (key == "imp") {
-      word.ImpliedSubject = Utf8ToEngine(value);
+    if (key == "imp" || key == "ready") {
+      (key == "imp" ? word.ImpliedSubject : word.ReadyRendering) = Utf8ToEngine(polish_builder_detail::Blanks(value));
       return;
     }
     const int n = Number(token, value);
@@ -265,6 +280,15 @@ class PolishUtterance {
 
   void AddMeaning(std::string_view token, int i, std::string_view text) {
     using namespace polish_builder_detail;
+    // The senses come last, each up to the next '~'.
+    std::vector<std::string> senses;
+    const std::size_t tilde = text.find('~');
+    for (std::size_t p = tilde; p != std::string_view::npos;) {
+      const std::size_t next = text.find('~', p + 1);
+      senses.emplace_back(text.substr(p + 1, next == std::string_view::npos ? next : next - p - 1));
+      p = next;
+    }
+    text = text.substr(0, tilde);
     const std::size_t headEnd = std::min(text.find_first_of(":%*^@{"), text.size());
     if (headEnd == 0) throw Bad(token, "a meaning without headword");
     int code = -1;
@@ -294,10 +318,19 @@ class PolishUtterance {
     }
     if (cls == word_class::NoClass && InRange(code, 0, 255))
       cls = WordClassOfCode(static_cast<std::uint8_t>(code), Utterance().SourceLanguage);
-    TZnaczenie& m = builder_->Meaning(i, std::string(text.substr(0, headEnd)), code, cls, kind);
+    TZnaczenie& m = builder_->Meaning(i, Blanks(text.substr(0, headEnd)), code, cls, kind);
     m.PriorityMark = mark;
     m.CaseNumberCodes = Utf8ToEngine(cases);
     if (!genderCases.empty()) SetGenderCases(token, genderCases, m.GenderCases);
+    for (std::string sense : senses) {
+      auto sub = std::make_unique<TTransSlownikPodrekord>();
+      sub->Rflag = sense.ends_with('!');
+      if (sub->Rflag) sense.pop_back();
+      const std::size_t slash = sense.find('/');
+      sub->Code = Utf8ToEngine(sense.substr(0, slash));
+      if (slash != std::string::npos) sub->Marker = Utf8ToEngine(sense.substr(slash + 1));
+      m.MutableEntry().Subrecords.Items.push_back(std::move(sub));
+    }
   }
 
   void AddGroup(const std::string& header, int first, int last) {
