@@ -13,37 +13,37 @@
 // the word list in place and stays linear in the utterance's length.
 //
 // Where the passes live, one file per topic (the steps of the pass table):
-//   polish_passes_normalisation.cpp      1, 2, 3, 5
-//   polish_passes_context.cpp            4 (ResolveWordMeaning, once per word)
-//   polish_passes_phrases.cpp            6, 11, 13, 26
-//   polish_passes_derivation.cpp         7, 8, 9, 10
-//   polish_passes_final.cpp              12, 89
-//   polish_passes_clauses.cpp            14, 27, 38
-//   polish_passes_endings.cpp            15
-//   polish_passes_semantic.cpp           16, 17, 18, 62
-//   polish_passes_groups.cpp             19
-//   polish_passes_group_refinements.cpp  20
-//   polish_passes_prepositions.cpp       21, 30
-//   polish_passes_numerals.cpp           22, 23, 24, 74, 75
-//   polish_passes_adjective_chains.cpp   25, 28, 29, 32, 55
-//   polish_passes_pronouns.cpp           31, 45, 72, 79
-//   polish_passes_reflexives.cpp         33, 34, 39, 44
-//   polish_passes_verb_marks.cpp         35, 37, 40, 46, 64, 66 and RecordSentenceSubjects
-//   polish_passes_roles.cpp              36, 42
-//   polish_passes_predicatives.cpp       41, 51, 52, 53, 54, 56
-//   polish_passes_function_words.cpp     43
-//   polish_passes_russian_constructions.cpp  47, 48, 73
-//   polish_passes_address.cpp            49, 50, 57, 90
-//   polish_passes_russian_modals.cpp     58
-//   polish_passes_english_order.cpp      59
-//   polish_passes_placement.cpp          60, 65, 69, 76, 77, 87
-//   polish_passes_impersonals.cpp        61, 70, 71
-//   polish_passes_german_clauses.cpp     63, 86
-//   polish_passes_collocations.cpp       67
-//   polish_passes_lexical_choices.cpp    68
-//   polish_passes_target_forms.cpp       78, 84, 85
-//   polish_passes_articles.cpp           80, 81, 82, 83 and OnWordListChanged
-//   polish_passes_target_order.cpp       the post-passes for German, Italian, Spanish
+//   polish_passes_normalisation.cpp           1, 2, 3, 5
+//   polish_passes_context.cpp                 4 (ResolveWordMeaning, once per word)
+//   polish_passes_phrases.cpp                 6, 11, 13, 26
+//   polish_passes_derivation.cpp              7, 8, 9, 10
+//   polish_passes_final.cpp                   12, 89
+//   polish_passes_clauses.cpp                 14, 27, 38
+//   polish_passes_endings.cpp                 15
+//   polish_passes_semantic.cpp                16, 17, 18, 62
+//   polish_passes_groups.cpp                  19
+//   polish_passes_group_refinements.cpp       20
+//   polish_passes_prepositions.cpp            21, 30
+//   polish_passes_numerals.cpp                22, 23, 24, 74, 75
+//   polish_passes_adjective_chains.cpp        25, 28, 29, 32, 55
+//   polish_passes_pronouns.cpp                31, 45, 72, 79
+//   polish_passes_reflexives.cpp              33, 34, 39, 44
+//   polish_passes_verb_marks.cpp              35, 37, 40, 46, 64, 66 and RecordSentenceSubjects
+//   polish_passes_roles.cpp                   36, 42
+//   polish_passes_predicatives.cpp            41, 51, 52, 53, 54, 56
+//   polish_passes_function_words.cpp          43
+//   polish_passes_russian_constructions.cpp   47, 48, 73
+//   polish_passes_address.cpp                 49, 50, 57, 90
+//   polish_passes_russian_modals.cpp          58
+//   polish_passes_english_order.cpp           59
+//   polish_passes_placement.cpp               60, 65, 69, 76, 77, 87
+//   polish_passes_impersonals.cpp             61, 70, 71
+//   polish_passes_german_clauses.cpp          63, 86
+//   polish_passes_collocations.cpp            67
+//   polish_passes_lexical_choices.cpp         68
+//   polish_passes_target_forms.cpp            78, 84, 85
+//   polish_passes_articles.cpp                80, 81, 82, 83 and OnWordListChanged
+//   polish_passes_target_order.cpp            the post-passes for German, Italian, Spanish
 //   step 88 is the common German verb-second step (utterance_base.h).
 // The pipeline itself is polish_pipeline.cpp; the shared queries are
 // polish_queries.cpp (words, groups, clauses, the virtual overrides) and
@@ -211,7 +211,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   // From i to a noun group not governed by a preposition: its first word, or
   // where the walk left the list.
   int FindBareNounGroupStart(int i, bool backwards) const;
-  // The text is a headword of the user, cross-reference or main dictionary.
+  // The text is a headword of the user, cross-reference or main dictionary
+  // of the pair (a plain look-up, the same for the text of any language).
   bool IsInDictionaries(std::string_view text, int language) const;
   // The code of the first verb sense begins with "9" or "%9".
   bool HasVerbSenseCode9(int i) const;
@@ -239,7 +240,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   // --- Pronouns, agreement and tables (polish_pronoun_queries.cpp) ---
 
   // Genders agree in the Russian grouping: 255 with any, 0 with 1, 2 with 3,
-  // 4 with 4. Not the agreement of Polish genders.
+  // 4 with 4. The Russian passes' test; never use it for Polish agreement.
   static bool GendersAgree(int g1, int g2);
   // A verb form whose first equivalent has several words, the last a
   // preposition of the target (English, French).

@@ -11,6 +11,7 @@
 
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/language_table.h"
+#include "engine/polish/polish_utterance.h"
 #include "engine/polish/polish_variant_headwords.h"
 #include "engine/polish/polish_word_lists.h"
 
@@ -74,6 +75,32 @@ TEST(PolishWordLists, TheCollocabilityTable) {
   EXPECT_EQ(table.back().Forms, "<stanie>");
   EXPECT_EQ(table.back().BaseForms, "<stan>");
   for (const TListaLaczliwosciItem& item : table) EXPECT_EQ(item.CaseCodes.size(), item.CaseCodes == "6F" ? 2u : 1u);
+}
+
+TEST(PolishWordLists, TheCodeSetsOfThePasses) {
+  struct Row {
+    const char* name;
+    CharSet codes;
+    int count, first, last;
+  };
+  const Row rows[] = {{"FiniteVerbCodes", TWypowiedzeniePl::FiniteVerbCodes, 47, 2, 90},
+                      {"VerbFormCodes", TWypowiedzeniePl::VerbFormCodes, 50, 1, 90},
+                      {"NominalCodes", TWypowiedzeniePl::NominalCodes, 79, 91, 250}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(r.codes.Count(), r.count) << r.name;
+    int first = -1, last = -1;
+    for (int c = 0; c < 256; ++c)
+      if (HasCode(r.codes, c)) {
+        if (first < 0) first = c;
+        last = c;
+      }
+    EXPECT_EQ(first, r.first) << r.name;
+    EXPECT_EQ(last, r.last) << r.name;
+  }
+  // The gaps of the finite forms, and the three codes only the verb forms add.
+  for (int code : {8, 9, 10, 13, 19, 34, 37, 51, 52, 76, 79, 87})
+    EXPECT_FALSE(HasCode(TWypowiedzeniePl::FiniteVerbCodes, code)) << code;
+  for (int code : {1, 51, 52}) EXPECT_TRUE(HasCode(TWypowiedzeniePl::VerbFormCodes, code)) << code;
 }
 
 // The headwords of the Polish-English core with their sub-records: the code
