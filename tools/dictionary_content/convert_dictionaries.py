@@ -257,7 +257,9 @@ _CORE_WORD_CODE = re.compile(r"([^\s,;#]+) \*([^\s,;#]+)")
 def core_polish_codes(engpol_core, poleng_core):
     """The checked codes of Polish words in the core: every "word *code" of
     the English-Polish core and the headword codes of the Polish-English
-    core (word -> codes, in the order first given)."""
+    core (word -> codes, in the order first given). A headword with a digit
+    is a numbered reading the engine's rules give a word ("nie1", "ja0"): it
+    is looked up as it stands and never inflected, so it has no forms."""
     codes = collections.defaultdict(list)
     for lines in engpol_core.values():
         for line in lines:
@@ -266,6 +268,8 @@ def core_polish_codes(engpol_core, poleng_core):
                 if code not in codes[word]:
                     codes[word].append(code)
     for head, lines in poleng_core.items():
+        if any(c.isdigit() for c in head):
+            continue
         for line in lines:
             for piece in line.partition("_")[2].split("#"):
                 first = piece.strip().split(" ", 1)[0]

@@ -1,21 +1,22 @@
 // `vrk translate`: standard input translated to standard output through the
 // translation threads, as the programs run them.
 //
-//   vrk translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate | --trace]
+//   vrk translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate [--codes] | --trace]
 //
-// The pair's dictionary set is loaded from DIR, by default the program
-// folder (where the build puts the shipped dictionaries), as the translator
-// loads it. Input and output are UTF-8. Plain text is translated line by
+// The translator's stored settings are loaded first, so `vrk settings set`
+// changes the runs. The pair's dictionary set is loaded from DIR, by default
+// the program folder (where the build puts the shipped dictionaries), as the
+// translator loads it. Input and output are UTF-8. Plain text is translated line by
 // line, each line written as soon as it is done; --annotate writes the
 // grammatical annotation of every utterance instead, one line each
-// (without its trailing blanks); --trace writes, for English source, the
-// steps of every utterance's analysis and its words (english_trace.h). With
+// (without its trailing blanks), with --codes showing every code the
+// annotation can show (grammar codes, genders, numbers, persons, tenses);
+// --trace writes, for English source, the steps of every utterance's
+// analysis and its words (english_trace.h). With
 // --html the input is one HTML document translated by the HTML thread (its
 // text runs translated, everything else copied; no charset conversion and
-// no translated-HTML marker). The stored translator settings are loaded
-// first, so `vrk settings set` changes the next run; --mode sets the working
-// mode (0..16) for this run. A failed translation prints its message on
-// stderr and exits 1.
+// no translated-HTML marker). --mode sets the working mode (0..16) for the
+// run. A failed translation prints its message on stderr and exits 1.
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -45,7 +46,7 @@ namespace {
 using driver::UsageError;
 
 constexpr const char* kTranslateUsage =
-    "translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate | --trace]";
+    "translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate [--codes] | --trace]";
 
 // The message of the exception being handled.
 std::string CurrentFailure() {
@@ -113,10 +114,20 @@ class DocumentTranslationThread : public TTransThreadHTML {
   void Failed() override { Failure = CurrentFailure(); }
 };
 
+// The annotation shows every code it can: the grammar code of each word,
+// gender, number, person and tense of each group and their target values.
+void ShowEveryCode(TTransUstawienia& s) {
+  for (bool* show : {&s.TestoweOpcjeKoduPokazKod, &s.TestoweOpcjeKoduPokazRdz, &s.TestoweOpcjeKoduPokazLba,
+                     &s.TestoweOpcjeKoduPokazRdzDoc, &s.TestoweOpcjeKoduPokazLbaDoc, &s.TestoweOpcjeKoduPokazPn,
+                     &s.TestoweOpcjeKoduPokazVt, &s.TestoweOpcjeKoduPokazPnDoc, &s.TestoweOpcjeKoduPokazVtDoc})
+    *show = true;
+}
+
 int Translate(driver::Args args) {
   std::string pair, folder;
   bool html = false;
   bool annotate = false;
+  bool codes = false;
   bool trace = false;
   int mode = -1;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -130,13 +141,15 @@ int Translate(driver::Args args) {
       html = true;
     } else if (a == "--annotate") {
       annotate = true;
+    } else if (a == "--codes") {
+      codes = true;
     } else if (a == "--trace") {
       trace = true;
     } else {
       throw UsageError(std::string("usage: vrk ") + kTranslateUsage);
     }
   }
-  if (pair.empty() || (html && (annotate || trace)) || (annotate && trace))
+  if (pair.empty() || (html && (annotate || trace)) || (annotate && trace) || (codes && !annotate))
     throw UsageError(std::string("usage: vrk ") + kTranslateUsage);
   int first = 0, second = 0;
   dict_subcommand::ParsePair(pair, first, second);
@@ -149,9 +162,11 @@ int Translate(driver::Args args) {
   // looks like a translation.
   if (!std::filesystem::is_directory(folder)) throw UsageError("no such folder: " + folder);
   folder = dict_subcommand::UseDictionaryFolder(folder);
-  Settings().SetDefaults(kProgramTranslator, {});
-  Settings().LoadForProgram(true);
-  if (mode >= 0) Settings().TrybPracy = static_cast<std::uint8_t>(mode);
+  TTransUstawienia& settings = Settings();
+  settings.SetDefaults(kProgramTranslator, {});
+  settings.LoadForProgram(true);
+  if (mode >= 0) settings.TrybPracy = static_cast<std::uint8_t>(mode);
+  if (codes) ShowEveryCode(settings);
   DictionarySets().GetSet(first, second).LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(first, second),
                                                     folder, false);
 

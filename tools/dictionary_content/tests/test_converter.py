@@ -126,5 +126,13 @@ class AspectRules(unittest.TestCase):
                 self.assertEqual(polish_codes.verb_aspect_by_rules(verb, known), aspect)
 
 
+class CoreCodes(unittest.TestCase):
+    def test_numbered_readings_have_no_forms(self):
+        poleng = {"ja": ["ja_#51 I *50"], "ja0": ["ja0_#51 I *50"], "nie1": ["nie1_#78 not *5"]}
+        engpol = {"house": ["house_#1 dom *1"]}
+        codes = convert_dictionaries.core_polish_codes(engpol, poleng)
+        self.assertEqual(codes, {"dom": ["1"], "ja": ["51"]})
+
+
 if __name__ == "__main__":
     unittest.main()
