@@ -87,6 +87,30 @@ def engine_text(text):
     return True
 
 
+_PATTERN_WORDS = {"sb", "sth", "sb's", "one's", "oneself", "somebody", "something", "someone", "doing", "do",
+                  "to", "from", "for", "of", "with", "on", "in", "at", "about", "into", "by", "against", "over",
+                  "as", "upon", "onto", "out", "off", "up", "down", "under", "after", "between", "among", "through",
+                  "towards", "toward", "before", "behind", "without", "that", "the", "a"}
+# A sense letter or number left in a text ("a. adres", "b.", "1. którykolwiek"),
+# a quoted example or an example's translation after " - ".
+_NOT_A_RENDERING = re.compile(r'(?:^|\s)(?:[A-Za-z]|\d+|[IVXL]+)\.(?:\s|$)|["„”“]|(?:^|\s)-(?:\s|$)')
+
+
+def is_pattern_note(note):
+    """A note "(sb - nad kimś)" whose English side is a pattern of placeholders
+    and function words, not an example sentence."""
+    english = note.split(" - ", 1)[0].split()
+    return bool(english) and all(w.lower() in _PATTERN_WORDS for w in english)
+
+
+def clean_rendering(text):
+    """A rendering that the entry syntax can hold and that is a rendering:
+    no sense label, lone letter with a point, quoted example or example
+    translation."""
+    return (usable(text) and "(" not in text and ")" not in text and "/" not in text
+            and not _NOT_A_RENDERING.search(text))
+
+
 def usable(text):
     return (bool(text) and not any(c in _SYNTAX for c in text) and "//" not in text and "/-/" not in text
             and engine_text(text))
@@ -189,6 +213,18 @@ class Article:
         self.headword = headword
         self.subrecords = []
         self.source = ""
+        self.phrases = []  # (source text, translation) of the entry's examples
+
+    def add_phrase(self, text, translation):
+        """An example the entry's phrase part can hold: plain text on both sides."""
+        text, translation = plain(text), plain(translation)
+        if (usable(text) and usable(translation) and not any(c in text + translation for c in "\"„”“")
+                and len(text) <= 80 and len(translation) <= 120 and (text, translation) not in self.phrases):
+            self.phrases.append((text, translation))
+
+    def phrase_part(self):
+        """The examples as the entry's phrase part: "×text_ translation" each."""
+        return "".join(" \u00d7%s_ %s" % p for p in self.phrases)
 
     def subrecord(self, code, pos):
         for s in self.subrecords:
@@ -346,7 +382,10 @@ class Converter:
             for headword in [h.strip() for h in e.headword.split(",") if h.strip()]:
                 if not usable(headword) or "/" in headword:
                     continue
-                sub = self.en_article(headword).subrecord(code, pos)
+                article = self.en_article(headword)
+                sub = article.subrecord(code, pos)
+                for english, polish in e.examples:
+                    article.add_phrase(english, polish)
                 for sense in e.senses:
                     domains, qualifiers, animal, other = self.labels.read(sense.notes)
                     qualifiers += [n for n in other if usable(n) and len(n) < 40]
@@ -358,8 +397,10 @@ class Converter:
                             g = government_of(after)
                             if g:
                                 government.append(g)
+                            if not g and not is_pattern_note(after):
+                                after = None  # an example with its translation, not a pattern
                         t = plain(t)
-                        if not usable(t) or "(" in t or ")" in t or "/" in t:
+                        if not clean_rendering(t):
                             continue
                         sub.add(Meaning(t, qualifiers, domains, government, after if usable(after or "x") else None,
                                         "eng-pol"))
@@ -385,7 +426,7 @@ class Converter:
                     t = plain(t)
                     if kind == "verb" and t.startswith("to "):
                         t = t[3:]
-                    if not usable(t) or "(" in t or "=" in t or "/" in t:
+                    if not clean_rendering(t) or "=" in t:
                         continue
                     m = sub.add(Meaning(t, qualifiers, domains, source="pol-eng"))
                     m.en_code = en_code
@@ -573,8 +614,10 @@ class Converter:
             core = self.engpol_core.get(a.headword)
             line = self.merge_core(a.headword, core, pieces, "en") if core else self.compose_line(a.headword, pieces)
             if line:
+                heads_line = line
+                line += a.phrase_part()
                 lines.append(line)
-                heads += [(a.headword, piece.split(" ", 1)[0]) for piece in line.partition("_")[2].split("#")
+                heads += [(a.headword, piece.split(" ", 1)[0]) for piece in heads_line.partition("_")[2].split("#")
                           if piece.strip() and not piece.startswith(" ")]
         for headword, core in self.engpol_core.items():
             if headword not in self.engpol:
