@@ -4,7 +4,9 @@
 // forms lead to their headwords through the cross-references.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,14 +52,14 @@ TEST_F(ShippedDictionaries, EveryFileOfBothPairsLoads) {
       {"eng5.so", kKindReferences, kEnglish, kPolish, true},  {"pol5.so", kKindReferences, kPolish, kEnglish, true},
       {"engpol5.sp", kKindSecondMain, kEnglish, kPolish, false},
       {"poleng5.sp", kKindSecondMain, kPolish, kEnglish, false},
-      {"engpol5.skl", kKindCollocations1, kEnglish, kPolish, false},
-      {"engpol5.skp", kKindCollocations2, kEnglish, kPolish, false},
-      {"poleng5.skl", kKindCollocations1, kPolish, kEnglish, false},
-      {"poleng5.skp", kKindCollocations2, kPolish, kEnglish, false},
-      {"eng5.skt", kKindCategories, kEnglish, kPolish, false}, {"pol5.skt", kKindCategories, kPolish, kEnglish, false},
+      {"engpol5.skl", kKindCollocations1, kEnglish, kPolish, true},
+      {"engpol5.skp", kKindCollocations2, kEnglish, kPolish, true},
+      {"poleng5.skl", kKindCollocations1, kPolish, kEnglish, true},
+      {"poleng5.skp", kKindCollocations2, kPolish, kEnglish, true},
+      {"eng5.skt", kKindCategories, kEnglish, kPolish, true}, {"pol5.skt", kKindCategories, kPolish, kEnglish, true},
       {"eng5.sdt", kKindData1, kEnglish, kPolish, false},      {"pol5.sdt", kKindData1, kPolish, kEnglish, false},
-      {"engpol5.snw", kKindProperNames, kEnglish, kPolish, false},
-      {"poleng5.snw", kKindProperNames, kPolish, kEnglish, false},
+      {"engpol5.snw", kKindProperNames, kEnglish, kPolish, true},
+      {"poleng5.snw", kKindProperNames, kPolish, kEnglish, true},
       {"eng5.swm", kKindSwm, kEnglish, kPolish, false},        {"pol5.swm", kKindSwm, kPolish, kEnglish, false},
       {"rus5.str", kKindRussianData, kEnglish, kPolish, false},
   };
@@ -73,13 +75,14 @@ TEST_F(ShippedDictionaries, EveryFileOfBothPairsLoads) {
 // proper names) with the entry syntax its set gives it.
 class MainFormatFile {
  public:
-  MainFormatFile(const std::string& file, int kind, int first, int second)
-      : dictionary_(kind, 1, first, second, '_', {'#', ';', '\xD7', '$'}, "", {}) {
+  MainFormatFile(const std::string& file, int kind, int first, int second) {
     loaded_ = ConfigureListForKind(list_, kind, first, second, EditionNumber(), ThisEditionConst().LineCoded) &&
               list_.LoadFromFile(BinFile(file), false);
-    ApplyEntrySyntax(dictionary_, kind, first, second);
-    dictionary_.LineCoded = list_.LineCoded;
-    dictionary_.SetHeadwordList(&list_);
+    dictionary_ = std::make_unique<TTransSlownik>(kind, list_.CodecVariant, first, second, '_',
+                                                  std::array<char, 4>{'#', ';', '\xD7', '$'}, "", std::array<CharSet, 5>{});
+    ApplyEntrySyntax(*dictionary_, kind, first, second);
+    dictionary_->LineCoded = list_.LineCoded;
+    dictionary_->SetHeadwordList(&list_);
   }
   bool Loaded() const { return loaded_; }
   int Count() const { return list_.Count(); }
@@ -88,13 +91,13 @@ class MainFormatFile {
   void Entry(int index, TTransSlownikSlowo& entry) {
     std::string stored, line;
     list_.GetStoredLine(index, stored);
-    dictionary_.DecodeLine(stored, line);
-    entry.Parse(line, true, dictionary_);
+    dictionary_->DecodeLine(stored, line);
+    entry.Parse(line, true, *dictionary_);
   }
 
  private:
   TSlownikHaslaLocal list_;
-  TTransSlownik dictionary_;
+  std::unique_ptr<TTransSlownik> dictionary_;
   bool loaded_ = false;
 };
 

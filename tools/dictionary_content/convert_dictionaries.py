@@ -31,6 +31,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import apertium  # noqa: E402
+import categories  # noqa: E402
+import collocations  # noqa: E402
 import freedict  # noqa: E402
 import polish_codes  # noqa: E402
 import spelling  # noqa: E402
@@ -349,6 +351,7 @@ class Converter:
     def build(self):
         self.engpol = collections.OrderedDict()
         self.poleng = collections.OrderedDict()
+        self.names = collections.OrderedDict()  # Polish proper names
         self.read_english_polish()
         self.read_polish_english()
         self.invert()
@@ -416,7 +419,14 @@ class Converter:
             kind = POLISH_KIND.get(e.pos)
             if kind is None or not usable(e.headword) or "/" in e.headword:
                 continue
-            article = self.pl_article(e.headword)
+            if e.pos == "pn":
+                # Proper names go to the proper-name dictionaries.
+                article = self.names.get(e.headword) or self.names.setdefault(e.headword, Article(e.headword))
+                notes = " ".join(n for s in e.senses for n in s.notes)
+                article.gender = ("male" if "imię męskie" in notes else "female" if "imię żeńskie" in notes
+                                  else getattr(article, "gender", None))
+            else:
+                article = self.pl_article(e.headword)
             article.source = "pol-eng"
             en_code = ENGLISH_CODE_OF_KIND.get(kind, "")
             sub = article.subrecord(None, kind)
@@ -433,9 +443,10 @@ class Converter:
                     m.animal = animal
             if not sub.meanings:
                 article.subrecords.remove(sub)
-        for a in list(self.poleng.values()):
-            if not a.subrecords:
-                del self.poleng[a.headword]
+        for articles in (self.poleng, self.names):
+            for a in list(articles.values()):
+                if not a.subrecords:
+                    del articles[a.headword]
 
     def invert(self):
         """Headwords that one dictionary lacks, from the renderings of the
@@ -548,6 +559,12 @@ class Converter:
             animal = any(getattr(m, "animal", False) for s in a.subrecords for m in s.meanings)
             for s in a.subrecords:
                 s.head = self.polish_headword_request(a.headword, s.pos, translations, animal)
+        for a in self.names.values():
+            # A first name is a person's: masculine personal or feminine.
+            person = {"male": ["man"], "female": ["woman"]}.get(getattr(a, "gender", None), [])
+            translations = [m.text for s in a.subrecords for m in s.meanings] + person
+            for s in a.subrecords:
+                s.head = self.polish_headword_request(a.headword, s.pos, translations, False)
 
     def polish_headword_request(self, headword, kind, translations, animal):
         """The request for the code of a Polish headword's sub-record, with the
@@ -662,9 +679,14 @@ class Converter:
             m for _, m in ms) for i, (code, ms) in enumerate(pieces) if i not in used)
         return "%s_%s" % (headword, body.rstrip())
 
-    def polish_lines(self):
+    def polish_lines(self, articles=None, core=None):
+        """The Polish-English lines of the articles (the main dictionary's
+        by default; the core only with them)."""
         lines = []
-        for a in self.poleng.values():
+        main = articles is None
+        articles = self.poleng if main else articles
+        core = self.poleng_core if main else (core or {})
+        for a in articles.values():
             pieces = []
             for s in a.subrecords:
                 marker, request = s.head
@@ -685,14 +707,32 @@ class Converter:
                 self.stats["pl-en sub-records"] += 1
                 if request.code:
                     self.stats["pl-en sub-records with an inflection code"] += 1
-            core = self.poleng_core.get(a.headword)
-            line = self.merge_core(a.headword, core, pieces, "pl") if core else self.compose_line(a.headword, pieces)
+            own = core.get(a.headword)
+            line = self.merge_core(a.headword, own, pieces, "pl") if own else self.compose_line(a.headword, pieces)
             if line:
                 lines.append(line)
-        for headword, core in self.poleng_core.items():
-            if headword not in self.poleng:
-                lines.append(self.merge_core(headword, core, [], "pl"))
+        for headword, own in core.items():
+            if headword not in articles:
+                lines.append(self.merge_core(headword, own, [], "pl"))
         return lines
+
+    def english_name_lines(self):
+        """The English proper names: each English rendering of a Polish name
+        with the coded Polish names it renders, and the (headword, code)
+        pairs of their forms."""
+        names = collections.OrderedDict()
+        for a in self.names.values():
+            for s in a.subrecords:
+                code = s.head[1].code
+                if not code or s.head[0]:
+                    continue
+                for m in s.meanings:
+                    if m.text[:1].isupper() and usable(m.text):
+                        polish = "%s *%s" % (a.headword, code)
+                        if polish not in names.setdefault(m.text, []):
+                            names[m.text].append(polish)
+        lines = ["%s_#1 %s" % (english, ", ".join(polish[:6])) for english, polish in names.items()]
+        return lines, [(english, "1") for english in names]
 
     def polish_lemma_codes(self):
         rows = set()
@@ -779,6 +819,19 @@ def main(argv=None):
     polish = c.polish_lines()
     write_lines(os.path.join(args.work, "engpol.txt"), english)
     write_lines(os.path.join(args.work, "poleng.txt"), polish)
+    english_names, name_heads = c.english_name_lines()
+    heads += name_heads
+    write_lines(os.path.join(args.work, "engpol-names.txt"), english_names)
+    write_lines(os.path.join(args.work, "poleng-names.txt"), c.polish_lines(c.names))
+    english_categories, polish_categories = categories.category_lines(c, HERE, args.core)
+    write_lines(os.path.join(args.work, "eng-categories.txt"), english_categories)
+    write_lines(os.path.join(args.work, "pol-categories.txt"), polish_categories)
+    for name, lines in zip(("engpol-collocations.txt", "poleng-collocations.txt"),
+                           collocations.collocation_lines(c, args.core)):
+        write_lines(os.path.join(args.work, name), lines)
+    for name, lines in zip(("engpol-prepositions.txt", "poleng-prepositions.txt"),
+                           collocations.preposition_lines(args.core)):
+        write_lines(os.path.join(args.work, name), lines)
     write_lines(os.path.join(args.work, "polish_lemmas.tsv"), ["%s\t%s" % r for r in c.polish_lemma_codes()])
     write_lines(os.path.join(args.work, "english_headwords.tsv"),
                 sorted({"%s\t%s" % (h, code) for h, code in heads if code}))
