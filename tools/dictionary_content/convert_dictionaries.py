@@ -36,6 +36,7 @@ import collocations  # noqa: E402
 import freedict  # noqa: E402
 import polish_codes  # noqa: E402
 import spelling  # noqa: E402
+import wordnet  # noqa: E402
 
 DICTD = "/usr/share/dictd"
 ENG_POL = ("freedict-eng-pol.index", "freedict-eng-pol.dict.dz")
@@ -96,6 +97,18 @@ _PATTERN_WORDS = {"sb", "sth", "sb's", "one's", "oneself", "somebody", "somethin
 # A sense letter or number left in a text ("a. adres", "b.", "1. którykolwiek"),
 # a quoted example or an example's translation after " - ".
 _NOT_A_RENDERING = re.compile(r'(?:^|\s)(?:[A-Za-z]|\d+|[IVXL]+)\.(?:\s|$)|["„”“]|(?:^|\s)-(?:\s|$)')
+
+
+# Qualifiers of renderings that the common sense should not be: colloquial,
+# rare, dated, regional, vulgar and the like.
+MARKED_QUALIFIERS = {"pot.", "wulg.", "przest.", "przen.", "pejor.", "żart.", "zdrobn.", "termin.", "slang.",
+                     "rzad.", "pogard.", "poet.", "podn.", "pieszcz.", "obraźl.", "neol.", "lit.", "lekcew.",
+                     "książk.", "iron.", "grub.", "eufem.", "daw.", "reg.", "gw.", "arch."}
+
+
+def marked(meaning):
+    """1 for a rendering with a marked qualifier or a subject domain, else 0."""
+    return 1 if any(q in MARKED_QUALIFIERS for qs in meaning.qualifiers for q in re.split(r",\s*", qs)) else 0
 
 
 def is_pattern_note(note):
@@ -356,6 +369,7 @@ class Converter:
         self.read_polish_english()
         self.invert()
         self.confirm()
+        self.order_senses()
         self.analyse()
         self.request_codes()
 
@@ -499,6 +513,51 @@ class Converter:
                 m.animal = False
             added += 1
         self.stats["Polish headwords from inverted eng-pol"] = added
+
+    def reverse_ranks(self, articles, source):
+        """(headword key, rendering key) -> the place of the headword among the
+        renderings of the rendering's own entry in the other dictionary."""
+        ranks = {}
+        for a in articles.values():
+            if a.source != source:
+                continue
+            place = 0
+            for s in a.subrecords:
+                for m in s.meanings:
+                    ranks.setdefault((key(m.text), key(a.headword)), place)
+                    place += 1
+        return ranks
+
+    def order_senses(self):
+        """Orders every sub-record's renderings by evidence: plain renderings
+        before colloquial, rare, dated, regional and other marked ones; then
+        those that the other dictionary gives back for the headword, the
+        earlier it gives it the better; then, for English renderings, the more
+        often WordNet's sense-tagged corpus uses the word in that part of
+        speech; then in source order."""
+        net = wordnet.WordNet()
+        to_pl = self.reverse_ranks(self.poleng, "pol-eng")
+        to_en = self.reverse_ranks(self.engpol, "eng-pol")
+        # The core's first rendering of a word outranks every converted one.
+        for core, ranks in ((self.engpol_core, to_en), (self.poleng_core, to_pl)):
+            for headword, lines in core.items():
+                first = lines[0].partition("_")[2].lstrip("#").split(" ", 2)
+                if len(first) > 1:
+                    ranks[(key(first[1]), key(headword))] = -1
+        wn_pos = {"noun": "n", "verb": "v"}
+
+        def rank(ranks, headword, text):
+            r = ranks.get((key(headword), key(text)))
+            return 4 if r is None else min(r, 3)
+
+        for a in self.engpol.values():
+            for s in a.subrecords:
+                s.meanings.sort(key=lambda m: (marked(m), rank(to_pl, a.headword, m.text)))
+        for a in self.poleng.values():
+            for s in a.subrecords:
+                pos = wn_pos.get(s.pos)
+                s.meanings.sort(key=lambda m: (marked(m), rank(to_en, a.headword, m.text),
+                                               -(net.word_count(pos, key(m.text)) if pos else 0)))
 
     def confirm(self):
         """Marks the renderings that both dictionaries give (A to B in one and
