@@ -595,7 +595,7 @@ class Converter:
             for s in a.subrecords:
                 for m in s.meanings:
                     words.update(m.text.split(" "))
-        for headword in self.poleng:
+        for headword in list(self.poleng) + list(self.names):
             words.update(headword.split(" "))
         words.update(self.coder.core_codes)
         analysing, spelling_ = self.analyser.start(words), self.spelling.start(words)
