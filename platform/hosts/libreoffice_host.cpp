@@ -201,13 +201,20 @@ class Remote {
   std::int64_t handle_;
 };
 
-class LoDocumentRange : public DocumentRange, private Remote {
+class LoDocumentRange;
+
+// A text document or range: its sentences are ranges of their own.
+template <class Interface>
+class LoSentenceSource : public Interface, protected Remote {
  public:
   using Remote::Remote;
   int SentenceCount() override { return Integer("sentences.count"); }
-  std::shared_ptr<DocumentRange> Sentence(int index) override {
-    return std::make_shared<LoDocumentRange>(connection_, Handle("sentences.item", {{"index", index}}));
-  }
+  std::shared_ptr<DocumentRange> Sentence(int index) override;
+};
+
+class LoDocumentRange : public LoSentenceSource<DocumentRange> {
+ public:
+  using LoSentenceSource::LoSentenceSource;
   std::u16string Text() override { return ReplyText(Call("range.text")); }
   void SetText(const std::u16string& text) override { Call("range.set_text", {{"text", Utf8(text)}}); }
   void MoveEndBack() override { Call("range.move_end_back"); }
@@ -219,13 +226,14 @@ class LoDocumentRange : public DocumentRange, private Remote {
   }
 };
 
-class LoTextDocument : public TextDocument, private Remote {
+template <class Interface>
+std::shared_ptr<DocumentRange> LoSentenceSource<Interface>::Sentence(int index) {
+  return std::make_shared<LoDocumentRange>(connection_, Handle("sentences.item", {{"index", index}}));
+}
+
+class LoTextDocument : public LoSentenceSource<TextDocument> {
  public:
-  using Remote::Remote;
-  int SentenceCount() override { return Integer("sentences.count"); }
-  std::shared_ptr<DocumentRange> Sentence(int index) override {
-    return std::make_shared<LoDocumentRange>(connection_, Handle("sentences.item", {{"index", index}}));
-  }
+  using LoSentenceSource::LoSentenceSource;
   std::shared_ptr<DocumentRange> SelectionRange() override {
     return std::make_shared<LoDocumentRange>(connection_, Handle("text.selection"));
   }

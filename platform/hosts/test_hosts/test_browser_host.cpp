@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/foundations/html_entities.h"
+
 namespace vrk {
 
 namespace {
@@ -29,73 +31,6 @@ bool IsBlockTag(std::u16string_view tag) {
                                                                u"h4", u"h5",  u"h6", u"tr", u"table", u"body"};
   return std::find(kBlocks.begin(), kBlocks.end(), name) != kBlocks.end();
 }
-
-// The character of an entity's name ("amp", "#65", "#x41"); 0 when unknown.
-char16_t EntityChar(std::u16string_view name) {
-  if (name == u"amp") return u'&';
-  if (name == u"lt") return u'<';
-  if (name == u"gt") return u'>';
-  if (name == u"quot") return u'"';
-  if (name == u"apos") return u'\'';
-  if (name == u"nbsp") return u'\u00A0';
-  if (name.size() >= 2 && name[0] == u'#') {
-    unsigned value = 0;
-    const bool hex = name[1] == u'x' || name[1] == u'X';
-    for (std::size_t i = hex ? 2 : 1; i < name.size(); ++i) {
-      const char16_t c = Lower(name[i]);
-      unsigned digit;
-      if (c >= u'0' && c <= u'9') {
-        digit = c - u'0';
-      } else if (hex && c >= u'a' && c <= u'f') {
-        digit = 10u + (c - u'a');
-      } else {
-        return 0;
-      }
-      value = value * (hex ? 16u : 10u) + digit;
-      if (value > 0xFFFF) return 0;
-    }
-    return static_cast<char16_t>(value);
-  }
-  return 0;
-}
-
-std::u16string EscapeHtml(const std::u16string& text) {
-  std::u16string out;
-  for (char16_t c : text) {
-    switch (c) {
-      case u'&':
-        out += u"&amp;";
-        break;
-      case u'<':
-        out += u"&lt;";
-        break;
-      case u'>':
-        out += u"&gt;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
-// A connection that clears a flag shared with the connected handler.
-template <class State>
-class FlagConnection : public HostEventConnection {
- public:
-  FlagConnection(std::shared_ptr<State> state, std::shared_ptr<TestHostScript> script, std::string call)
-      : state_(std::move(state)), script_(std::move(script)), call_(std::move(call)) {}
-  ~FlagConnection() override { state_->connected = false; }
-  void Disconnect() override {
-    state_->connected = false;
-    script_->Enter(call_);
-  }
-
- private:
-  std::shared_ptr<State> state_;
-  std::shared_ptr<TestHostScript> script_;
-  std::string call_;
-};
 
 }  // namespace
 
@@ -129,7 +64,8 @@ std::unique_ptr<HostEventConnection> TestBrowserWindows::OnChange(std::function<
   script_->Enter("BrowserWindows.OnChange");
   auto state = std::make_shared<Handler>(Handler{std::move(handler)});
   handlers_.push_back(state);
-  return std::make_unique<FlagConnection<Handler>>(state, script_, "BrowserWindows.Disconnect");
+  return std::make_unique<TestConnection<>>(std::shared_ptr<bool>(state, &state->connected), script_,
+                                            "BrowserWindows.Disconnect");
 }
 
 std::u16string TestBrowser::LocationName() {
@@ -210,7 +146,7 @@ class TestHtmlTextRange : public HtmlTextRange {
     document_->script_->Enter("HtmlTextRange.SetText");
     Clamp(document_->ShownText().size());
     auto [from, to] = document_->HtmlSpan(start_, end_);
-    document_->html_.replace(from, to - from, EscapeHtml(text));
+    document_->html_.replace(from, to - from, EscapeHtmlText(text));
     end_ = start_ + text.size();
   }
 
@@ -315,11 +251,12 @@ std::vector<TestHtmlDocument::ShownChar> TestHtmlDocument::Shown() const {
       i = j;
     } else if (c == u'&') {
       const std::size_t semicolon = html_.find(u';', i);
-      const char16_t decoded = semicolon == std::u16string::npos || semicolon - i > 10
-                                   ? 0
-                                   : EntityChar(std::u16string_view(html_).substr(i + 1, semicolon - i - 1));
-      if (decoded != 0) {
-        shown.push_back({decoded, i, semicolon + 1});
+      const std::u16string_view entity =
+          semicolon == std::u16string::npos || semicolon - i > 12 ? std::u16string_view()
+                                                                  : std::u16string_view(html_).substr(i, semicolon - i + 1);
+      const std::u16string decoded = HtmlEntityToWide(entity);
+      if (!entity.empty() && decoded.size() == 1 && decoded != entity) {
+        shown.push_back({decoded[0], i, semicolon + 1});
         i = semicolon + 1;
       } else {
         shown.push_back({c, i, i + 1});
@@ -407,7 +344,8 @@ std::unique_ptr<HostEventConnection> TestHtmlDocument::AttachEvents(DocumentEven
   script_->Enter("HtmlDocument.AttachEvents");
   auto sink = std::make_shared<Sink>(Sink{std::move(handlers)});
   sinks_.push_back(sink);
-  return std::make_unique<FlagConnection<Sink>>(sink, script_, "HtmlDocument.DetachEvents");
+  return std::make_unique<TestConnection<>>(std::shared_ptr<bool>(sink, &sink->connected), script_,
+                                            "HtmlDocument.DetachEvents");
 }
 
 }  // namespace vrk

@@ -7,6 +7,7 @@
 // Close every call throws kClosed.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,26 @@ class TestHostScript {
   std::vector<PlannedFailure> failures_;
   std::vector<std::string> calls_;
   bool closed_ = false;
+};
+
+// The connection of a test host's event handler: the handler is heard while
+// the shared flag holds. Disconnect clears it and enters the script under
+// its call name; destroying the connection clears it too.
+template <class Base = HostEventConnection>
+class TestConnection : public Base {
+ public:
+  TestConnection(std::shared_ptr<bool> connected, std::shared_ptr<TestHostScript> script, std::string call)
+      : connected_(std::move(connected)), script_(std::move(script)), call_(std::move(call)) {}
+  ~TestConnection() override { *connected_ = false; }
+  void Disconnect() override {
+    *connected_ = false;
+    script_->Enter(call_);
+  }
+
+ private:
+  std::shared_ptr<bool> connected_;
+  std::shared_ptr<TestHostScript> script_;
+  std::string call_;
 };
 
 }  // namespace vrk

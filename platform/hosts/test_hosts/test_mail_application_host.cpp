@@ -17,20 +17,24 @@ struct Connected {
   bool connected = true;
 };
 
-template <class Handler>
-class TestConnection : public HostEventConnection {
+// The handlers connected to a control's event.
+template <class Control>
+class ControlHandlers {
  public:
-  TestConnection(std::shared_ptr<Connected<Handler>> state, std::shared_ptr<TestHostScript> script)
-      : state_(std::move(state)), script_(std::move(script)) {}
-  ~TestConnection() override { state_->connected = false; }
-  void Disconnect() override {
-    state_->connected = false;
-    script_->Enter("CommandBarControl.Disconnect");
+  using Handler = std::function<void(Control&)>;
+  std::unique_ptr<HostEventConnection> Connect(Handler handler, std::shared_ptr<TestHostScript> script) {
+    auto state = std::make_shared<Connected<Handler>>(Connected<Handler>{std::move(handler)});
+    handlers_.push_back(state);
+    return std::make_unique<TestConnection<>>(std::shared_ptr<bool>(state, &state->connected), std::move(script),
+                                              "CommandBarControl.Disconnect");
+  }
+  void Fire(Control& control) {
+    for (auto handlers = handlers_; const auto& handler : handlers)
+      if (handler->connected) handler->handler(control);
   }
 
  private:
-  std::shared_ptr<Connected<Handler>> state_;
-  std::shared_ptr<TestHostScript> script_;
+  std::vector<std::shared_ptr<Connected<Handler>>> handlers_;
 };
 
 // The parts that buttons and combo boxes share.
@@ -88,17 +92,12 @@ class TestCommandBarButton : public TestControl<CommandBarButton> {
   }
   std::unique_ptr<HostEventConnection> OnClick(Handler handler) override {
     script_->Enter("CommandBarButton.OnClick");
-    auto state = std::make_shared<Connected<Handler>>(Connected<Handler>{std::move(handler)});
-    handlers_.push_back(state);
-    return std::make_unique<TestConnection<Handler>>(state, script_);
+    return handlers_.Connect(std::move(handler), script_);
   }
-  void Click() {
-    for (auto handlers = handlers_; const auto& handler : handlers)
-      if (handler->connected) handler->handler(*this);
-  }
+  void Click() { handlers_.Fire(*this); }
 
  private:
-  std::vector<std::shared_ptr<Connected<Handler>>> handlers_;
+  ControlHandlers<CommandBarButton> handlers_;
 };
 
 class TestCommandBarComboBox : public TestControl<CommandBarComboBox> {
@@ -126,18 +125,15 @@ class TestCommandBarComboBox : public TestControl<CommandBarComboBox> {
   }
   std::unique_ptr<HostEventConnection> OnChange(Handler handler) override {
     script_->Enter("CommandBarComboBox.OnChange");
-    auto state = std::make_shared<Connected<Handler>>(Connected<Handler>{std::move(handler)});
-    handlers_.push_back(state);
-    return std::make_unique<TestConnection<Handler>>(state, script_);
+    return handlers_.Connect(std::move(handler), script_);
   }
   void Choose(int listIndex) {
     state_.listIndex = listIndex;
-    for (auto handlers = handlers_; const auto& handler : handlers)
-      if (handler->connected) handler->handler(*this);
+    handlers_.Fire(*this);
   }
 
  private:
-  std::vector<std::shared_ptr<Connected<Handler>>> handlers_;
+  ControlHandlers<CommandBarComboBox> handlers_;
 };
 
 class TestMailSelection : public MailSelection {

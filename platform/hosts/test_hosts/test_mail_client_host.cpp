@@ -2,25 +2,6 @@
 
 namespace vrk {
 
-namespace {
-
-// The button the add-in holds: disconnecting it stops its clicks.
-class TestToolbarButton : public MailToolbarButton {
- public:
-  TestToolbarButton(std::shared_ptr<TestHostScript> script, std::shared_ptr<TestToolbarButtonState> state)
-      : script_(std::move(script)), state_(std::move(state)) {}
-  ~TestToolbarButton() override { state_->connected = false; }
-  void Disconnect() override {
-    state_->connected = false;
-    script_->Enter("MailToolbarButton.Disconnect");
-  }
-
- private:
-  std::shared_ptr<TestHostScript> script_;
-  std::shared_ptr<TestToolbarButtonState> state_;
-};
-
-}  // namespace
 
 const TestToolbarButtonState& TestMailToolbar::Button(int index) const {
   return buttons_.at(static_cast<std::size_t>(index))->state;
@@ -42,9 +23,8 @@ std::shared_ptr<MailToolbarButton> TestMailToolbar::AddButton(const std::u16stri
   script_->Enter("MailToolbar.AddButton");
   auto entry = std::make_shared<Entry>(Entry{{caption, bitmap, highlightedBitmap, true}, std::move(onClick)});
   buttons_.push_back(entry);
-  // The button's state lives as long as the toolbar's entry does.
-  return std::make_shared<TestToolbarButton>(script_,
-                                             std::shared_ptr<TestToolbarButtonState>(entry, &entry->state));
+  return std::make_shared<TestConnection<MailToolbarButton>>(std::shared_ptr<bool>(entry, &entry->state.connected),
+                                                             script_, "MailToolbarButton.Disconnect");
 }
 
 std::u16string TestMessageWindow::BodyHtml() {
