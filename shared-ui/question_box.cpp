@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <functional>
 #include <string>
 
 #include "engine/foundations/interface_texts.h"
@@ -49,6 +50,14 @@ void Place(QWidget& widget, const QuestionRect& rect) { widget.setGeometry(rect.
 QuestionRect Bounds(const QRect& rect) { return {rect.left(), rect.top(), rect.width(), rect.height()}; }
 
 bool OnGuiThread(const QObject& object) { return QThread::currentThread() == object.thread(); }
+
+// Asks on the thread of `object` (the GUI thread), waiting for the answer.
+int AskOnThreadOf(QObject& object, const std::function<int()>& ask) {
+  if (OnGuiThread(object)) return ask();
+  int result = kModalNone;
+  QMetaObject::invokeMethod(&object, [&] { result = ask(); }, Qt::BlockingQueuedConnection);
+  return result;
+}
 
 }  // namespace
 
@@ -111,12 +120,8 @@ bool TfrmPytanie::DontAskAgainChecked() const { return chbNiePokazuj->isChecked(
 int TfrmPytanie::Ask(QWidget* owner, std::u16string_view text, bool progressBar, bool dontShowAgain, int alignment,
                      int kind) {
   if (!OnGuiThread(*this)) {
-    int result = kModalNone;
     const std::u16string copy(text);
-    QMetaObject::invokeMethod(
-        this, [&] { result = Ask(owner, copy, progressBar, dontShowAgain, alignment, kind); },
-        Qt::BlockingQueuedConnection);
-    return result;
+    return AskOnThreadOf(*this, [&] { return Ask(owner, copy, progressBar, dontShowAgain, alignment, kind); });
   }
   const QuestionKindInfo info = QuestionKind(kind);
   if (inModal_) {
@@ -261,14 +266,10 @@ int QuestionBoxService::Ask(DialogOwner owner, std::u16string_view text, bool pr
                             int alignment, int kind) {
   TfrmPytanie* box = box_.data();
   if (!box) return kModalNone;
-  if (QThread::currentThread() != box->thread()) {
+  if (!OnGuiThread(*box)) {
     // The owner is looked up among the windows, on their thread.
-    int result = kModalNone;
     const std::u16string copy(text);
-    QMetaObject::invokeMethod(
-        box, [&] { result = Ask(owner, copy, progressBar, dontShowAgain, alignment, kind); },
-        Qt::BlockingQueuedConnection);
-    return result;
+    return AskOnThreadOf(*box, [&] { return Ask(owner, copy, progressBar, dontShowAgain, alignment, kind); });
   }
   QWidget* over = nullptr;
   if (owner == DialogOwner::ActiveForm) {
@@ -282,7 +283,7 @@ int QuestionBoxService::Ask(DialogOwner owner, std::u16string_view text, bool pr
 
 void QuestionBoxService::Close() {
   if (TfrmPytanie* box = box_.data()) {
-    if (QThread::currentThread() == box->thread())
+    if (OnGuiThread(*box))
       box->HideNotice();
     else
       QMetaObject::invokeMethod(box, [box] { box->HideNotice(); }, Qt::QueuedConnection);
