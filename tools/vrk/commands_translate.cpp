@@ -1,14 +1,16 @@
 // `vrk translate`: standard input translated to standard output through the
 // translation threads, as the programs run them.
 //
-//   vrk translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate]
+//   vrk translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate [--codes]]
 //
-// The pair's dictionary set is loaded from DIR, by default the program
-// folder (where the build puts the shipped dictionaries), as the translator
-// loads it. Input and output are UTF-8. Plain text is translated line by
+// The translator's stored settings are loaded first, so `vrk settings set`
+// changes the runs. The pair's dictionary set is loaded from DIR, by default
+// the program folder (where the build puts the shipped dictionaries), as the
+// translator loads it. Input and output are UTF-8. Plain text is translated line by
 // line, each line written as soon as it is done; --annotate writes the
 // grammatical annotation of every utterance instead, one line each
-// (without its trailing blanks). With
+// (without its trailing blanks), with --codes showing every code the
+// annotation can show (grammar codes, genders, numbers, persons, tenses). With
 // --html the input is one HTML document translated by the HTML thread (its
 // text runs translated, everything else copied; no charset conversion and
 // no translated-HTML marker). --mode sets the working mode (0..16). A
@@ -39,7 +41,8 @@ namespace {
 
 using driver::UsageError;
 
-constexpr const char* kTranslateUsage = "translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate]";
+constexpr const char* kTranslateUsage =
+    "translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate [--codes]]";
 
 // The message of the exception being handled.
 std::string CurrentFailure() {
@@ -104,10 +107,20 @@ class DocumentTranslationThread : public TTransThreadHTML {
   void Failed() override { Failure = CurrentFailure(); }
 };
 
+// The annotation shows every code it can: the grammar code of each word,
+// gender, number, person and tense of each group and their target values.
+void ShowEveryCode(TTransUstawienia& s) {
+  for (bool* show : {&s.TestoweOpcjeKoduPokazKod, &s.TestoweOpcjeKoduPokazRdz, &s.TestoweOpcjeKoduPokazLba,
+                     &s.TestoweOpcjeKoduPokazRdzDoc, &s.TestoweOpcjeKoduPokazLbaDoc, &s.TestoweOpcjeKoduPokazPn,
+                     &s.TestoweOpcjeKoduPokazVt, &s.TestoweOpcjeKoduPokazPnDoc, &s.TestoweOpcjeKoduPokazVtDoc})
+    *show = true;
+}
+
 int Translate(driver::Args args) {
   std::string pair, folder;
   bool html = false;
   bool annotate = false;
+  bool codes = false;
   int mode = -1;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -120,11 +133,13 @@ int Translate(driver::Args args) {
       html = true;
     } else if (a == "--annotate") {
       annotate = true;
+    } else if (a == "--codes") {
+      codes = true;
     } else {
       throw UsageError(std::string("usage: vrk ") + kTranslateUsage);
     }
   }
-  if (pair.empty() || (html && annotate)) throw UsageError(std::string("usage: vrk ") + kTranslateUsage);
+  if (pair.empty() || (html && annotate) || (codes && !annotate)) throw UsageError(std::string("usage: vrk ") + kTranslateUsage);
   int first = 0, second = 0;
   dict_subcommand::ParsePair(pair, first, second);
   const int pairNumber = LanguagesToPair(first, second);
@@ -135,7 +150,11 @@ int Translate(driver::Args args) {
   // looks like a translation.
   if (!std::filesystem::is_directory(folder)) throw UsageError("no such folder: " + folder);
   folder = dict_subcommand::UseDictionaryFolder(folder);
-  if (mode >= 0) Settings().TrybPracy = static_cast<std::uint8_t>(mode);
+  TTransUstawienia& settings = Settings();
+  settings.SetDefaults(kProgramTranslator, {});
+  settings.LoadForProgram(true);
+  if (mode >= 0) settings.TrybPracy = static_cast<std::uint8_t>(mode);
+  if (codes) ShowEveryCode(settings);
   DictionarySets().GetSet(first, second).LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(first, second),
                                                     folder, false);
 
