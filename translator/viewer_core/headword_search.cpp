@@ -18,6 +18,18 @@ namespace vrk {
 bool DictionaryViewerModel::FindHeadword(std::string_view word, bool showNearest) {
   LastLookUp = {};
   ClearEntry();
+  bool result = false;
+  try {
+    result = FindHeadwordStages(word, showNearest);
+  } catch (...) {
+    // Lines that cannot be read: the look-up ends, the list stays usable.
+    WriteRenderFailure();
+  }
+  pane_.CaretToStart();
+  return result;
+}
+
+bool DictionaryViewerModel::FindHeadwordStages(std::string_view word, bool showNearest) {
   if (subset_ == nullptr) return false;
   const std::string query(word);
   TSlownikiWyswietlane& shown = subset_->Shown;
@@ -114,8 +126,6 @@ bool DictionaryViewerModel::FindHeadword(std::string_view word, bool showNearest
     }
     LastLookUp.Stages.push_back(5);
   }
-
-  pane_.CaretToStart();
   return result;
 }
 

@@ -1,5 +1,7 @@
 #include "viewer_model.h"
 
+#include <filesystem>
+
 #include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/dictionaries/main_format_dictionary.h"
@@ -114,40 +116,68 @@ void DictionaryViewerModel::BuildRowTexts() {
 }
 
 void DictionaryViewerModel::ShowPage(int start) {
-  Page.ShowPage(start);
-  BuildRowTexts();
-  NotifyPage();
+  ChangePage([&] {
+    Page.ShowPage(start);
+    return true;
+  });
+}
+
+std::u16string DictionaryViewerModel::DictionaryProblem() const {
+  const TTransSlownikGlowny* main = MainDictionary();
+  if (main == nullptr || main->Count() > 0) return {};
+  TZestawSlownikow& set = DictionarySets().GetSet(source_, target_);
+  const std::string file = DictionaryFileName(set.MainList.Kind, set.MainList.Language, Settings().DataFolder,
+                                              set.MainList.External, set.MainList.SecondLanguage);
+  const int ui = Settings().JezykInterfejsu;
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec))
+    return GetInterfaceTextW(ui, 130, false);
+  try {
+    return WideFormat(GetInterfaceTextW(ui, 104, false), {Utf8ToUtf16(file)}, ui, false);
+  } catch (const std::exception&) {
+    return GetInterfaceTextW(ui, 104, false);
+  }
+}
+
+template <class Change>
+bool DictionaryViewerModel::ChangePage(Change change) {
+  bool changed = false;
+  try {
+    changed = change();
+    if (changed) BuildRowTexts();
+  } catch (...) {
+    // Lines that cannot be read: an empty page, the list still usable.
+    Page.Map.clear();
+    Page.Headwords.clear();
+    Page.SelectedRow = -1;
+    RowTexts.clear();
+  }
+  if (changed) NotifyPage();
+  return changed;
 }
 
 bool DictionaryViewerModel::Resize(int pageSize) {
   if (Switching) return false;
-  const bool resized = Page.Resize(pageSize);
-  if (resized) {
-    BuildRowTexts();
-    NotifyPage();
-  }
-  return resized;
+  return ChangePage([&] { return Page.Resize(pageSize); });
 }
 
 void DictionaryViewerModel::GoToMergedPosition(int position) {
   if (position < 0) return;
-  Page.GoToMergedPosition(position);
-  BuildRowTexts();
-  NotifyPage();
+  ChangePage([&] {
+    Page.GoToMergedPosition(position);
+    return true;
+  });
 }
 
 bool DictionaryViewerModel::HandleListKey(ListKey key, bool ctrl) {
-  const int start = Page.Start;
-  if (!Page.HandleKey(key, ctrl)) return false;
-  if (Page.Start != start) BuildRowTexts();
-  NotifyPage();
-  return true;
+  return ChangePage([&] { return Page.HandleKey(key, ctrl); });
 }
 
 void DictionaryViewerModel::Wheel(bool down) {
-  Page.Wheel(down);
-  BuildRowTexts();
-  NotifyPage();
+  ChangePage([&] {
+    Page.Wheel(down);
+    return true;
+  });
 }
 
 void DictionaryViewerModel::JumpToLetter(char letter) {

@@ -83,12 +83,17 @@ class DictionaryViewerModel {
   int SourceLanguage() const { return source_; }
   int TargetLanguage() const { return target_; }
   TPodZestawSlownikow* Subset() const { return subset_; }
+  // What is wrong with the pair's main dictionary after a switch, in the
+  // interface language: its file is missing (text 104 with the file name)
+  // or gave no lines (text 130); empty when it has lines.
+  std::u16string DictionaryProblem() const;
 
   // --- The word list ------------------------------------------------------------
   // Page start 0, no current headword, current row 0, the total recounted;
   // page 0 shown. After every change of the displayed dictionaries.
   void ResetHeadwordList();
-  // Shows the page from a merged position; RowTexts follow.
+  // Shows the page from a merged position; RowTexts follow. Lines that
+  // cannot be read leave an empty page.
   void ShowPage(int start);
   // The list's new page size (ignored while switching); false when the
   // page size is 0 or less.
@@ -165,6 +170,11 @@ class DictionaryViewerModel {
 
  private:
   TTransSlownikGlowny* MainDictionary() const;
+  bool FindHeadwordStages(std::string_view word, bool showNearest);
+  // Runs a change of the page (true when it changed it), then rebuilds the
+  // rows and tells the window; a failure leaves an empty page.
+  template <class Change>
+  bool ChangePage(Change change);
   void BuildRowTexts();
   void NotifyPage();
   // Renders line `line` of the displayed list's dictionary `dictionary`.

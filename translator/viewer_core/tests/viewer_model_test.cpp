@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,15 +135,38 @@ TEST(ViewerLookUp, ReferencesAndHistory) {
   EXPECT_EQ(v.listener.history.back(), "apple");
 }
 
-// A missing dictionary gives an empty list and empty look-ups, never a crash.
+// A missing dictionary gives an empty list, a message and empty look-ups,
+// never a crash.
 TEST(ViewerLookUp, MissingDictionaries) {
   Viewer v("missing", {}, ViewerRole::StandAlone, kEnglishPolish);
+  EXPECT_EQ(Utf16ToUtf8(v.model.DictionaryProblem()),
+            "File '" + v.dictionaries.Folder() + "engpol5.sg' doesn't exists");
   EXPECT_EQ(v.model.Page.Total, 0);
   EXPECT_TRUE(v.model.RowTexts.empty());
   EXPECT_FALSE(v.Find("bank", true));
   EXPECT_TRUE(v.pane.Lines().empty());
   v.model.ShowEntry(0, true, true);
   EXPECT_TRUE(v.pane.Lines().empty());
+}
+
+// A main dictionary that is no text: whatever its lines give, the list and
+// the look-ups never fail.
+TEST(ViewerLookUp, DamagedDictionary) {
+  ViewerDictionaries dictionaries("damaged", {}, kProgramDictionaryViewer);
+  {
+    std::ofstream out(dictionaries.Folder() + "engpol5.sg", std::ios::binary);
+    for (int i = 0; i < 4000; ++i) out << static_cast<char>((i * 7919) % 256);
+  }
+  TextPane pane;
+  DictionaryViewerModel model(ViewerRole::StandAlone, pane);
+  model.SetPair(kEnglishPolish);
+  model.Resize(10);
+  EXPECT_TRUE(model.DictionaryProblem().empty());
+  for (int row = 0; row < model.Page.RowCount(); ++row) model.ShowEntry(row, true, true);
+  model.FindHeadword("bank", true);
+  model.HandleListKey(ListKey::End, true);
+  EXPECT_EQ(pane.UpdateDepth(), 0);
+  EXPECT_FALSE(model.Rendering);
 }
 
 // The rows of the list mark the user dictionary's entries.
