@@ -13,6 +13,7 @@
 #include "engine/foundations/thread_base.h"
 #include "platform/registry/sqlite_registry_store.h"
 #include "shared-ui/application_shell.h"
+#include "shared-ui/edit_helpers.h"
 #include "shared-ui/gui_wait.h"
 #include "shared-ui/intro_window.h"
 #include "shared-ui/qt_thread_synchronizer.h"
@@ -105,6 +106,7 @@ int RunTarvik(std::span<const std::string> arguments, const StartupTable& table)
   InstallApplicationShell(shell);
   InstallThreadSynchronizer(synchronizer);
   InstallMessagePump(std::make_shared<QtMessagePump>());
+  InstallEditorServices(std::make_shared<QtEditorServices>());
 
   int code = 0;
   {
@@ -116,6 +118,7 @@ int RunTarvik(std::span<const std::string> arguments, const StartupTable& table)
     context.DestroyAll();
   }
   InstallQuestionDialog(nullptr);
+  InstallEditorServices(nullptr);
   InstallMessagePump(nullptr);
   InstallThreadSynchronizer(nullptr);
   InstallApplicationShell(nullptr);
