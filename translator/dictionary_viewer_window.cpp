@@ -17,7 +17,6 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QSystemTrayIcon>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -37,6 +36,7 @@
 #include "engine/foundations/system_helpers.h"
 #include "inflection_viewer_window.h"
 #include "shared-ui/qt_fonts.h"
+#include "shared-ui/rich_edit.h"
 #include "shared-ui/settings_observers.h"
 #include "translator/viewer_core/letter_bar.h"
 #include "translator/viewer_core/translation_summary.h"
@@ -122,7 +122,7 @@ TfrmSlownikZew::TfrmSlownikZew(WindowFinder findWindow)
       findWindow_(std::move(findWindow)) {
   setObjectName(QStringLiteral("TfrmSlownikZew"));
   BuildControls();
-  pane_ = std::make_unique<ViewerTextPane>(*redSlownik_);
+  pane_ = std::make_unique<RichEditViewerPane>(*redSlownik_);
   model_ = std::make_unique<DictionaryViewerModel>(role_, *pane_);
   model_->SetListener(this);
   BuildActions();
@@ -259,7 +259,7 @@ void TfrmSlownikZew::BuildControls() {
   connect(lsbSlownik_, &QListWidget::currentRowChanged, this, [this](int row) { ListRowChanged(row); });
   connect(scbSlownik_, &QScrollBar::valueChanged, this, [this](int value) { ScrollBarMoved(value); });
 
-  redSlownik_ = new QTextEdit(splSlownik_);
+  redSlownik_ = new RichEdit(splSlownik_);
   redSlownik_->setObjectName(QStringLiteral("redSlownik"));
   splSlownik_->addWidget(pnlListaSlow_);
   splSlownik_->addWidget(redSlownik_);
@@ -650,7 +650,10 @@ void TfrmSlownikZew::ApplyLanguageUI() {
   edtSzukajZew_->setFont(ToQFont(s.CzcionkaInterfejsu, source));
   edtSzukajZew_->setProperty("vrkLanguage", source);
   lsbSlownik_->setFont(ToQFont(s.CzcionkaListySlow, source));
-  redSlownik_->document()->setDefaultFont(ToQFont(s.CzcionkaSlownika, source));
+  redSlownik_->SetLanguage(source);
+  TFont paneFont = s.CzcionkaSlownika;
+  paneFont.Charset = LanguageCharset(source);
+  redSlownik_->SetDefaultAttributes(paneFont);
   ApplyPairControls();
   const bool pronunciation = EditionLanguageHasFeature(static_cast<std::uint8_t>(source), kLanguageFeaturePronunciation);
   mnuWymowa_->menuAction()->setVisible(pronunciation);
@@ -731,7 +734,9 @@ void TfrmSlownikZew::ChooseFont(int which) {
   if (which == 0) {
     s.ApplyInterfaceLanguage();
   } else if (which == 1) {
-    redSlownik_->document()->setDefaultFont(ToQFont(font, model_->SourceLanguage()));
+    TFont paneFont = font;
+    paneFont.Charset = LanguageCharset(model_->SourceLanguage());
+    redSlownik_->SetDefaultAttributes(paneFont);
     ReshowEntry();
   } else {
     lsbSlownik_->setFont(ToQFont(font, model_->SourceLanguage()));

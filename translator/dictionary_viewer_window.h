@@ -35,7 +35,6 @@ class QMenu;
 class QScrollBar;
 class QSplitter;
 class QSystemTrayIcon;
-class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -43,7 +42,8 @@ class QPushButton;
 
 namespace vrk {
 
-class ViewerTextPane;
+class RichEdit;
+class RichEditViewerPane;
 
 class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, public ViewerModelListener {
   Q_OBJECT
@@ -146,8 +146,8 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
 
   const ViewerRole role_;
   WindowFinder findWindow_;
-  QTextEdit* redSlownik_ = nullptr;
-  std::unique_ptr<ViewerTextPane> pane_;
+  RichEdit* redSlownik_ = nullptr;
+  std::unique_ptr<RichEditViewerPane> pane_;
   std::unique_ptr<DictionaryViewerModel> model_;
 
   QToolBar* tbrMainZew_ = nullptr;

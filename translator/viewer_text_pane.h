@@ -1,14 +1,12 @@
-// The dictionary viewer's entry pane over a QTextEdit: the engine's edit
-// control (ViewerPane) that the viewer's model writes into. Text goes in at
-// the caret with the attributes last set; 8-bit text is read in the code
-// page of the current character set, as a rich edit reads it. Read-only for
-// the user. This thin adapter serves the viewer until the program's shared
-// rich-edit adapter takes its place. GUI thread only.
+// The dictionary viewer's entry pane over the programs' rich edit
+// (shared-ui/rich_edit.h): the model writes the entry's elements into the
+// rich edit itself and empties it, places its caret and reads its length
+// through this pane. Read-only for the user. GUI thread only.
 #pragma once
 
-#include <QTextCharFormat>
-#include <QTextEdit>
+#include <QColor>
 
+#include "shared-ui/rich_edit.h"
 #include "translator/viewer_core/viewer_pane.h"
 
 namespace vrk {
@@ -17,41 +15,19 @@ namespace vrk {
 QColor ToQColor(std::uint32_t colour);
 std::uint32_t FromQColor(const QColor& colour);
 
-class ViewerTextPane final : public ViewerPane {
+class RichEditViewerPane final : public ViewerPane {
  public:
-  explicit ViewerTextPane(QTextEdit& edit);
+  explicit RichEditViewerPane(RichEdit& edit);
 
-  void BeginUpdate() override;
-  void EndUpdate() override;
-  void AddLine(std::string_view line) override;
-  void ReplaceSelection(std::string_view text) override;
-  void ReplaceSelectionW(std::u16string_view text) override;
-  ControlKind Kind() const override { return ControlKind::UnicodeRichEdit; }
-  bool ReadOnly() const override { return edit_.isReadOnly(); }
-  void SetReadOnly(bool readOnly) override { edit_.setReadOnly(readOnly); }
-  TFont Font() const override { return DefaultAttributes(); }
-  void SetFont(const TFont& font) override { SetDefaultAttributes(font); }
-  TFont DefaultAttributes() const override;
-  void SetDefaultAttributes(const TFont& attributes) override;
-  TFont SelectionAttributes() const override { return attributes_; }
-  void SetSelectionAttributes(const TFont& attributes) override;
-  void SetSelectionOffset(int twips) override;
-  std::uint32_t BackgroundColor() const override;
-  ScreenRect ClientRectOnScreen() const override;
-
+  EditControl& Control() override { return edit_; }
   void Clear() override;
-  void CaretToStart() override;
-  void CaretToEnd() override;
-  int Length() const override;
+  void CaretToStart() override { edit_.SetSelStart(0); }
+  void CaretToEnd() override { edit_.SetSelStart(edit_.TextLength()); }
+  int Length() const override { return edit_.TextLength(); }
   void SetBackgroundColor(std::uint32_t colour) override;
 
  private:
-  void Insert(const QString& text);
-
-  QTextEdit& edit_;
-  TFont attributes_;
-  QTextCharFormat format_;
-  int updateDepth_ = 0;
+  RichEdit& edit_;
 };
 
 }  // namespace vrk

@@ -29,6 +29,7 @@
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/registry_helpers.h"
 #include "engine/foundations/settings_object.h"
+#include "shared-ui/edit_helpers.h"
 #include "shared-ui/quit_signals.h"
 #include "shared-ui/tests/ui_test_support.h"
 #include "translator/dictionary_viewer_window.h"
@@ -91,8 +92,12 @@ class DictionaryViewerTest : public QObject {
 
  private slots:
   void initTestCase() { testing::StartUiTestProgram(kProgramDictionaryViewer); }
+  // The program's editor helpers write text of every language into the pane
+  // (a run of the program installs its own and removes them at its end).
+  void init() { InstallEditorServices(std::make_shared<QtEditorServices>()); }
 
   void cleanup() {
+    InstallEditorServices(nullptr);
     TfrmSlownikZew::TrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     SetProgramKind(kProgramDictionaryViewer);
     SetAppConst(ThisEditionConst());
@@ -262,6 +267,7 @@ class DictionaryViewerTest : public QObject {
     QVERIFY(PaneText(viewer).startsWith(QStringLiteral("cat")));
     QTRY_VERIFY_WITH_TIMEOUT(PaneText(viewer).startsWith(QStringLiteral("gizmo")), 1000);
     QCOMPARE(edit->text(), QStringLiteral("gizmo"));
+    QVERIFY(PaneText(viewer).contains(QStringLiteral("gadżet")));
 
     // A paste is looked up as its first line.
     edit->setText(QStringLiteral("cat\nhouse"));

@@ -13,8 +13,8 @@ void RenderEntry(ViewerPane& pane, const TTransSlownikSlowo& entry, const Render
   work.KeepSubrecordGroup(request.Group);
   const bool small = request.SmallPrint;
   if (!request.Prefix.empty())
-    WriteDictionaryElement(pane, request.Prefix, 0, languages.Interface, false, false, small);
-  WriteDictionaryElement(pane, work.Headword, 0, languages.Source, false, true, small);
+    WriteDictionaryElement(pane.Control(), request.Prefix, 0, languages.Interface, false, false, small);
+  WriteDictionaryElement(pane.Control(), work.Headword, 0, languages.Source, false, true, small);
 
   const auto language = static_cast<std::uint8_t>(languages.Source);
   const WordClassSet filter = WordClassesOfCode(static_cast<std::uint8_t>(request.FilterCode), language);
@@ -29,8 +29,8 @@ void RenderEntry(ViewerPane& pane, const TTransSlownikSlowo& entry, const Render
       if (!meanings.empty()) meanings += ", ";
       meanings += meaning->GetTextWithQualifiers();
     }
-    WriteDictionaryElement(pane, std::to_string(number) + ". ", 5, languages.Target, false, false, small);
-    WriteDictionaryElement(pane, meanings, 5, languages.Target, false, true, small);
+    WriteDictionaryElement(pane.Control(), std::to_string(number) + ". ", 5, languages.Target, false, false, small);
+    WriteDictionaryElement(pane.Control(), meanings, 5, languages.Target, false, true, small);
     ++number;
   }
 }

@@ -61,7 +61,7 @@ void DictionaryViewerModel::ShowReferences(const TOdwolania& references, const T
   if (refs.Count() == 0) return;
 
   smallPrint_ = smallPrint;
-  if (lockUpdates) pane_.BeginUpdate();
+  if (lockUpdates) pane_.Control().BeginUpdate();
   pane_.CaretToEnd();
   const std::string shownWord(word);
   if (!entryShown) {
@@ -71,14 +71,14 @@ void DictionaryViewerModel::ShowReferences(const TOdwolania& references, const T
     SplitLemma(refs.GetItem(0)->Headword, lemma, group);
     int line = 0;
     if (main != nullptr && main->FindWord(lemma, line)) GoToMergedPosition(subset_->Shown.MergedPositionOf(line, false));
-    WriteDictionaryElement(pane_, shownWord, 0, source_, false, true, smallPrint);
+    WriteDictionaryElement(pane_.Control(), shownWord, 0, source_, false, true, smallPrint);
   }
   if (AppConst().TestBuild && ShowQualifiers) {
     for (const auto& r : refs.Items) {
       std::string line = r->Form + " [" + std::to_string(r->FormCode) + "]";
       if (refs.TwoCodes) line += "[" + std::to_string(r->SecondCode) + "]";
       line += " " + r->Headword + " (" + std::to_string(r->Priority) + ")";
-      WriteDictionaryElement(pane_, line, 5, source_, false, true, smallPrint);
+      WriteDictionaryElement(pane_.Control(), line, 5, source_, false, true, smallPrint);
     }
   }
 
@@ -109,9 +109,9 @@ void DictionaryViewerModel::ShowReferences(const TOdwolania& references, const T
       request.Group = group;
       RenderEntry(pane_, entry, request, {source_, target_, ui}, HiddenRuns);
     }
-    pane_.AddLine("");
+    pane_.Control().AddLine("");
   }
-  if (lockUpdates) pane_.EndUpdate();
+  if (lockUpdates) pane_.Control().EndUpdate();
   smallPrint_ = false;
 }
 
@@ -120,7 +120,7 @@ void DictionaryViewerModel::WriteFormDescription(const TOdwolanie& reference, co
   const int ui = Settings().JezykInterfejsu;
   if (source_ == kLangEnglish) {
     if (const int text = EnglishFormText(reference.FormCode); text != 0)
-      WriteDictionaryElement(pane_, GetInterfaceText(ui, text), 10, ui, false, true, smallPrint_);
+      WriteDictionaryElement(pane_.Control(), GetInterfaceText(ui, text), 10, ui, false, true, smallPrint_);
     return;
   }
   if (source_ == kLangGerman || source_ >= kLangHungarian) return;
@@ -133,15 +133,15 @@ void DictionaryViewerModel::WriteFormDescription(const TOdwolanie& reference, co
                              tenseName, caseNumber))
     return;
   if (!translation.empty()) {
-    WriteDictionaryElement(pane_, translation, 5, target_, false, false, smallPrint_);
+    WriteDictionaryElement(pane_.Control(), translation, 5, target_, false, false, smallPrint_);
     if (withBase) {
       std::string lemma;
       std::string group;
       SplitLemma(reference.Headword, lemma, group);
       const std::string label =
           WordClassAbbreviation(WordClassOfCode(reference.FormCode, static_cast<std::uint8_t>(source_)), ui);
-      WriteDictionaryElement(pane_, " (od: " + label + " ", 12, ui, false, false, smallPrint_);
-      WriteDictionaryElement(pane_, SeparateRussianStress(lemma, source_, true, true) + ")", 1, source_, false, true,
+      WriteDictionaryElement(pane_.Control(), " (od: " + label + " ", 12, ui, false, false, smallPrint_);
+      WriteDictionaryElement(pane_.Control(), SeparateRussianStress(lemma, source_, true, true) + ")", 1, source_, false, true,
                              smallPrint_);
     }
   }
@@ -154,7 +154,7 @@ void DictionaryViewerModel::WriteFormDescription(const TOdwolanie& reference, co
   if (!singularPersons.empty() && !pluralPersons.empty()) description += " i";
   if (!pluralPersons.empty()) add(pluralPersons + " osoby l.mn.");
   add(tenseName);
-  WriteDictionaryElement(pane_, description, 10, ui, false, true, smallPrint_);
+  WriteDictionaryElement(pane_.Control(), description, 10, ui, false, true, smallPrint_);
 }
 
 }  // namespace vrk

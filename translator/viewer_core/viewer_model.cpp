@@ -220,7 +220,7 @@ void DictionaryViewerModel::ClearEntry() {
 
 void DictionaryViewerModel::WriteRenderFailure() {
   ClearEntry();
-  WriteDictionaryElement(pane_, "Błąd !"_w, 5, kLangPolish, false, true, false);
+  WriteDictionaryElement(pane_.Control(), "Błąd !"_w, 5, kLangPolish, false, true, false);
 }
 
 void DictionaryViewerModel::RenderLine(int dictionary, int line, int row, bool setEdit) {
@@ -244,7 +244,7 @@ void DictionaryViewerModel::RenderLine(int dictionary, int line, int row, bool s
 
 void DictionaryViewerModel::ShowEntry(int row, bool clear, bool setEdit) {
   FlagScope rendering(Rendering);
-  pane_.BeginUpdate();
+  pane_.Control().BeginUpdate();
   try {
     if (clear) {
       CurrentHeadword.clear();
@@ -259,7 +259,7 @@ void DictionaryViewerModel::ShowEntry(int row, bool clear, bool setEdit) {
     WriteRenderFailure();
   }
   pane_.CaretToStart();
-  pane_.EndUpdate();
+  pane_.Control().EndUpdate();
 }
 
 void DictionaryViewerModel::ReshowEntry() {
@@ -276,7 +276,7 @@ void DictionaryViewerModel::ShowFound(int mergedPosition, int dictionary, int li
   }
   // The dictionary is hidden in the list: its entry is shown all the same.
   FlagScope rendering(Rendering);
-  pane_.BeginUpdate();
+  pane_.Control().BeginUpdate();
   try {
     CurrentHeadword.clear();
     ClearEntry();
@@ -286,7 +286,7 @@ void DictionaryViewerModel::ShowFound(int mergedPosition, int dictionary, int li
     WriteRenderFailure();
   }
   pane_.CaretToStart();
-  pane_.EndUpdate();
+  pane_.Control().EndUpdate();
 }
 
 // --- Texts of the controls -------------------------------------------------------------

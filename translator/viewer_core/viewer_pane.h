@@ -1,9 +1,10 @@
 // The entry pane of the dictionary viewer as the viewer's model writes into
-// it: an edit control of the engine (editor_services.h) that can also be
-// emptied, have its caret put at either end and tell its length, so the
-// model can record character ranges (hidden runs) and place the caret after
-// a look-up. The window gives its rich edit; tests and the driver use
-// TextPane, which keeps the text as UTF-16 the way a Unicode rich edit does.
+// it: an edit control of the engine (editor_services.h), which the element
+// writer fills, and what the model does with the pane besides: empty it, put
+// the caret at either end and tell its length, so the model can record
+// character ranges (hidden runs) and place the caret after a look-up. The
+// window's pane is its rich edit; tests and the driver use TextPane, which
+// keeps the text as UTF-16 the way a Unicode rich edit does.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +17,11 @@
 namespace vrk {
 
 // The viewer's entry pane.
-class ViewerPane : public EditControl {
+class ViewerPane {
  public:
+  virtual ~ViewerPane() = default;
+  // The control the entry's elements are written into.
+  virtual EditControl& Control() = 0;
   // Removes every character; the caret stands at the start.
   virtual void Clear() = 0;
   // Puts the caret at the start or the end of the text (nothing selected).
@@ -32,8 +36,9 @@ class ViewerPane : public EditControl {
 // A pane that collects its text. Text is written at the caret; 8-bit text is
 // read in the code page of the current character set (Central European,
 // Cyrillic, Turkish, else Western), as a rich edit reads it.
-class TextPane final : public ViewerPane {
+class TextPane final : public ViewerPane, public EditControl {
  public:
+  EditControl& Control() override { return *this; }
   void AddLine(std::string_view line) override;
   void ReplaceSelection(std::string_view text) override;
   void ReplaceSelectionW(std::u16string_view text) override;
