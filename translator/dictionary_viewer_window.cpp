@@ -42,6 +42,7 @@
 #include "translator/viewer_core/translation_summary.h"
 #include "viewer_options_dialog.h"
 #include "viewer_text_pane.h"
+#include "viewer_texts.h"
 
 namespace vrk {
 
@@ -52,12 +53,8 @@ constexpr int kHelpInner = 1070;
 constexpr int kTestFeatureMenus = 0;
 constexpr int kTestFeatureInflector = 2;
 constexpr int kEditionFeatureInflector = 3;
-constexpr int kEditionFeatureSpeech = 2;
 constexpr int kLanguageFeaturePronunciation = 1;
 
-QString Text(int number) {
-  return QString::fromStdU16String(GetInterfaceTextW(Settings().JezykInterfejsu, number, false));
-}
 QString Hint(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
 
 // The flag of a language, drawn in the flag's colours (the form's pictures
@@ -98,24 +95,7 @@ QIcon FlagIcon(int language) {
   return QIcon(pixmap);
 }
 
-// The icon of the notification area (the application's own when it has one).
-QIcon TrayIconPicture() {
-  if (!QApplication::windowIcon().isNull()) return QApplication::windowIcon();
-  QPixmap pixmap(32, 32);
-  pixmap.fill(QColor(0, 85, 164));
-  QPainter p(&pixmap);
-  p.setPen(Qt::white);
-  QFont font = p.font();
-  font.setBold(true);
-  font.setPixelSize(18);
-  p.setFont(font);
-  p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("S"));
-  return QIcon(pixmap);
-}
-
 }  // namespace
-
-std::function<bool()> TfrmSlownikZew::TrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
 
 TfrmSlownikZew::TfrmSlownikZew(WindowFinder findWindow)
     : role_(ProgramKind() == kProgramDictionaryViewer ? ViewerRole::StandAlone : ViewerRole::Inner),
@@ -164,7 +144,7 @@ TfrmSlownikZew::TfrmSlownikZew(WindowFinder findWindow)
   // 6. The notification area; a viewer started hidden goes there at once,
   // once the start-up has made every window.
   if (role_ == ViewerRole::StandAlone) {
-    trayIcon_ = new QSystemTrayIcon(TrayIconPicture(), this);
+    trayIcon_ = new QSystemTrayIcon(TrayPicture(), this);
     trayIcon_->setContextMenu(pmnTray_);
     connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
       if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) RestoreFromTray();
@@ -509,13 +489,13 @@ void TfrmSlownikZew::ApplyInterfaceTexts() {
   UpdateCaption();
   ApplyPairControls();
   const auto caption = [](QAction* a, int text) {
-    a->setText(Text(text));
+    a->setText(ViewerText(text));
     a->setToolTip(Hint(a->text()));
   };
-  mnuHaslo_->setTitle(Text(1421));
-  mnuOpcje_->setTitle(Text(451));
-  mnuPomoc_->setTitle(Text(1425));
-  btnSzukajZew_->setText(Text(612));
+  mnuHaslo_->setTitle(ViewerText(1421));
+  mnuOpcje_->setTitle(ViewerText(451));
+  mnuPomoc_->setTitle(ViewerText(1425));
+  btnSzukajZew_->setText(ViewerText(612));
   caption(actKoniec_, 1466);
   actZamknijWew_->setText(QString::fromStdU16String(Settings().TextsW.Text(25)));
   caption(actSzybkieSzukanie_, 1491);
@@ -527,7 +507,7 @@ void TfrmSlownikZew::ApplyInterfaceTexts() {
   caption(actCzcionkaListySlow_, 1500);
   caption(actPokazListeHasel_, 1498);
   caption(actWyswietlajNajblizszeHaslo_, 1499);
-  mnuWymowa_->setTitle(Text(623));
+  mnuWymowa_->setTitle(ViewerText(623));
   caption(actWymowaFonetyczna_, 627);
   caption(actWymowaNaturalna_, 628);
   caption(actWymowaBrak_, 629);
@@ -542,13 +522,13 @@ void TfrmSlownikZew::ApplyInterfaceTexts() {
                                                          : 529);
   caption(actPokazujBiezaceSlowo_, 634);
   caption(actWyswietlajZwroty_, 635);
-  mnuJezykInterfejsu_->setTitle(Text(470));
-  mnuFormatTekstu_->setTitle(Text(474));
+  mnuJezykInterfejsu_->setTitle(ViewerText(470));
+  mnuFormatTekstu_->setTitle(ViewerText(474));
   for (int format : {0, 1, 5, 6, 7})
     caption(formatActions_[static_cast<std::size_t>(format)], 475 + std::min(format, 6));
-  actTrayOpen_->setText(Text(153));
-  actTrayClose_->setText(Text(260));
-  mnuSlowniki_->setTitle(Text(646));
+  actTrayOpen_->setText(ViewerText(153));
+  actTrayClose_->setText(ViewerText(260));
+  mnuSlowniki_->setTitle(ViewerText(646));
   caption(actWyswietlajSlownikNazwisk_, 647);
   caption(actWyswietlajSlownikUzytkownika_, 648);
   if (trayIcon_) trayIcon_->setToolTip(windowTitle());
@@ -556,7 +536,7 @@ void TfrmSlownikZew::ApplyInterfaceTexts() {
 
 void TfrmSlownikZew::ApplyLetterBarSetting() {
   tbrLitery_->setVisible(Settings().PasekLitery);
-  actLitery_->setText(Text(Settings().PasekLitery ? 1496 : 1495));
+  actLitery_->setText(ViewerText(Settings().PasekLitery ? 1496 : 1495));
   RecountPage();
 }
 
@@ -597,7 +577,7 @@ void TfrmSlownikZew::ChangeDirection() {
 void TfrmSlownikZew::UpdateCaption() {
   QString title;
   if (role_ == ViewerRole::Inner) {
-    title = Text(611);
+    title = ViewerText(611);
   } else {
     const std::u16string program =
         TTransUstawienia::GetProgramTitle(kProgramDictionaryViewer, Settings().JezykInterfejsu, model_->Pair(), true, false);
@@ -761,91 +741,6 @@ void TfrmSlownikZew::HotKeyPressed() {
   const std::u16string text = CopySelectionFromActiveWindow();
   if (role_ == ViewerRole::StandAlone) RestoreFromTray();
   LookUpWord(DictionaryViewerModel::SearchTextOf(text), model_->Pair());
-}
-
-// --- The notification area, closing and the window's events -------------------------
-
-bool TfrmSlownikZew::InTray() const { return trayIcon_ != nullptr && trayIcon_->isVisible(); }
-
-void TfrmSlownikZew::HideToTray() {
-  if (trayIcon_ == nullptr) return;
-  if (!TrayAvailable()) {
-    // No notification area: a plain window, never an unreachable one.
-    if (!isVisible()) show();
-    return;
-  }
-  trayIcon_->setIcon(TrayIconPicture());
-  trayIcon_->setToolTip(windowTitle());
-  trayIcon_->show();
-  hide();
-}
-
-void TfrmSlownikZew::RestoreFromTray() {
-  if (isMinimized()) showNormal();
-  show();
-  raise();
-  activateWindow();
-  if (trayIcon_) trayIcon_->hide();
-}
-
-void TfrmSlownikZew::Exit() {
-  exiting_ = true;
-  CloseWithoutQuestions();
-  QApplication::processEvents();
-  QApplication::quit();
-}
-
-void TfrmSlownikZew::CloseWithoutQuestions() {
-  if (!settingsSaved_) {
-    settingsSaved_ = true;
-    if (role_ == ViewerRole::StandAlone) Settings().SaveViewerSettings();
-  }
-  if (trayIcon_) trayIcon_->hide();
-}
-
-void TfrmSlownikZew::closeEvent(QCloseEvent* event) {
-  if (role_ == ViewerRole::Inner) {
-    hide();
-    event->ignore();
-    return;
-  }
-  if (!exiting_ && Settings().MinimalizujDoTraya && TrayAvailable()) {
-    HideToTray();
-    event->ignore();
-    return;
-  }
-  CloseWithoutQuestions();
-  event->accept();
-}
-
-void TfrmSlownikZew::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || role_ != ViewerRole::StandAlone) return;
-  // Minimising with minimise-to-tray on is a close (to the tray).
-  if (isMinimized() && Settings().MinimalizujDoTraya && TrayAvailable())
-    QTimer::singleShot(0, this, [this] {
-      showNormal();
-      HideToTray();
-    });
-}
-
-void TfrmSlownikZew::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (event->spontaneous()) return;
-  if (model_->Pair() == 0) {
-    const int pair = Settings().ViewerPair != 0 ? Settings().ViewerPair : AppConst().DefaultPair;
-    SetPair(pair);
-  }
-  RecountPage();
-  model_->ShowPage(model_->Page.Start);
-  model_->ClearEntry();
-  edtSzukajZew_->clear();
-  edtSzukajZew_->setFocus();
-}
-
-void TfrmSlownikZew::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  RecountPage();
 }
 
 }  // namespace vrk

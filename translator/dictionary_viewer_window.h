@@ -12,9 +12,11 @@
 // and minimising to the tray leave a plain window, so the viewer never
 // becomes unreachable. The window registers its settings observers once, when
 // it is made. GUI thread only. The list and search handlers are in
-// dictionary_viewer_list.cpp.
+// dictionary_viewer_list.cpp, the notification area and the window's events
+// in dictionary_viewer_tray.cpp.
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -59,6 +61,8 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
 
   // Whether the desktop offers a notification area (tests replace it).
   static std::function<bool()> TrayAvailable;
+  // The icon of the notification area (the application's own when it has one).
+  static QIcon TrayPicture();
 
   // Switches the viewer to a pair (pair box, flags, history, LookUpWord).
   void SetPair(int pair);

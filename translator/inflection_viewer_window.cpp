@@ -13,6 +13,7 @@
 #include "engine/foundations/settings_object.h"
 #include "shared-ui/qt_fonts.h"
 #include "shared-ui/settings_observers.h"
+#include "viewer_texts.h"
 
 namespace vrk {
 
@@ -70,10 +71,9 @@ void TfrmOdmieniacz::SetDirection(int pair) {
 }
 
 void TfrmOdmieniacz::ApplyTexts() {
-  const int ui = Settings().JezykInterfejsu;
   setFont(InterfaceFont());
-  setWindowTitle(QString::fromStdU16String(GetInterfaceTextW(ui, model_.CaptionText(), false)));
-  lblSlowo_->setText(QString::fromStdU16String(GetInterfaceTextW(ui, 2132, false)));
+  setWindowTitle(ViewerText(model_.CaptionText()));
+  lblSlowo_->setText(ViewerText(2132));
   btnZamknij_->setText(QString::fromStdU16String(Settings().TextsW.Text(25)).remove(QLatin1Char('&')));
 }
 

@@ -22,14 +22,12 @@
 #include "shared-ui/qt_fonts.h"
 #include "shared-ui/settings_observers.h"
 #include "viewer_text_pane.h"
+#include "viewer_texts.h"
 
 namespace vrk {
 
 namespace {
 
-QString Text(int number) {
-  return QString::fromStdU16String(GetInterfaceTextW(Settings().JezykInterfejsu, number, false));
-}
 
 // The shift state of Qt's modifiers: 1 Shift, 2 Alt, 4 Control.
 int ShiftStateOf(Qt::KeyboardModifiers modifiers) {
@@ -183,35 +181,35 @@ void TfrmOpcjeLexIv::ArrangePages() {
 
 void TfrmOpcjeLexIv::ApplyTexts() {
   setFont(InterfaceFont());
-  setWindowTitle(Text(1561));
+  setWindowTitle(ViewerText(1561));
   buttons_->button(QDialogButtonBox::Ok)->setText(QString::fromStdU16String(Settings().TextsW.Text(24)));
   buttons_->button(QDialogButtonBox::Cancel)->setText(QString::fromStdU16String(Settings().TextsW.Text(23)));
-  pgcKonfiguracja_->setTabText(0, Text(167));
-  pgcKonfiguracja_->setTabText(1, Text(1563));
-  pgcKonfiguracja_->setTabText(2, Text(468));
-  rdgJezyk_->setTitle(Text(741));
+  pgcKonfiguracja_->setTabText(0, ViewerText(167));
+  pgcKonfiguracja_->setTabText(1, ViewerText(1563));
+  pgcKonfiguracja_->setTabText(2, ViewerText(468));
+  rdgJezyk_->setTitle(ViewerText(741));
   // Each language name in its own language.
   for (QAbstractButton* button : languageButtons_->buttons()) {
     const int language = languageButtons_->id(button);
     button->setText(QString::fromStdU16String(GetInterfaceTextW(language, 742 + language, false)));
   }
-  gbxDrukowanie_->setTitle(Text(1641));
-  chbDrukujHaslo_->setText(Text(1642));
-  chbDrukujNotatki_->setText(Text(1643));
-  gbxAplikacja_->setTitle(Text(1644));
-  chbMinimalizujDoTraya_->setText(Text(1651));
-  chbUruchamiajPrzyStarcie_->setText(Text(1652));
-  chbPrzechodzeniePrzezKlik_->setText(Text(1645));
-  chbNotatkiPodHaslem_->setText(Text(1646));
-  chbSprawdzajAktualizacje_->setText(Text(981));
-  lblDni_->setText(Text(982));
-  lblHistoria_->setText(Text(1653));
-  lblKolory_->setText(Text(1662));
-  for (int i = 0; i < kViewerColourCount; ++i) colourLabels_[static_cast<std::size_t>(i)]->setText(Text(1663 + i));
-  lblHotKey_->setText(Text(911));
-  chbHotKeyWlacz_->setText(Text(913));
-  chbHotKeyAktywujOkno_->setText(Text(914));
-  chbHotKeyZawszeOtwierajOkno_->setText(Text(920));
+  gbxDrukowanie_->setTitle(ViewerText(1641));
+  chbDrukujHaslo_->setText(ViewerText(1642));
+  chbDrukujNotatki_->setText(ViewerText(1643));
+  gbxAplikacja_->setTitle(ViewerText(1644));
+  chbMinimalizujDoTraya_->setText(ViewerText(1651));
+  chbUruchamiajPrzyStarcie_->setText(ViewerText(1652));
+  chbPrzechodzeniePrzezKlik_->setText(ViewerText(1645));
+  chbNotatkiPodHaslem_->setText(ViewerText(1646));
+  chbSprawdzajAktualizacje_->setText(ViewerText(981));
+  lblDni_->setText(ViewerText(982));
+  lblHistoria_->setText(ViewerText(1653));
+  lblKolory_->setText(ViewerText(1662));
+  for (int i = 0; i < kViewerColourCount; ++i) colourLabels_[static_cast<std::size_t>(i)]->setText(ViewerText(1663 + i));
+  lblHotKey_->setText(ViewerText(911));
+  chbHotKeyWlacz_->setText(ViewerText(913));
+  chbHotKeyAktywujOkno_->setText(ViewerText(914));
+  chbHotKeyZawszeOtwierajOkno_->setText(ViewerText(920));
 }
 
 bool TfrmOpcjeLexIv::Execute() {
