@@ -14,6 +14,7 @@
 #include "platform/registry/sqlite_registry_store.h"
 #include "shared-ui/application_shell.h"
 #include "shared-ui/desktop_adapters.h"
+#include "shared-ui/edit_helpers.h"
 #include "shared-ui/gui_wait.h"
 #include "shared-ui/intro_window.h"
 #include "shared-ui/qt_thread_synchronizer.h"
@@ -112,6 +113,7 @@ int RunTarvik(std::span<const std::string> arguments, const StartupTable& table)
   InstallApplicationShell(shell);
   InstallThreadSynchronizer(synchronizer);
   InstallMessagePump(std::make_shared<QtMessagePump>());
+  InstallEditorServices(std::make_shared<QtEditorServices>());
   const std::unique_ptr<DesktopAdapters> desktop = InstallDesktopAdapters();
 
   int code = 0;
@@ -124,6 +126,7 @@ int RunTarvik(std::span<const std::string> arguments, const StartupTable& table)
     context.DestroyAll();
   }
   InstallQuestionDialog(nullptr);
+  InstallEditorServices(nullptr);
   InstallMessagePump(nullptr);
   InstallThreadSynchronizer(nullptr);
   InstallApplicationShell(nullptr);
