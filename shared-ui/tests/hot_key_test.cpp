@@ -17,6 +17,7 @@
 #include "platform/x11/testing/virtual_x_server.h"
 #include "shared-ui/desktop_adapters.h"
 #include "ui_test_support.h"
+#include "virtual_display.h"
 
 using namespace vrk;
 using x11::testing::Client;
@@ -35,18 +36,17 @@ class HotKeyTest : public QObject {
   Q_OBJECT
 
  public:
-  HotKeyTest(bool xvfb, std::string display) : xvfb_(xvfb), display_(std::move(display)) {}
+  explicit HotKeyTest(const testing::VirtualDisplay& where) : where_(where) {}
 
  private slots:
   void initTestCase() {
-    if (!xvfb_) QSKIP("Xvfb is not installed: the X11 hot key is not tested");
-    QVERIFY2(!display_.empty(), "Xvfb did not start");
+    VRK_REQUIRE_VIRTUAL_DISPLAY(where_);
     testing::StartUiTestProgram();
   }
 
   void init() {
     desktop_ = InstallDesktopAdapters();
-    user_ = std::make_unique<Client>(display_);
+    user_ = std::make_unique<Client>(where_.display);
     QVERIFY(user_->Ok());
   }
 
@@ -114,28 +114,11 @@ class HotKeyTest : public QObject {
   }
 
  private:
-  bool xvfb_;
-  std::string display_;
+  testing::VirtualDisplay where_;
   std::unique_ptr<DesktopAdapters> desktop_;
   std::unique_ptr<Client> user_;
 };
 
-int main(int argc, char** argv) {
-  // The program's X server is a virtual one of its own.
-  std::unique_ptr<x11::testing::VirtualServer> server;
-  std::string display;
-  const bool xvfb = x11::testing::XvfbInstalled();
-  if (xvfb) {
-    server = std::make_unique<x11::testing::VirtualServer>();
-    display = server->Display();
-  }
-  if (!display.empty()) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DISPLAY", QByteArray::fromStdString(display));
-  }
-  QApplication application(argc, argv);
-  HotKeyTest test(xvfb, display);
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return testing::RunOnVirtualDisplay<HotKeyTest>(argc, argv); }
 
 #include "hot_key_test.moc"

@@ -12,6 +12,7 @@
 #include "platform/x11/testing/virtual_x_server.h"
 #include "shared-ui/startup_objects.h"
 #include "shared-ui/tests/ui_test_support.h"
+#include "shared-ui/tests/virtual_display.h"
 #include "translator/model/tarvik_startup.h"
 #include "translator/tarvik_application.h"
 
@@ -34,12 +35,11 @@ class TranslatorHotKeyTest : public QObject {
   Q_OBJECT
 
  public:
-  TranslatorHotKeyTest(bool xvfb, std::string display) : xvfb_(xvfb), display_(std::move(display)) {}
+  explicit TranslatorHotKeyTest(const testing::VirtualDisplay& where) : where_(where) {}
 
  private slots:
   void initTestCase() {
-    if (!xvfb_) QSKIP("Xvfb is not installed: the X11 hot key is not tested");
-    QVERIFY2(!display_.empty(), "Xvfb did not start");
+    VRK_REQUIRE_VIRTUAL_DISPLAY(where_);
     SetAppConst(ThisEditionConst());
     InstallDefaultRegistryStore();
   }
@@ -52,7 +52,7 @@ class TranslatorHotKeyTest : public QObject {
       main = window.get();
       return MakeStartupObject(std::move(window));
     });
-    x11::testing::Client user(display_);
+    x11::testing::Client user(where_.display);
     QVERIFY(user.Ok());
     std::vector<int> pressed;
     testing::When([&] { return QThread::currentThread()->loopLevel() > 0 && main && main->isVisible(); },
@@ -71,25 +71,9 @@ class TranslatorHotKeyTest : public QObject {
   }
 
  private:
-  bool xvfb_;
-  std::string display_;
+  testing::VirtualDisplay where_;
 };
 
-int main(int argc, char** argv) {
-  std::unique_ptr<x11::testing::VirtualServer> server;
-  std::string display;
-  const bool xvfb = x11::testing::XvfbInstalled();
-  if (xvfb) {
-    server = std::make_unique<x11::testing::VirtualServer>();
-    display = server->Display();
-  }
-  if (!display.empty()) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DISPLAY", QByteArray::fromStdString(display));
-  }
-  QApplication application(argc, argv);
-  TranslatorHotKeyTest test(xvfb, display);
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return testing::RunOnVirtualDisplay<TranslatorHotKeyTest>(argc, argv); }
 
 #include "hot_key_test.moc"
