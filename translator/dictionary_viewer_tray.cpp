@@ -4,17 +4,17 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include "dictionary_viewer_window.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/settings_object.h"
 #include "engine/foundations/system_helpers.h"
+#include "shared-ui/desktop_adapters.h"
+#include "shared-ui/tray_icon.h"
+#include "viewer_texts.h"
 
 namespace vrk {
-
-std::function<bool()> TfrmSlownikZew::TrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
 
 // The icon of the notification area (the application's own when it has one).
 QIcon TfrmSlownikZew::TrayPicture() {
@@ -33,34 +33,25 @@ QIcon TfrmSlownikZew::TrayPicture() {
 
 // --- The notification area, closing and the window's events -------------------------
 
-bool TfrmSlownikZew::InTray() const { return trayIcon_ != nullptr && trayIcon_->isVisible(); }
+bool TfrmSlownikZew::InTray() const { return tray_ != nullptr && tray_->Shown(); }
 
 void TfrmSlownikZew::HideToTray() {
-  if (trayIcon_ == nullptr) return;
-  if (!TrayAvailable()) {
-    // No notification area: a plain window, never an unreachable one.
-    if (!isVisible()) show();
-    return;
-  }
-  trayIcon_->setIcon(TrayPicture());
-  trayIcon_->setToolTip(windowTitle());
-  trayIcon_->show();
+  if (tray_ == nullptr) return;
+  tray_->SetIcon(TrayPicture());
+  tray_->SetToolTip(windowTitle());
+  tray_->SetCommandTexts(ViewerText(153), ViewerText(260));
+  tray_->Show();
   hide();
 }
 
 void TfrmSlownikZew::RestoreFromTray() {
-  if (isMinimized()) showNormal();
-  show();
-  raise();
-  activateWindow();
-  if (trayIcon_) trayIcon_->hide();
+  if (tray_) tray_->Hide();
+  BringToFront(this);
 }
 
 void TfrmSlownikZew::Exit() {
   exiting_ = true;
-  CloseWithoutQuestions();
-  QApplication::processEvents();
-  QApplication::quit();
+  close();
 }
 
 void TfrmSlownikZew::CloseWithoutQuestions() {
@@ -68,7 +59,7 @@ void TfrmSlownikZew::CloseWithoutQuestions() {
     settingsSaved_ = true;
     if (role_ == ViewerRole::StandAlone) Settings().SaveViewerSettings();
   }
-  if (trayIcon_) trayIcon_->hide();
+  if (tray_) tray_->Hide();
 }
 
 void TfrmSlownikZew::closeEvent(QCloseEvent* event) {
@@ -77,20 +68,23 @@ void TfrmSlownikZew::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (!exiting_ && Settings().MinimalizujDoTraya && TrayAvailable()) {
+  if (!exiting_ && Settings().MinimalizujDoTraya) {
     HideToTray();
     event->ignore();
     return;
   }
   CloseWithoutQuestions();
   event->accept();
+  // A window hidden in the tray is closed without being visible, which does
+  // not end the event loop by itself.
+  if (!isVisible() || exiting_) QCoreApplication::quit();
 }
 
 void TfrmSlownikZew::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || role_ != ViewerRole::StandAlone) return;
   // Minimising with minimise-to-tray on is a close (to the tray).
-  if (isMinimized() && Settings().MinimalizujDoTraya && TrayAvailable())
+  if (isMinimized() && Settings().MinimalizujDoTraya)
     QTimer::singleShot(0, this, [this] {
       showNormal();
       HideToTray();

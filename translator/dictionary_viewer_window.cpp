@@ -16,7 +16,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -38,6 +37,7 @@
 #include "shared-ui/qt_fonts.h"
 #include "shared-ui/rich_edit.h"
 #include "shared-ui/settings_observers.h"
+#include "shared-ui/tray_icon.h"
 #include "translator/viewer_core/letter_bar.h"
 #include "translator/viewer_core/translation_summary.h"
 #include "viewer_options_dialog.h"
@@ -144,11 +144,9 @@ TfrmSlownikZew::TfrmSlownikZew(WindowFinder findWindow)
   // 6. The notification area; a viewer started hidden goes there at once,
   // once the start-up has made every window.
   if (role_ == ViewerRole::StandAlone) {
-    trayIcon_ = new QSystemTrayIcon(TrayPicture(), this);
-    trayIcon_->setContextMenu(pmnTray_);
-    connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-      if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) RestoreFromTray();
-    });
+    tray_ = std::make_unique<TrayIcon>();
+    connect(tray_.get(), &TrayIcon::openRequested, this, [this] { RestoreFromTray(); });
+    connect(tray_.get(), &TrayIcon::closeRequested, this, [this] { Exit(); });
     if (Settings().StartedHidden) QTimer::singleShot(0, this, [this] { HideToTray(); });
   }
   ApplyModeActions();
@@ -156,6 +154,7 @@ TfrmSlownikZew::TfrmSlownikZew(WindowFinder findWindow)
 }
 
 TfrmSlownikZew::~TfrmSlownikZew() {
+  tray_.reset();
   Settings().OnLetterBarChanged = nullptr;
   Settings().OnStayOnTopChanged = nullptr;
   Settings().OnUserDictionariesReloaded = nullptr;
@@ -373,14 +372,6 @@ void TfrmSlownikZew::BuildActions() {
     formatActions_[static_cast<std::size_t>(format)] = a;
   }
 
-  actTrayOpen_ = new QAction(this);
-  connect(actTrayOpen_, &QAction::triggered, this, [this] { RestoreFromTray(); });
-  actTrayClose_ = new QAction(this);
-  connect(actTrayClose_, &QAction::triggered, this, [this] { Exit(); });
-  pmnTray_ = new QMenu(this);
-  pmnTray_->setObjectName(QStringLiteral("pmnTray"));
-  pmnTray_->addAction(actTrayOpen_);
-  pmnTray_->addAction(actTrayClose_);
 }
 
 void TfrmSlownikZew::BuildMenus() {
@@ -526,12 +517,10 @@ void TfrmSlownikZew::ApplyInterfaceTexts() {
   mnuFormatTekstu_->setTitle(ViewerText(474));
   for (int format : {0, 1, 5, 6, 7})
     caption(formatActions_[static_cast<std::size_t>(format)], 475 + std::min(format, 6));
-  actTrayOpen_->setText(ViewerText(153));
-  actTrayClose_->setText(ViewerText(260));
+  if (tray_) tray_->SetCommandTexts(ViewerText(153), ViewerText(260));
   mnuSlowniki_->setTitle(ViewerText(646));
   caption(actWyswietlajSlownikNazwisk_, 647);
   caption(actWyswietlajSlownikUzytkownika_, 648);
-  if (trayIcon_) trayIcon_->setToolTip(windowTitle());
 }
 
 void TfrmSlownikZew::ApplyLetterBarSetting() {
@@ -585,7 +574,7 @@ void TfrmSlownikZew::UpdateCaption() {
     if (auto shell = Shell()) shell->SetTitle(program);
   }
   setWindowTitle(title);
-  if (trayIcon_) trayIcon_->setToolTip(title);
+  if (tray_) tray_->SetToolTip(title);
 }
 
 void TfrmSlownikZew::ApplyPairControls() {
@@ -737,7 +726,8 @@ void TfrmSlownikZew::ResetHeadwordList() {
 }
 void TfrmSlownikZew::ReshowEntry() { model_->ReshowEntry(); }
 
-void TfrmSlownikZew::HotKeyPressed() {
+void TfrmSlownikZew::HotKeyPressed(int id) {
+  if (id != TTransUstawienia::kHotKeyId) return;
   const std::u16string text = CopySelectionFromActiveWindow();
   if (role_ == ViewerRole::StandAlone) RestoreFromTray();
   LookUpWord(DictionaryViewerModel::SearchTextOf(text), model_->Pair());

@@ -8,9 +8,9 @@
 // viewer (program kind 5, the program's main window, with its notification
 // area icon, tray menu and application commands) or the translator's inner
 // window (kinds 1, 3 and 7: always on top, closed by Esc, which only hides
-// it). Where the desktop has no notification area, starting hidden ("/m")
-// and minimising to the tray leave a plain window, so the viewer never
-// becomes unreachable. The window registers its settings observers once, when
+// it). Where the desktop has no notification area, a small window stands in
+// for it (shared-ui/tray_icon.h), so the viewer hidden to the tray is never
+// out of reach. The window registers its settings observers once, when
 // it is made. GUI thread only. The list and search handlers are in
 // dictionary_viewer_list.cpp, the notification area and the window's events
 // in dictionary_viewer_tray.cpp.
@@ -36,7 +36,6 @@ class QListWidget;
 class QMenu;
 class QScrollBar;
 class QSplitter;
-class QSystemTrayIcon;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -45,6 +44,7 @@ class QPushButton;
 namespace vrk {
 
 class RichEdit;
+class TrayIcon;
 class RichEditViewerPane;
 
 class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, public ViewerModelListener {
@@ -59,8 +59,6 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   explicit TfrmSlownikZew(WindowFinder findWindow = {});
   ~TfrmSlownikZew() override;
 
-  // Whether the desktop offers a notification area (tests replace it).
-  static std::function<bool()> TrayAvailable;
   // The icon of the notification area (the application's own when it has one).
   static QIcon TrayPicture();
 
@@ -78,12 +76,15 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   void ReshowEntry();
   // The global hot key: the selection of the program in front is looked up
   // and the stand-alone viewer shown.
-  void HotKeyPressed();
+  void HotKeyPressed(int id) override;
 
-  // The notification area.
+  // The notification area (where the desktop has none, the window that
+  // stands in for it).
   void HideToTray();
   void RestoreFromTray();
   bool InTray() const;
+  // The notification-area icon of the stand-alone viewer; null in the inner window.
+  TrayIcon* Tray() const { return tray_.get(); }
   // Ends the stand-alone viewer (Exit, the tray's Close): the viewer's
   // settings saved, the icon removed, the application quit.
   void Exit();
@@ -173,8 +174,7 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   std::array<QToolButton*, 32> letterButtons_{};
   QTimer* EditTimer_ = nullptr;
   QTimer* ListTimer_ = nullptr;
-  QSystemTrayIcon* trayIcon_ = nullptr;
-  QMenu* pmnTray_ = nullptr;
+  std::unique_ptr<TrayIcon> tray_;  // the stand-alone viewer's
   QMenu* mnuHaslo_ = nullptr;
   QMenu* mnuOpcje_ = nullptr;
   QMenu* mnuPomoc_ = nullptr;
@@ -208,8 +208,6 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   QAction* actPomocOdmieniacz_ = nullptr;
   QAction* actSprawdzAktualizacje_ = nullptr;
   QAction* actZmienKierunekLexIv_ = nullptr;
-  QAction* actTrayOpen_ = nullptr;
-  QAction* actTrayClose_ = nullptr;
   QAction* mniSlownik1_ = nullptr;
   QAction* mniSlownik2_ = nullptr;
   std::array<QAction*, 8> formatActions_{};

@@ -293,7 +293,8 @@ bool TfrmOpcjeLexIv::eventFilter(QObject* watched, QEvent* event) {
   const auto* key = static_cast<QKeyEvent*>(event);
   const int virtualKey = VirtualKeyOf(key->key());
   if (options_.OfferHotKey(virtualKey, ShiftStateOf(key->modifiers()), Settings()) == HotKeyOffer::Taken)
-    AskQuestion(DialogOwner::ActiveForm, Settings().TextsW.Text(133), false, false, kAlignCentre, kQuestionOk);
+    AskQuestion(DialogOwner::ActiveForm, GetInterfaceTextW(Settings().JezykInterfejsu, HotKeyRefusalText(), false),
+                false, false, kAlignCentre, kQuestionOk);
   ShowHotKey();
   return true;  // the key is always swallowed
 }

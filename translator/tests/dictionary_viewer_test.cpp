@@ -20,10 +20,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/dictionaries/dictionary_builder.h"
 #include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/dictionaries/dictionary_sets.h"
+#include "engine/foundations/desktop_services.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/program_environment.h"
@@ -32,6 +34,7 @@
 #include "shared-ui/edit_helpers.h"
 #include "shared-ui/quit_signals.h"
 #include "shared-ui/tests/ui_test_support.h"
+#include "shared-ui/tray_icon.h"
 #include "translator/dictionary_viewer_window.h"
 #include "translator/model/tarvik_startup.h"
 #include "translator/tarvik_application.h"
@@ -77,6 +80,16 @@ void UseTestDictionaries(int programKind, std::vector<std::string> arguments = {
   Settings().DataFolder = dir.string() + "/";
 }
 
+// The selection of the program in front, as a test gives it.
+class FixedSelection final : public SelectionService {
+ public:
+  explicit FixedSelection(std::u16string text) : text_(std::move(text)) {}
+  std::optional<std::u16string> SelectedText() override { return text_; }
+
+ private:
+  std::u16string text_;
+};
+
 TfrmSlownikZew* Viewer() {
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (auto* viewer = qobject_cast<TfrmSlownikZew*>(widget)) return viewer;
@@ -98,44 +111,55 @@ class DictionaryViewerTest : public QObject {
 
   void cleanup() {
     InstallEditorServices(nullptr);
-    TfrmSlownikZew::TrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    TrayIcon::SystemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     SetProgramKind(kProgramDictionaryViewer);
     SetAppConst(ThisEditionConst());
   }
 
   // Started with "/lexivenpl" and "/m": only the icon in the notification
-  // area; a double click opens the window; Exit ends the program.
+  // area; its open command shows the window, Exit ends the program.
   void startedHiddenGoesToTheTray() {
-    TfrmSlownikZew::TrayAvailable = [] { return true; };
+    TrayIcon::SystemTrayAvailable = [] { return true; };
     UseTestDictionaries(kProgramDictionaryViewer, {"/lexivenpl", "/m"});
-    bool hiddenInTray = false, opened = false;
+    bool hiddenInTray = false, noStandIn = false, opened = false;
     testing::When(
         [] { return QThread::currentThread()->loopLevel() > 0 && Viewer() && Viewer()->InTray(); },
         [&] {
           hiddenInTray = !Viewer()->isVisible();
-          Viewer()->findChild<QSystemTrayIcon*>()->activated(QSystemTrayIcon::DoubleClick);
+          noStandIn = Viewer()->Tray()->StandInWindow() == nullptr;
+          emit Viewer()->Tray()->openRequested();
           opened = Viewer()->isVisible() && !Viewer()->InTray();
           Viewer()->Exit();
         });
     QCOMPARE(RunTarvik(std::vector<std::string>{"/lexivenpl", "/m"}, TarvikStartupTable()), 0);
     QVERIFY(hiddenInTray);
+    QVERIFY(noStandIn);
     QVERIFY(opened);
   }
 
-  // Without a notification area "/m" leaves a plain window.
-  void startedHiddenWithoutATrayLeavesAPlainWindow() {
-    TfrmSlownikZew::TrayAvailable = [] { return false; };
+  // Without a notification area a small window stands in for it: the viewer
+  // stays in reach through its open button; closing the viewer with
+  // minimise-to-tray on goes there too.
+  void startedHiddenWithoutATray() {
+    TrayIcon::SystemTrayAvailable = [] { return false; };
     UseTestDictionaries(kProgramDictionaryViewer, {"/lexivenpl", "/m"});
-    bool shown = false, inTray = true;
-    testing::When([] { return QThread::currentThread()->loopLevel() > 0 && Viewer() && Viewer()->isVisible(); },
+    bool standIn = false, opened = false, backInStandIn = false;
+    testing::When([] { return QThread::currentThread()->loopLevel() > 0 && Viewer() && Viewer()->InTray(); },
                   [&] {
-                    shown = true;
-                    inTray = Viewer()->InTray();
+                    QWidget* window = Viewer()->Tray()->StandInWindow();
+                    standIn = window && window->isVisible() && !Viewer()->isVisible();
+                    if (window) window->findChild<QPushButton*>("btnOpen")->click();
+                    opened = Viewer()->isVisible() && !Viewer()->InTray();
+                    Settings().MinimalizujDoTraya = true;
+                    Viewer()->close();
+                    backInStandIn = !Viewer()->isVisible() && Viewer()->Tray()->StandInWindow() != nullptr;
+                    Settings().MinimalizujDoTraya = false;
                     Viewer()->Exit();
                   });
     QCOMPARE(RunTarvik(std::vector<std::string>{"/lexivenpl", "/m"}, TarvikStartupTable()), 0);
-    QVERIFY(shown);
-    QVERIFY(!inTray);
+    QVERIFY(standIn);
+    QVERIFY(opened);
+    QVERIFY(backInStandIn);
   }
 
   // SIGTERM ends the stand-alone viewer as its exit does: the viewer's
@@ -154,6 +178,26 @@ class DictionaryViewerTest : public QObject {
                         "SzybkieSzukanie", stored));
     QVERIFY(!stored);
     Settings().SzybkieSzukanie = true;
+  }
+
+  // The hot key looks the selection of the program in front up (its first
+  // line) and brings the stand-alone viewer out of the tray.
+  void hotKeyLooksTheSelectionUp() {
+    UseTestDictionaries(kProgramDictionaryViewer);
+    InstallSelectionService(std::make_shared<FixedSelection>(u"cat\nand more"));
+    TfrmSlownikZew viewer;
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    viewer.HideToTray();
+    QVERIFY(!viewer.isVisible());
+    viewer.HotKeyPressed(TTransUstawienia::kHotKeyId + 1);  // another key: nothing
+    QVERIFY(!viewer.isVisible());
+    viewer.HotKeyPressed(TTransUstawienia::kHotKeyId);
+    QVERIFY(viewer.isVisible());
+    QVERIFY(!viewer.InTray());
+    QCOMPARE(viewer.findChild<QLineEdit*>("edtSzukajZew")->text(), QStringLiteral("cat"));
+    QVERIFY(PaneText(viewer).startsWith(QStringLiteral("cat")));
+    InstallSelectionService(nullptr);
   }
 
   // Esc closes (hides) the inner window; the stand-alone viewer has no such

@@ -22,7 +22,7 @@ enum class HotKeyOffer {
   Ignored,    // not a key that can be a hot key (code 30 or below, page and arrow keys)
   Unchanged,  // the edit already shows it
   Accepted,   // the edit shows it now
-  Taken,      // another program holds it (text 133); the edit keeps its text
+  Taken,      // another program holds it, or the desktop has no global hot keys; the edit keeps its text
 };
 
 // The dialog's values.
