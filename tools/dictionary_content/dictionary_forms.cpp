@@ -203,6 +203,8 @@ void AddReference(std::vector<std::string>& lines, std::string_view form, int co
 // and the forms the English generator makes for its word class.
 void EnglishReferences(const std::string& headword, const std::string& code, std::vector<std::string>& lines) {
   if (headword.find(' ') != std::string::npos) return;
+  // A contraction ("V", "E") has no forms: the look-up finds its own headword.
+  if (code == "V" || code == "E") return;
   const int cls = WordClassOfEntryCode(code, kEnglish, false, false, headword);
   const int own = EntryCodeToGrammarCode(code, kEnglish, false, false, headword);
   if (cls == 0) {
