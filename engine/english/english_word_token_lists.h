@@ -78,8 +78,8 @@ inline constexpr std::array<std::string_view, 4> kCompoundPrefixes = {"school", 
 // The form codes a compound's rest must have in the cross-references, and
 // the codes of the meanings both parts keep: 1 to 6, 8 to 17, 21, 23, 25 to
 // 29, 60 to 62, 65, 66.
-inline constexpr std::array<int, 29> kCompoundRestCodes = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13, 14, 15, 16,
-                                                           17, 21, 23, 25, 26, 27, 28, 29, 60, 61, 62, 65, 66};
+inline constexpr std::array<int, 28> kCompoundRestCodes = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13, 14, 15,
+                                                           16, 17, 21, 23, 25, 26, 27, 28, 29, 60, 61, 62, 65, 66};
 
 // One row of the homograph table: the set of codes that a headword's
 // meanings have together, and the combined code they all take. A row that

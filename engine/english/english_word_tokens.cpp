@@ -74,6 +74,27 @@ class PreparationLevel {
   bool TooDeep() const { return preparationDepth > kMaxPreparationDepth; }
 };
 
+// On leaving a token's preparation: when the token was split, the word's
+// inner suffix goes to the last word of the list.
+class SuffixToLastWord {
+ public:
+  SuffixToLastWord(TCustomWypSlowo& word, int wordCount) : word_(word), wordCount_(wordCount) {}
+  ~SuffixToLastWord() {
+    TCustomWypSlowa& list = *word_.Owner;
+    if (list.WordCount() <= wordCount_ || word_.InnerSuffix.empty()) return;
+    TCustomWypSlowo& last = *list.GetWord(list.WordCount() - 1);
+    if (&last == &word_) return;
+    last.InnerSuffix.insert(0, word_.InnerSuffix);
+    word_.InnerSuffix.clear();
+  }
+  SuffixToLastWord(const SuffixToLastWord&) = delete;
+  SuffixToLastWord& operator=(const SuffixToLastWord&) = delete;
+
+ private:
+  TCustomWypSlowo& word_;
+  int wordCount_;
+};
+
 bool IsNounCode(int code) {
   return InRange(code, 1, 6) || InRange(code, 8, 17) || InRange(code, 60, 62) || code == 65 || code == 66;
 }
@@ -148,6 +169,9 @@ const english_tokens::HomographRow* HomographRowOf(const std::vector<int>& codes
 
 void TWypSlowoEn::ClassifyToken() {
   const PreparationLevel level;
+  // When the token is split, what stands right after it goes after its last part.
+  const int wordCount = Owner->WordCount();
+  const SuffixToLastWord suffixMove(*this, wordCount);
   if (level.TooDeep()) {
     SetText(Text);
     return;
