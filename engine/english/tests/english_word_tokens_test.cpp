@@ -5,27 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/dictionaries/cross_references.h"
-#include "engine/dictionaries/dictionary_builder.h"
 #include "engine/dictionaries/dictionary_kinds.h"
-#include "engine/dictionaries/dictionary_sets.h"
-#include "engine/dictionaries/headword_list.h"
 #include "engine/english/english_word_token_lists.h"
 #include "engine/english/english_words.h"
-#include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/language_table.h"
-#include "engine/foundations/program_environment.h"
 #include "engine/foundations/settings_object.h"
-#include "engine/foundations/string_toolkit.h"
-#include "engine/foundations/text_scanning.h"
-#include "platform/registry/sqlite_registry_store.h"
+#include "engine/sentence/tests/dictionary_fixture_support.h"
 
 namespace vrk {
 namespace {
@@ -144,75 +136,35 @@ Sources TokenSources() {
   return {kMainLines, kUserLines, kSecondMainLines, kProperNameLines, kReferences, true};
 }
 
-// Builds the fixture dictionaries into a scratch folder of the running test
-// and loads them as the translator loads a pair's set, with a private
-// registry and a test-build edition.
-class TokenFixtureSet {
- public:
-  explicit TokenFixtureSet(const Sources& sources) {
-    registry_ = std::make_unique<ScopedPrivateRegistry>(VRK_TEST_TMP);
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::path(VRK_TEST_TMP) / "word_tokens" /
-           (std::string(test->test_suite_name()) + "." + test->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::vector<std::string> main = Engine(sources.Main);
-    std::vector<std::string> references;
-    for (std::size_t n = 0; sources.HomographRows && n < english_tokens::kHomographs.size(); ++n) {
-      const std::string headword = "hom" + std::to_string(n);
-      main.push_back(headword + "_#1 x");
-      for (int code : english_tokens::kHomographs[n].Codes)
-        if (code != 0)
-          references.push_back(ComposeReferenceLine(headword, code, 0, kReferenceSeparator, 50, false, headword));
-    }
-    Build("engpol5.sg", kKindMain, main);
-    Build("engpol5.su", kKindUser, Engine(sources.User));
-    Build("engpol5.sp", kKindSecondMain, Engine(sources.SecondMain));
-    Build("engpol5.snw", kKindProperNames, Engine(sources.ProperNames));
-    for (const Reference& r : sources.References)
-      references.push_back(ComposeReferenceLine(Utf8ToEngine(r.Form), r.Code, 0, kReferenceSeparator, r.Priority,
-                                                false, Utf8ToEngine(r.Headword)));
-    Build("eng5.so", kKindReferences, references);
-    TVRKAppConst record = ThisEditionConst();
-    record.TestBuild = true;
-    record.DictionaryFolder = dir_.string() + "/";
-    SetAppConst(record);
-    SetProgramKind(kProgramTranslator);
-    set_ = std::make_unique<TZestawSlownikow>(kLangEnglish, kLangPolish);
-    set_->LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(kLangEnglish, kLangPolish),
-                    dir_.string() + "/", false);
-    Subset = set_->GetSubset(set_->NewSubsetKey());
-  }
-  ~TokenFixtureSet() {
-    set_.reset();
-    SetAppConst(ThisEditionConst());
-    SetProgramKind(0);
-    registry_.reset();
-  }
-  TokenFixtureSet(const TokenFixtureSet&) = delete;
-  TokenFixtureSet& operator=(const TokenFixtureSet&) = delete;
-
-  TPodZestawSlownikow* Subset = nullptr;
-
- private:
-  static std::vector<std::string> Engine(const std::vector<std::string>& utf8) {
+// The five dictionaries of a fixture set built from sources and loaded as
+// the translator loads a pair's set.
+std::vector<testing_support::FixtureLines> FixtureFiles(const Sources& sources) {
+  const auto engine = [](const std::vector<std::string>& utf8) {
     std::vector<std::string> lines;
     for (const std::string& line : utf8) lines.push_back(Utf8ToEngine(line));
     return lines;
+  };
+  std::vector<std::string> main = engine(sources.Main);
+  std::vector<std::string> references;
+  for (std::size_t n = 0; sources.HomographRows && n < english_tokens::kHomographs.size(); ++n) {
+    const std::string headword = "hom" + std::to_string(n);
+    main.push_back(headword + "_#1 x");
+    for (int code : english_tokens::kHomographs[n].Codes)
+      if (code != 0) references.push_back(ComposeReferenceLine(headword, code, 0, kReferenceSeparator, 50, false, headword));
   }
-  void Build(const std::string& name, int kind, const std::vector<std::string>& lines) {
-    const DictionaryBuildRequest request{kind, kLangEnglish, kLangPolish, ThisEditionConst().Edition, true};
-    std::vector<std::string> stored;
-    std::string error;
-    ASSERT_TRUE(BuildDictionaryLines(lines, request, stored, error)) << name << ": " << error;
-    TSlownikHaslaLocal list;
-    for (const std::string& line : stored) list.Add(line);
-    ASSERT_TRUE(list.SaveToFile((dir_ / name).string(), false)) << name;
-  }
+  for (const Reference& r : sources.References)
+    references.push_back(ComposeReferenceLine(Utf8ToEngine(r.Form), r.Code, 0, kReferenceSeparator, r.Priority, false,
+                                              Utf8ToEngine(r.Headword)));
+  return {{"engpol5.sg", kKindMain, main},
+          {"engpol5.su", kKindUser, engine(sources.User)},
+          {"engpol5.sp", kKindSecondMain, engine(sources.SecondMain)},
+          {"engpol5.snw", kKindProperNames, engine(sources.ProperNames)},
+          {"eng5.so", kKindReferences, references}};
+}
 
-  std::unique_ptr<ScopedPrivateRegistry> registry_;
-  std::filesystem::path dir_;
-  std::unique_ptr<TZestawSlownikow> set_;
+class TokenFixtureSet : public testing_support::FixtureDictionarySet {
+ public:
+  explicit TokenFixtureSet(const Sources& sources) : FixtureDictionarySet(FixtureFiles(sources), "word_tokens") {}
 };
 
 // The features a description shows.
