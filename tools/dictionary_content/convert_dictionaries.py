@@ -69,6 +69,9 @@ POLISH_KIND_OF_ENGLISH_CODE = {"1": "noun", "8": "verb", "4": "adj", "5": "adv",
                                "52": "conj", "53": "interj", "55": "num", "56": "det"}
 # A rendering that can stand as a Polish headword: words of letters (a hyphen
 # inside), blank-separated.
+# An English rendering that can stand as a headword: up to four words of
+# small letters (a hyphen inside).
+_ENGLISH_INVERTIBLE = re.compile(r"[a-z]+(?:-[a-z]+)?(?: [a-z]+(?:-[a-z]+)?){0,3}")
 # A rendering that is one verb with its code, perhaps reflexive.
 _VERB_RENDERING = re.compile(r"(\S+) \*([89]\S*)( się)?")
 _INVERTIBLE = re.compile(r"[^\W\d_]+(?:-[^\W\d_]+)*(?: [^\W\d_]+(?:-[^\W\d_]+)*)*")
@@ -353,6 +356,8 @@ def variant_readings(rendering):
 def code_class(code, language):
     """A rough word class of a sub-record code for telling core sub-records
     from generated ones: noun, verb, adj, adv or the code itself."""
+    if "#" in code:  # a code with the marker of a sub-record of its own ("8#*r")
+        return code_class(code.partition("#")[0], language) + code.partition("#")[2]
     if language == "en":
         table = {"1": "noun", "0": "noun", "2": "noun", "8": "verb", "6": "verb", "7": "verb", "4": "adj",
                  "5": "adv"}
@@ -397,6 +402,7 @@ class Converter:
         self.order_senses()
         self.analyse()
         self.perfective_partners()
+        self.fold_reflexives()
         self.request_codes()
 
     def en_article(self, headword):
@@ -499,14 +505,15 @@ class Converter:
         for e in self.pl_entries:
             kind = POLISH_KIND.get(e.pos)
             pos = ENGLISH_POS_OF_KIND.get(kind)
-            if pos is None or " " in e.headword or not usable(e.headword) or not e.headword.islower():
+            if (pos is None or e.headword.count(" ") > 2 or not usable(e.headword) or not e.headword.islower()
+                    or e.headword.startswith("-") or e.headword.endswith("-")):
                 continue
             for si, sense in enumerate(e.senses):
                 for ti, t in enumerate(sense.translations):
                     t = plain(t)
                     if kind == "verb" and t.startswith("to "):
                         t = t[3:]
-                    if re.fullmatch(r"[a-z]+(?:-[a-z]+)?", t) and t not in self.engpol:
+                    if _ENGLISH_INVERTIBLE.fullmatch(t) and not _PLACEHOLDERS.search(t) and t not in self.engpol:
                         ranked[(t, pos)].append((si, ti, e.headword))
         added = 0
         for (word, pos), items in sorted(ranked.items()):
@@ -518,6 +525,40 @@ class Converter:
             added += 1
         self.stats["English headwords from inverted pol-eng"] = added
         self.invert_english_polish()
+        self.wordnet_synonyms()
+
+    def wordnet_synonyms(self):
+        """English words that neither dictionary has, from WordNet's synsets:
+        a word of a synset with a member that the English-Polish side has
+        and that WordNet knows in that one sense only gets that member's
+        renderings in that part of speech (automobile: samochód gives
+        motorcar: samochód)."""
+        net = wordnet.WordNet(parts=("n", "v", "a", "r"))
+        parts = {"n": "N", "v": "V", "a": "Adj", "r": "Adv"}
+        added = collections.OrderedDict()
+        for (pos, _), (_, words, _) in sorted(net.synsets.items()):
+            members = [wordnet.bare(w).replace("_", " ") for w, _ in words]
+            donor = None
+            for m in members:
+                a = self.engpol.get(m)
+                if a is None or len(net.index.get((pos, m.replace(" ", "_").lower()), ())) != 1:
+                    continue
+                sub = next((x for x in a.subrecords if x.pos == parts[pos] and x.meanings), None)
+                if sub is not None:
+                    donor = sub
+                    break
+            if donor is None:
+                continue
+            for m in members:
+                if m in self.engpol or m in added or not _ENGLISH_INVERTIBLE.fullmatch(m):
+                    continue
+                added[m] = (parts[pos], donor)
+        for word, (pos, donor) in added.items():
+            sub = self.en_article(word).subrecord(ENGLISH_CODE[pos], pos)
+            for m in donor.meanings[:4]:
+                sub.add(Meaning(m.text, m.qualifiers, m.domains, m.government, m.after, source="wordnet synonym"))
+            self.engpol[word].source = "wordnet synonym"
+        self.stats["English headwords from WordNet synonyms"] = len(added)
 
     def english_polish_renderings(self):
         """(Polish rendering, Polish kind, rank, English headword) of every
@@ -586,12 +627,38 @@ class Converter:
         self.stats["Polish headwords from inverted eng-pol"] = added
         self.stats["Polish sub-records of a new kind from inverted eng-pol"] = added_kinds
 
+    def fold_reflexives(self):
+        """A reflexive verb ("pojawić się") becomes a sub-record marked "*r"
+        of the headword without "się" ("pojawić"), as the look-up finds a
+        verb's forms and the choice of senses takes the reflexive sub-record
+        when "się" goes with the verb."""
+        folded = 0
+        for headword in [h for h in self.poleng if h.endswith(" się") and h.count(" ") == 1]:
+            article = self.poleng[headword]
+            verbs = [s for s in article.subrecords if s.pos == "verb"]
+            if not verbs:
+                continue
+            base = headword[:-4]
+            target = self.poleng.get(base)
+            if target is None:
+                target = self.poleng[base] = Article(base)
+                target.source = article.source
+            for s in verbs:
+                s.marker = "*r"
+                target.subrecords.append(s)
+            target.phrases += [p for p in article.phrases if p not in target.phrases]
+            article.subrecords = [s for s in article.subrecords if s.pos != "verb"]
+            if not article.subrecords:
+                del self.poleng[headword]
+            folded += 1
+        self.stats["Polish reflexive verbs as sub-records of their verbs"] = folded
+
     def perfective_partners(self):
         """The perfective partners of the imperfective verbs of the
-        Polish-English side formed by the usual prefixes (czytać:
-        przeczytać, gotować: ugotować), where the analyser knows the prefixed word as a
-        perfective verb and the dictionary lacks it: each becomes a headword
-        with the English renderings of its imperfective."""
+        Polish-English side (polish_codes.perfective_candidates: czytać:
+        przeczytać, wymieniać: wymienić), where the analyser knows the word
+        as a perfective verb and the dictionary lacks it: each becomes a
+        headword with the English renderings of its imperfective."""
         verbs = {}
         for a in self.poleng.values():
             words = a.headword.split(" ")
@@ -600,13 +667,12 @@ class Converter:
             sub = next((s for s in a.subrecords if s.pos == "verb" and s.meanings), None)
             if sub is not None and any("impf" in r.tags for r in self.coder.base_readings(words[0], "verb")):
                 verbs[a.headword] = sub
-        candidates = {p + h.split(" ")[0]: None for h in verbs for p in polish_codes.PARTNER_PREFIXES}
-        self.analyser.analyse(candidates)
+        candidates = {h: polish_codes.perfective_candidates(h.split(" ")[0]) for h in verbs}
+        self.analyser.analyse({w for words in candidates.values() for w in words})
         added = 0
         for headword, sub in verbs.items():
             first, _, rest = headword.partition(" ")
-            for prefix in polish_codes.PARTNER_PREFIXES:
-                word = prefix + first
+            for word in candidates[headword]:
                 partner = (word + " " + rest).strip()
                 if partner in self.poleng or not any(
                         "perf" in r.tags for r in self.coder.base_readings(word, "verb")):
@@ -619,7 +685,7 @@ class Converter:
                     copy.en_code = getattr(m, "en_code", "8")
                     copy.animal = False
                 added += 1
-        self.stats["Polish perfective partners by prefix"] = added
+        self.stats["Polish perfective partners"] = added
 
     def reverse_ranks(self, articles, source):
         """(headword key, rendering key) -> the place of the headword among the
@@ -859,22 +925,17 @@ class Converter:
         return "%s_%s" % (headword, body.rstrip())
 
     def source_perfectives(self):
-        """Imperfective verb (with its "się") -> [(perfective, the keys of its
-        English renderings)] for the perfective verbs of the Polish-English
-        source formed from an imperfective by a prefix, both aspects as the
-        analyser gives them."""
-        out = collections.defaultdict(list)
+        """Perfective verb (with its "się") -> the keys of its English
+        renderings, for the verbs of the Polish-English source that the
+        analyser knows as perfective."""
+        out = collections.defaultdict(set)
         for a in self.poleng.values():
-            words = a.headword.split(" ")
-            if a.source != "pol-eng" or len(words) > 2 or (len(words) == 2 and words[1] != "się"):
+            if " " in a.headword or not any("perf" in r.tags for r in self.coder.base_readings(a.headword, "verb")):
                 continue
-            sub = next((s for s in a.subrecords if s.pos == "verb"), None)
-            if sub is None or not any("perf" in r.tags for r in self.coder.base_readings(words[0], "verb")):
-                continue
-            for p in polish_codes.PERFECTIVE_PREFIXES:
-                base = words[0][len(p):]
-                if words[0].startswith(p) and any("impf" in r.tags for r in self.coder.base_readings(base, "verb")):
-                    out[" ".join([base] + words[1:])].append((words[0], {key(m.text) for m in sub.meanings}))
+            for s in a.subrecords:
+                if s.pos == "verb":
+                    verb = a.headword + (" się" if getattr(s, "marker", None) == "*r" else "")
+                    out[verb].update(key(m.text) for m in s.meanings if m.source == "pol-eng")
         return out
 
     def pair_aspects(self, headword, code, renderings, core_count):
@@ -923,10 +984,11 @@ class Converter:
                 p = parsed[partners[i]]
                 partner = (p.group(1), p.group(2))
             elif has_aspect(i, "impf"):
-                # A perfective that the Polish-English source gives for the
-                # same English word.
-                for perfective, english in self.perfectives.get(m.group(1) + (m.group(3) or ""), ()):
-                    perfective_code = self.coder.code_of(perfective + (m.group(3) or ""), "verb") or ""
+                # A perfective partner that the Polish-English source gives
+                # for the same English word.
+                for perfective in polish_codes.perfective_candidates(m.group(1)):
+                    english = self.perfectives.get(perfective + (m.group(3) or ""), ())
+                    perfective_code = self.coder.code_of(perfective, "verb") or ""
                     if key(headword) in english and perfective_code.startswith("9"):
                         partner = (perfective, perfective_code)
                         self.stats["en-pl aspect pairs from the Polish-English source"] += 1
@@ -952,6 +1014,8 @@ class Converter:
                 if not code:
                     code = polish_codes.FIXED_CODES.get(s.pos, "79")
                 code = marker + code
+                if getattr(s, "marker", None):
+                    code += "#" + s.marker  # the code, then the marker of the sub-record
                 meanings = []
                 for m in s.meanings:
                     en_code = getattr(m, "en_code", "")

@@ -376,6 +376,25 @@ PERFECTIVE_PREFIXES = ("prze", "przy", "roz", "wy", "za", "na", "po", "od", "ode
                        "w", "we", "o", "ob", "nad", "pod", "wz", "ws")
 
 
+# An imperfective formed from a perfective by a suffix, and the perfective's
+# ending: obiecywać: obiecać, wymieniać: wymienić, wklejać: wkleić.
+_SECONDARY_IMPERFECTIVE = (("ywać", "ać"), ("iwać", "ać"), ("awać", "ać"), ("ywać", "yć"), ("ejać", "eić"),
+                           ("iać", "ić"), ("ować", "ić"), ("ać", "ić"), ("ać", "yć"))
+
+
+def perfective_candidates(verb):
+    """The words that may be the perfective partner of an imperfective
+    verb: the verb with one of the usual prefixes (czytać: przeczytać), and
+    the verb whose suffix it takes off again (obiecywać: obiecać). Only
+    those the analyser knows as perfective verbs are partners."""
+    low = verb.lower()
+    out = [p + low for p in PARTNER_PREFIXES]
+    for imperfective, perfective in _SECONDARY_IMPERFECTIVE:
+        if low.endswith(imperfective) and len(low) > len(imperfective) + 2:
+            out.append(low[:-len(imperfective)] + perfective)
+    return out
+
+
 def verb_prefix(verb):
     """The perfective prefix a verb begins with (the longest), or ""."""
     low = verb.lower()

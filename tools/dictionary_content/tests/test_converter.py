@@ -168,7 +168,7 @@ class AspectPairs(unittest.TestCase):
         self.converter = convert_dictionaries.Converter.__new__(convert_dictionaries.Converter)
         self.converter.coder = polish_codes.PolishCoder(FakeAnalyser(units))
         self.converter.stats = collections.Counter()
-        self.converter.perfectives = {"pisać": [("napisać", {"write"})]}
+        self.converter.perfectives = {"napisać": {"write"}}
         self.converter.coder.request("napisać", "verb").code = "9"
 
     def test_partners_become_variants(self):
