@@ -567,6 +567,8 @@ class Converter:
         order, without the renderings of inverted entries."""
         out = []
         for headword, lines in self.engpol_core.items():
+            if any(c.isdigit() for c in headword):
+                continue  # a numbered reading the rules choose, not a word to render
             for line in lines:
                 for piece in line.partition("_")[2].split("#"):
                     code, _, text = piece.strip().partition(" ")
@@ -579,7 +581,7 @@ class Converter:
                             if kind and words:
                                 out.append((" ".join(words), kind, (-1, ti), headword))
         for a in self.engpol.values():
-            if a.source != "eng-pol":
+            if a.source != "eng-pol" or any(c.isdigit() for c in a.headword):
                 continue
             place = 0
             for s in a.subrecords:
