@@ -15,7 +15,8 @@
 // (keywords where a bit has one, else numbers), the options, the ready
 // rendering, and one "meaning N" block per candidate meaning with its
 // dictionary kind, headword, line, codes, class and priority mark and, per
-// sense sub-record, its code text and equivalents.
+// sense sub-record, its code text and equivalents (a variant of an
+// equivalent in "<" ">" after it).
 #include <iostream>
 #include <memory>
 #include <string>
@@ -123,8 +124,14 @@ void PrintWord(TCustomWypSlowa& list, int i) {
               << " mark=" << meaning.PriorityMark << "\n";
     for (const auto& sub : meaning.Entry().Subrecords.Items) {
       std::string equivalents;
-      for (const auto& equivalent : sub->Meanings.Items)
-        equivalents += (equivalents.empty() ? "" : "; ") + equivalent->GetTextWithCodes();
+      for (const auto& equivalent : sub->Meanings.Items) {
+        // A variant of the equivalent before it (an aspect partner) is shown
+        // in the dictionary's notation: "<...>", with "±" for the second kind.
+        if (equivalent->Alternative || equivalent->AltFlag)
+          equivalents += (equivalent->AltFlag ? " <\xB1" : " <") + equivalent->GetTextWithCodes() + ">";
+        else
+          equivalents += (equivalents.empty() ? "" : "; ") + equivalent->GetTextWithCodes();
+      }
       std::cout << "  sense " << EngineToUtf8(sub->Code) << ": " << EngineToUtf8(equivalents) << "\n";
     }
   }
