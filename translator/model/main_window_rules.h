@@ -15,18 +15,11 @@
 #include <span>
 #include <string_view>
 
+#include "shared-ui/model/window_bounds.h"
+
 namespace vrk {
 
 class TTransUstawienia;
-
-// A window's position and size in pixels.
-struct WindowBounds {
-  int Left = 0;
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
-  bool operator==(const WindowBounds&) const = default;
-};
 
 // The bounds a new main window takes on a screen of that size: on a screen
 // at least 800 pixels wide 10 % in from the left and the top and 80 % of the

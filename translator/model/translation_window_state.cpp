@@ -67,7 +67,7 @@ std::u16string PaneCaption(std::u16string_view languageName, std::string_view fi
 std::u16string TabCaption(std::string_view sourceFileName, std::u16string_view pairShortCaption) {
   std::u16string caption = FileNameWithoutFolder(sourceFileName);
   caption += u" [";
-  caption += pairShortCaption;
+  caption += WideUpperCaseText(pairShortCaption);
   caption += u"]";
   return caption;
 }
@@ -75,7 +75,8 @@ std::u16string TabCaption(std::string_view sourceFileName, std::u16string_view p
 int PaneExtent(int area, int percent, int minimum) {
   if (area <= 0) return 0;
   const int extent = static_cast<int>(std::lround(area * static_cast<double>(percent) / 100.0));
-  return std::min(area, std::max(extent, minimum));
+  if (area < 2 * minimum) return std::min(area, std::max(extent, minimum));
+  return std::clamp(extent, minimum, area - minimum);
 }
 
 int PercentOfArea(int extent, int area, int previous) {

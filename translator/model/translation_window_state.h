@@ -117,13 +117,13 @@ struct TTranslationWindowState {
 // with the language's name upper-cased and the file name without folder.
 std::u16string PaneCaption(std::u16string_view languageName, std::string_view fileName, bool modified);
 // The caption of the window's tab: "%s [%s]" with the source file name
-// without folder and the pair's short caption.
+// without folder and the pair's short caption upper-cased.
 std::u16string TabCaption(std::string_view sourceFileName, std::u16string_view pairShortCaption);
 // The file name without its folder, as UTF-16.
 std::u16string FileNameWithoutFolder(std::string_view fileName);
 
-// A pane's extent in pixels: the per cent of the area, at least the minimum
-// (but never more than the area).
+// A pane's extent in pixels: the per cent of the area, at least the minimum,
+// and leaving the minimum to the other side when the area has room for both.
 int PaneExtent(int area, int percent, int minimum);
 // The per cent of the area that an extent takes, rounded; `previous` when
 // the area is empty.

@@ -78,7 +78,7 @@ TEST(TranslationWindowState, SelectionFlagsOnlyWhileNoRunGoes) {
 TEST(TranslationWindowState, Captions) {
   EXPECT_EQ(Utf8(PaneCaption(u"angielski", "/home/ola/list.rtf", false)), "ANGIELSKI  [list.rtf]");
   EXPECT_EQ(Utf8(PaneCaption(u"polski", "Dokument1.rtf", true)), "POLSKI  [Dokument1.rtf *]");
-  EXPECT_EQ(Utf8(TabCaption("/a.b/list.txt", u"ANGIELSKI>POLSKI")), "list.txt [ANGIELSKI>POLSKI]");
+  EXPECT_EQ(Utf8(TabCaption("/a.b/list.txt", u"Ang>Pol")), "list.txt [ANG>POL]");
 }
 
 TEST(TranslationWindowState, ExtentsKeepTheirMinimum) {
@@ -87,7 +87,7 @@ TEST(TranslationWindowState, ExtentsKeepTheirMinimum) {
   };
   const Case cases[] = {
       {400, 50, 30, 200}, {400, 10, 30, 40}, {200, 10, 30, 30}, {1000, 10, 30, 100},
-      {20, 50, 30, 20},   {0, 50, 30, 0},    {401, 50, 30, 201},
+      {20, 50, 30, 20},   {0, 50, 30, 0},    {401, 50, 30, 201}, {400, 95, 30, 370}, {50, 90, 30, 45},
   };
   for (const Case& c : cases)
     EXPECT_EQ(PaneExtent(c.area, c.percent, c.minimum), c.expected) << c.area << " " << c.percent << "%";
