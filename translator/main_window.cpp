@@ -135,6 +135,7 @@ TfrmMain::TfrmMain(WindowFinder findWindow) : findWindow_(std::move(findWindow))
   }
 
   PlaceAtScreenBounds();
+  ApplyEditionFeatures();
   SetProgressMin(0);
   SetProgressMax(100);
   SetProgressPosition(100);
@@ -519,26 +520,8 @@ void TfrmMain::ApplySettings() {
     move(settings.Left, settings.Top);
     resize(settings.Width, settings.Height);
   }
-  for (const GrammarMenuItem& item : GrammarMenuItems()) {
-    QAction* action = Action(item.Item);
-    const bool offered = settings.PairLanguages.Contains(item.Language);
-    action->setVisible(offered);
-    action->setEnabled(offered);
-    // All but the Polish item share one key: a hidden one gives it up.
-    const std::string_view keys = MainShortcut(item.Item);
-    action->setShortcut(offered || item.Language == 0 ? QKeySequence(Name(keys), QKeySequence::PortableText)
-                                                      : QKeySequence());
-  }
-  Action("mniOpcjeHotKey")->setVisible(true);
-  Action("mniOpcjeGadanie")->setVisible(EditionHasFeature(2));
-  Menu("mniGadanie")->menuAction()->setVisible(EditionHasFeature(2));
+  ApplyEditionFeatures();
   ApplyHelpMenu();
-  Action("mniPomocOdmieniacz")->setVisible(EditionHasFeature(3) || (AppConst().TestBuild && EditionHasTestFeature(2)));
-  Action("mniKonwerterJedn")->setVisible(EditionHasFeature(4));
-  Action("actKonwersjaPodczasTlumaczenia")->setVisible(EditionHasFeature(4));
-  const bool updater = settings.UpdaterExists();
-  Action("actSprawdzAktualizacje")->setVisible(updater);
-  Action("actSprawdzAktualizacje")->setEnabled(updater);
 
   tbrFormat->setVisible(settings.PasekFormatowania);
   tbrGadaj->setVisible(settings.PasekWymowy && EditionHasFeature(2));
@@ -553,9 +536,34 @@ void TfrmMain::ApplySettings() {
   RebuildPairControls();
   RebuildInterfaceLanguageMenu();
 
+  UpdateWindowActions();
+  QCoreApplication::processEvents();
+}
+
+void TfrmMain::ApplyEditionFeatures() {
+  const TTransUstawienia& settings = Settings();
+  for (const GrammarMenuItem& item : GrammarMenuItems()) {
+    QAction* action = Action(item.Item);
+    const bool offered = settings.PairLanguages.Contains(item.Language);
+    action->setVisible(offered);
+    action->setEnabled(offered);
+    // All but the Polish item share one key: a hidden one gives it up.
+    const std::string_view keys = MainShortcut(item.Item);
+    action->setShortcut(offered || item.Language == 0 ? QKeySequence(Name(keys), QKeySequence::PortableText)
+                                                      : QKeySequence());
+  }
+  Action("mniOpcjeHotKey")->setVisible(true);
+  Action("mniOpcjeGadanie")->setVisible(EditionHasFeature(2));
+  Menu("mniGadanie")->menuAction()->setVisible(EditionHasFeature(2));
+  Action("mniPomocOdmieniacz")->setVisible(EditionHasFeature(3) || (AppConst().TestBuild && EditionHasTestFeature(2)));
+  Action("mniKonwerterJedn")->setVisible(EditionHasFeature(4));
+  Action("actKonwersjaPodczasTlumaczenia")->setVisible(EditionHasFeature(4));
+  const bool updater = settings.UpdaterExists();
+  Action("actSprawdzAktualizacje")->setVisible(updater);
+  Action("actSprawdzAktualizacje")->setEnabled(updater);
+
   // Russian input formats exist only in Russian editions.
   const bool russian = EditionFirstLanguage() == 6;
-  btnFormatTekstu->setVisible(russian);
   for (QAction* action : tbrMain->actions())
     if (action->objectName() == QLatin1String("sepFormatTekstu") ||
         action->objectName() == QLatin1String("actBtnFormatTekstu"))
@@ -572,8 +580,6 @@ void TfrmMain::ApplySettings() {
 
   const bool workspace = EditionNumber() > 14;
   for (const char* name : {"actWorkplaceOpen", "actWorkplaceSave"}) Action(name)->setVisible(workspace);
-  UpdateWindowActions();
-  QCoreApplication::processEvents();
 }
 
 void TfrmMain::StoreWindowBounds() {

@@ -217,6 +217,9 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   QAction* NewAction(std::string_view name, int image = -1);
   QMenu* NewMenu(std::string_view name, QWidget* parent);
   void PlaceAtScreenBounds();
+  // What the edition offers: the Russian text formats and conversions, the
+  // workspace commands.
+  void ApplyEditionFeatures();
   void ArmIdle();
   void Idle();
 

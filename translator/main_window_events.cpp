@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
@@ -104,9 +105,17 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     }
+    case QEvent::WindowActivate:
+      // The dictionary viewer, activated, is ready for a new word.
+      if (findWindow_ && watched == findWindow_("TfrmSlownikZew"))
+        if (auto* search = watched->findChild<QLineEdit*>(QStringLiteral("edtSzukajZew"))) {
+          search->setFocus();
+          search->selectAll();
+        }
+      ArmIdle();
+      break;
     case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:
-    case QEvent::WindowActivate:
       ArmIdle();
       break;
     default: break;

@@ -21,6 +21,7 @@
 #include "engine/foundations/settings_object.h"
 #include "shared-ui/model/output_file_name.h"
 #include "shared-ui/qt_fonts.h"
+#include "shared-ui/qt_keys.h"
 #include "translator/editor_bridges.h"
 #include "translator/main_images.h"
 #include "translator/percent_splitter.h"
@@ -481,7 +482,21 @@ TObszarRoboczy TfraTranslationWindow::Workspace() {
 
 bool TfraTranslationWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == redTop || watched == redBottom) {
+    auto* editor = static_cast<RichEdit*>(watched);
     if (event->type() == QEvent::FocusIn) SetActivePane(watched == redTop ? kSourcePane : kTranslationPane);
+    // The special letters of the pane's language (the settings' key maps):
+    // a mapped key has typed its letter and goes no further.
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      TTransUstawienia& settings = Settings();
+      settings.MappedKeyPending = false;
+      int code = VirtualKeyOfEvent(*key);
+      settings.HandleRichEditKeyDown(editor, code, ShiftStateOfModifiers(key->modifiers()));
+      if (settings.MappedKeyPending) {
+        settings.MappedKeyPending = false;
+        return true;
+      }
+    }
     // A paste goes through the main window's command, which prepares the
     // clipboard first: the editor leaves the key to the command's shortcut.
     if (event->type() == QEvent::ShortcutOverride && hooks_ && hooks_->normalizeClipboard &&

@@ -465,6 +465,53 @@ class MainWindowTest : public QObject {
     QCOMPARE(int(Settings().JezykInterfejsu), 1);
     Settings().SetInterfaceLanguage(0);
   }
+
+  void anActivatedViewerSelectsItsSearchText() {
+    QWidget viewer;
+    auto* search = new QLineEdit(QStringLiteral("house"), &viewer);
+    search->setObjectName(QStringLiteral("edtSzukajZew"));
+    TfrmMain window([&viewer](std::string_view name) -> QObject* { return name == "TfrmSlownikZew" ? &viewer : nullptr; });
+    search->deselect();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&viewer, &activate);
+    QCOMPARE(search->selectedText(), QStringLiteral("house"));
+  }
+
+  // Run on a display with VRK_MAIN_SCREENSHOT=FILE, the window can be
+  // looked at: headers shown, text in both panes, the side dictionary, the
+  // Find dialog and an open menu.
+  void lookAtTheWindow() {
+    const QByteArray file = qgetenv("VRK_MAIN_SCREENSHOT");
+    if (file.isEmpty()) QSKIP("no screenshot asked for");
+    Settings().PaskiStanu = true;
+    auto window = NewWindow();
+    TfrmZnajdz find;
+    window->AttachFindDialogs(&find, nullptr);
+    TfraTranslationWindow* frame = window->ActiveWindow();
+    frame->ApplyBars();
+    frame->redTop->SetText(u"The cat sat on the mat.\rIt was a sunny day.");
+    frame->redBottom->SetText(u"Kot siedział na macie.\rByło słonecznie.");
+    frame->SetDictionaryPanePosition(1);
+    frame->redTop->setFocus();
+    frame->redTop->Select(4, 3);
+    window->Action("actSzukaj")->trigger();
+    find.move(window->x() + 300, window->y() + 250);
+    QTest::qWait(300);
+    const QString base = QString::fromLocal8Bit(file);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(base);
+    for (const char* name : {"mniEdycja", "mniNarzedzia", "mniOpcje", "mniPlik"}) {
+      window->Menu(name)->popup(window->mapToGlobal(QPoint(60, 20)));
+      QTest::qWait(300);
+      QGuiApplication::primaryScreen()->grabWindow(0).save(
+          QString(base).replace(QStringLiteral(".png"), QStringLiteral("-%1.png").arg(QLatin1String(name))));
+      window->Menu(name)->close();
+    }
+    frame->SetHorizontalView(false);
+    frame->SetDictionaryPanePosition(2);
+    find.close();
+    QTest::qWait(300);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString(base).replace(QStringLiteral(".png"), QStringLiteral("-side.png")));
+  }
 };
 
 // `--bounds`: the window's first bounds on this process's screen, printed.
