@@ -537,6 +537,7 @@ void TfrmMain::ApplySettings() {
   RebuildInterfaceLanguageMenu();
 
   UpdateWindowActions();
+  if (updateSpeechActions) updateSpeechActions();
   QCoreApplication::processEvents();
 }
 

@@ -497,6 +497,10 @@ bool TfraTranslationWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
     }
+    if (event->type() == QEvent::KeyRelease) {
+      int code = VirtualKeyOfEvent(*static_cast<QKeyEvent*>(event));
+      Settings().ClearMappedKey(editor, code, 0);
+    }
     // A paste goes through the main window's command, which prepares the
     // clipboard first: the editor leaves the key to the command's shortcut.
     if (event->type() == QEvent::ShortcutOverride && hooks_ && hooks_->normalizeClipboard &&
