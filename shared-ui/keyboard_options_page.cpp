@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,13 +57,15 @@ TfraOpcjeKlawiaturaTemplate::TfraOpcjeKlawiaturaTemplate(QWidget* parent) : Opti
   sgrSkroty->setColumnWidth(0, kLetterColumnWidth);
   sgrSkroty->installEventFilter(this);
 
-  auto* top = new QGridLayout;
-  top->addWidget(lblSkrotyJezyk, 0, 0);
-  top->addWidget(cmbSkrotyJezyk, 0, 1);
-  top->addWidget(lblUklad, 0, 2);
-  top->addWidget(cmbUklad, 0, 3);
-  top->setColumnStretch(1, 1);
-  top->setHorizontalSpacing(8);
+  // The language list ends 24 pixels before the layout's label, which
+  // stands 8 pixels left of its list.
+  auto* top = new QHBoxLayout;
+  top->setSpacing(8);
+  lblUklad->setContentsMargins(24 - 8, 0, 0, 0);
+  top->addWidget(lblSkrotyJezyk);
+  top->addWidget(cmbSkrotyJezyk, 1);
+  top->addWidget(lblUklad);
+  top->addWidget(cmbUklad);
   auto* bottom = new QVBoxLayout;
   bottom->setSpacing(4);
   bottom->addWidget(chbCzcionkaW2K);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -224,8 +225,10 @@ void TfrmOpcjeTrans::ApplyPageVisibility() {
   if (MovesGroupsToProgramPage(context.programKind)) MoveGroupsToProgramPage();
   form_.Get<StackedRowsBox>("grbInne")->Arrange();
   UpdateDependentStates();
-  // Every tab shown in one row.
-  const int tabs = pgcOpcje->tabBar()->sizeHint().width() + 2 * layout()->contentsMargins().left() + 8;
+  // Every tab in one row, as far as the screen allows (beyond it the tab
+  // row scrolls).
+  int tabs = pgcOpcje->tabBar()->sizeHint().width() + 2 * layout()->contentsMargins().left() + 8;
+  if (const QScreen* shown = screen()) tabs = std::min(tabs, shown->availableGeometry().width() * 9 / 10);
   setMinimumWidth(std::max(tabs, kMinimumWidth));
   resize(std::max(width(), minimumWidth()), std::max(height(), kMinimumHeight));
 }
