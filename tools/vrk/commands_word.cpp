@@ -1,5 +1,7 @@
 // `vrk word`: one token added to a word list as the segmenter adds it, so
-// that the base word classifies it and looks it up.
+// that the word classifies it and looks it up: the word list of the source
+// language's engine when one is installed (Polish and Russian), else the
+// base word.
 //
 //   vrk word --pair CODE [--folder DIR] TOKEN
 //
@@ -11,8 +13,10 @@
 // name=value lines: the texts, the spacing around it, codes and class, the
 // features (keywords where a bit has one, else numbers), the options, the
 // ready rendering, and one "meaning N" block per candidate meaning with its
-// dictionary kind, headword, line, codes, class and priority mark and, per
-// sense sub-record, its code text and equivalents.
+// dictionary kind, headword, line, codes, class and priority mark (a Polish
+// or Russian word adds the features of the meaning's form: gender, number,
+// person-number, tense code and case codes) and, per sense sub-record, its
+// code text and equivalents.
 #include <iostream>
 #include <memory>
 #include <string>
@@ -23,7 +27,10 @@
 #include "engine/foundations/case_styles.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
+#include "engine/foundations/language_table.h"
 #include "engine/foundations/program_environment.h"
+#include "engine/sentence/utterance_base.h"
+#include "engine/sentence/utterance_list.h"
 #include "engine/sentence/word_base.h"
 #include "engine/sentence/word_group.h"
 #include "engine/sentence/word_list.h"
@@ -81,7 +88,7 @@ void Show(const char* name, std::string_view engineText) {
 
 void Show(const char* name, int value) { std::cout << name << '=' << value << "\n"; }
 
-void PrintWord(PlainWordList& list, int i) {
+void PrintWord(TCustomWypSlowa& list, int i, bool formFeatures) {
   TCustomWypSlowo& w = *list.GetWord(i);
   std::cout << "word " << i << "\n";
   Show("text", w.Text);
@@ -109,7 +116,12 @@ void PrintWord(PlainWordList& list, int i) {
     std::cout << "meaning " << m << ": kind=" << int{meaning.DictionaryKind}
               << " headword=" << EngineToUtf8(meaning.Headword) << " line=" << meaning.Line
               << " code=" << meaning.GrammarCode << " tag=" << meaning.Tag << " class=" << int{meaning.WordClass}
-              << " mark=" << meaning.PriorityMark << "\n";
+              << " mark=" << meaning.PriorityMark;
+    if (formFeatures)
+      std::cout << " gender=" << meaning.Form.Gender << " number=" << meaning.Form.Number
+                << " pn=" << meaning.Form.PersonNumberCode << " vt=" << meaning.Form.TenseCode
+                << " cases=" << EngineToUtf8(meaning.CaseNumberCodes);
+    std::cout << "\n";
     for (const auto& sub : meaning.Entry().Subrecords.Items) {
       std::string equivalents;
       for (const auto& equivalent : sub->Meanings.Items)
@@ -145,11 +157,17 @@ int Word(driver::Args args) {
     set->LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(first, second), folder, false);
     subset = set->GetSubset(set->NewSubsetKey());
   }
-  PlainWordList list(static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second), subset);
+  // The engine's word list, through an utterance of its class.
+  TWypowiedzenia utterances(nullptr, static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second), subset);
+  const int engine = utterances.AddUtterance();
+  PlainWordList plain(static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second), subset);
+  TCustomWypSlowa& list = engine >= 0 ? *utterances.GetItem(engine)->GetWords() : plain;
   list.AddWord(token, "", "", Utf8ToUtf16(EngineToUtf8(token)), StartsWithUpperLetter(token, first), 0,
                static_cast<int>(token.size()), {});
   Show("leading", list.LeadingText);
-  for (int i = 0; i < list.WordCount(); ++i) PrintWord(list, i);
+  // The engines that derive the form features of meanings.
+  const bool formFeatures = engine >= 0 && (first == kLangPolish || first == kLangRussian);
+  for (int i = 0; i < list.WordCount(); ++i) PrintWord(list, i, formFeatures);
   return 0;
 }
 
