@@ -493,7 +493,8 @@ void TWypSlowoPl::DeriveFormFeatures(int a, int code) {
     for (const VerbCodeRow& row : VerbTenseTable())
       if (HasCode(row.CodeSet, code)) {
         tense = row.Value;
-        if (row.Feature != 0) form.Features.Include(row.Feature);
+        // The impersonal forms' feature is a verb feature (TakeVerbFeatures carries it).
+        if (row.Feature != 0) form.SecondFeatures.Include(row.Feature);
       }
     if (!russian) {
       if (IsInAngleList(Text, "<powinnam><powinnaś><powinna>"_w, false, false)) {
@@ -533,8 +534,8 @@ void TWypSlowoPl::DeriveFormFeatures(int a, int code) {
     NumberAndGenderOfEntryCode(Meanings.SenseCodeOfClass(a, word_class::Noun), SourceLanguage, false, senseGender,
                                senseNumber);
     if (senseGender != kNoGender) gender = senseGender;
-    number = senseNumber;
-    if (number == 2) form.Features.Include(feature::SingularWanted);
+    if (senseNumber > 0) number = senseNumber;
+    if (senseNumber == 2) form.Features.Include(feature::SingularWanted);
     if (russian) {
       const std::string& headword = m.Headword;
       if (headword == "on") {

@@ -115,7 +115,8 @@ void TWypSlowoPl::ClassifyToken() {
   // 5. Numbers.
   if (TranslateNumber()) return;
   // 6. A Latin word in a Russian text stays as it is.
-  if (russian && Settings().GetInputTextFormat() == 0 && Text.size() == WideText.size() && StartsWithLetter() &&
+  if (russian && Settings().GetInputTextFormat() == 0 && Text.size() == WideText.size() &&
+      (IsLetterOf(Text.front(), kLangPolish) || StartsWithLetter()) &&
       std::none_of(WideText.begin(), WideText.end(), [](char16_t c) { return c >= 0x400 && c <= 0x4FF; })) {
     IncludeFeatures({feature::TextSet, feature::KeptVerbatim, feature::NotTranslated, feature::KeptMark});
     Text = WideToAnsiText(WideText, kLangPolish);

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/foundations/code_pages.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/settings_object.h"
@@ -66,13 +67,16 @@ class LookUpList {
   explicit LookUpList(PolishTestDictionaries& d, int source = kLangPolish, int target = kLangEnglish)
       : LookUpList(&d.Subset, source, target) {}
 
-  // Adds a token (UTF-8) after the words so far, one blank between them, as
-  // the segmenter does; the first word the token became.
+  // Adds a token (UTF-8; Russian in the engine's transcription, its wide
+  // text Cyrillic) after the words so far, one blank between them, as the
+  // segmenter does; the first word the token became.
   TWypSlowoPl& Add(std::string_view utf8, bool sentenceCapital = false) {
     const std::string text = Utf8ToEngine(utf8);
     TWypSlowaPl& words = Words();
     const int first = words.WordCount();
-    words.AddWord(text, first == 0 ? "" : " ", "", Utf8ToUtf16(utf8), sentenceCapital, offset_,
+    const std::u16string wide =
+        words.SourceLanguage == kLangRussian ? TextToWideForLanguage(text, kLangRussian, false) : Utf8ToUtf16(utf8);
+    words.AddWord(text, first == 0 ? "" : " ", "", wide, sentenceCapital, offset_,
                   offset_ + static_cast<int>(text.size()), {});
     offset_ += static_cast<int>(text.size()) + 1;
     return *words.Word(first);
