@@ -132,7 +132,34 @@ TEST(PolishFormTables, EveryTableHasItsRowsInOrder) {
   EXPECT_EQ(EngineToUtf8(PolishWordTable().back().Forms), "<sta>");
   EXPECT_EQ(EngineToUtf8(RussianWordTable().front().Forms), "<ej>");
   EXPECT_EQ(EngineToUtf8(RussianWordTable().back().Forms), "<soroka><sta><devânosta>");
+  // The first and last rows of the code tables.
+  EXPECT_TRUE(VerbPersonTable().front().CodeSet == SetOf({2, 11, 12, 26, 32, 33}));
+  EXPECT_EQ(VerbPersonTable().front().Value, 1);
+  EXPECT_TRUE(VerbPersonTable().back().CodeSet == SetOf({7, 24, 25, 31, 45, 46, 78}));
+  EXPECT_EQ(VerbPersonTable().back().Value, 6);
+  EXPECT_TRUE(VerbTenseTable().front().CodeSet == SetOf({1}));
+  EXPECT_EQ(VerbTenseTable().front().Value, 27);
+  EXPECT_TRUE(VerbTenseTable().back().CodeSet == SetOf({90}));
+  EXPECT_EQ(VerbTenseTable().back().Value, 21);
+  EXPECT_EQ(VerbTenseTable().back().Feature, 78);
+  EXPECT_EQ(PolishVerbGenderTable().front().Gender, 0);
+  EXPECT_TRUE(PolishVerbGenderTable().back().Genders == SetOf({1, 2, 3, 4}));
+  EXPECT_TRUE(RussianPastPersonTable().back().Persons == SetOf({4, 5, 6}));
+  EXPECT_TRUE(RussianPastGenderTable().back().Genders == SetOf({0, 1, 2, 3, 4}));
+  EXPECT_TRUE(RussianSecondVerbSetTable().back().Persons == SetOf({3, 55}));
+  for (const auto table : {PolishNumeralTable(), RussianNumeralTable()}) {
+    EXPECT_TRUE(table.front().CodeSet == SetOf({151}));
+    EXPECT_TRUE(table.back().CodeSet == SetOf({159}));
+  }
+  EXPECT_EQ(PolishNumeralTable().back().Slots, "0: ABDF; 1-4: BF");
+  EXPECT_EQ(RussianNumeralTable().back().Slots, "0-4: BCEF");
+  EXPECT_TRUE(PolishParticipleTable().front().CodeSet == SetOf({53, 110}));
+  EXPECT_TRUE(PolishParticipleTable().back().CodeSet == SetOf({149}));
+  EXPECT_TRUE(RussianParticipleTable().front().CodeSet == SetOf({53, 70, 101, 121, 134}));
+  EXPECT_TRUE(RussianParticipleTable().back().CodeSet == SetOf({172}));
   EXPECT_EQ(std::count(AnimatePluralEndings().begin(), AnimatePluralEndings().end(), ',') + 1, 15);
+  EXPECT_EQ(EngineToUtf8(AnimatePluralEndings()).substr(0, 5), "ki,gi");
+  EXPECT_TRUE(EngineToUtf8(AnimatePluralEndings()).ends_with("ły,ry,hy"));
   EXPECT_EQ(EngineToUtf8(PersonalPluralEndings()), "czy,dzy,szy,rzy");
 
   // Every slot text reads.
