@@ -1,7 +1,7 @@
 // `vrk translate`: standard input translated to standard output through the
 // translation threads, as the programs run them.
 //
-//   vrk translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate [--codes]]
+//   vrk translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate [--codes] | --trace]
 //
 // The translator's stored settings are loaded first, so `vrk settings set`
 // changes the runs. The pair's dictionary set is loaded from DIR, by default
@@ -10,11 +10,13 @@
 // line, each line written as soon as it is done; --annotate writes the
 // grammatical annotation of every utterance instead, one line each
 // (without its trailing blanks), with --codes showing every code the
-// annotation can show (grammar codes, genders, numbers, persons, tenses). With
+// annotation can show (grammar codes, genders, numbers, persons, tenses);
+// --trace writes, for English source, the steps of every utterance's
+// analysis and its words (english_trace.h). With
 // --html the input is one HTML document translated by the HTML thread (its
 // text runs translated, everything else copied; no charset conversion and
-// no translated-HTML marker). --mode sets the working mode (0..16). A
-// failed translation prints its message on stderr and exits 1.
+// no translated-HTML marker). --mode sets the working mode (0..16) for the
+// run. A failed translation prints its message on stderr and exits 1.
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -24,6 +26,8 @@
 
 #include "dict_subcommand.h"
 #include "driver.h"
+#include "english_trace.h"
+#include "engine/english/english_engine.h"
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/foundations/code_pages.h"
 #include "engine/foundations/edition_record.h"
@@ -42,7 +46,7 @@ namespace {
 using driver::UsageError;
 
 constexpr const char* kTranslateUsage =
-    "translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate [--codes]]";
+    "translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate [--codes] | --trace]";
 
 // The message of the exception being handled.
 std::string CurrentFailure() {
@@ -64,6 +68,7 @@ bool IsText(std::string_view input) { return IsValidUtf8(input) && input.find('\
 class LineTranslationThread : public TCustomTransThreadPlain {
  public:
   bool Annotate = false;
+  EnglishTrace* Trace = nullptr;  // the trace instead of the translation
   std::string Failure;
 
  protected:
@@ -78,7 +83,9 @@ class LineTranslationThread : public TCustomTransThreadPlain {
       InputWideText = Utf8ToUtf16(line);
       InputText = WideToAnsiText(InputWideText, SourceLanguage);
       TranslateText();
-      if (Annotate) {
+      if (Trace != nullptr) {
+        std::cout << Trace->Take();
+      } else if (Annotate) {
         for (int i = 0; i < Utterances->Count(); ++i) {
           std::string annotation = Utterances->GetItem(i)->Annotation;
           while (annotation.ends_with(' ')) annotation.pop_back();
@@ -121,6 +128,7 @@ int Translate(driver::Args args) {
   bool html = false;
   bool annotate = false;
   bool codes = false;
+  bool trace = false;
   int mode = -1;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -135,15 +143,19 @@ int Translate(driver::Args args) {
       annotate = true;
     } else if (a == "--codes") {
       codes = true;
+    } else if (a == "--trace") {
+      trace = true;
     } else {
       throw UsageError(std::string("usage: vrk ") + kTranslateUsage);
     }
   }
-  if (pair.empty() || (html && annotate) || (codes && !annotate)) throw UsageError(std::string("usage: vrk ") + kTranslateUsage);
+  if (pair.empty() || (html && (annotate || trace)) || (annotate && trace) || (codes && !annotate))
+    throw UsageError(std::string("usage: vrk ") + kTranslateUsage);
   int first = 0, second = 0;
   dict_subcommand::ParsePair(pair, first, second);
   const int pairNumber = LanguagesToPair(first, second);
   if (pairNumber == 0) throw UsageError("no such language pair: " + pair);
+  if (trace && first != kLangEnglish) throw UsageError("--trace traces the English analysis: English source only");
 
   if (folder.empty()) folder = ProgramFolder();
   // A folder that is not there would give a run without dictionaries that
@@ -180,11 +192,17 @@ int Translate(driver::Args args) {
     LineTranslationThread thread;
     thread.SetDirection(static_cast<std::uint8_t>(pairNumber));
     thread.Annotate = annotate;
+    EnglishTrace englishTrace;
+    if (trace) {
+      thread.Trace = &englishTrace;
+      InstallEnglishEngine(&englishTrace);
+    }
     thread.ReportWords = false;
     thread.Start();
     thread.WaitFor();
     failed = thread.ErrorKind != 0;
     failure = thread.Failure;
+    if (trace) InstallEnglishEngine();
   }
   DictionarySets().Clear();
   if (failed) {

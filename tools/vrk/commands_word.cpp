@@ -1,7 +1,7 @@
 // `vrk word`: one token added to a word list as the segmenter adds it, so
-// that the word classifies it and looks it up: the word list of the source
-// language's engine when one is installed (Polish and Russian), else the
-// base word.
+// that the word classifies it and looks it up: an English word for English
+// source, the Polish engine's word for Polish and Russian source (through an
+// utterance of its class), the base word for the others.
 //
 //   vrk word --pair CODE [--folder DIR] TOKEN
 //
@@ -24,6 +24,7 @@
 #include "dict_subcommand.h"
 #include "driver.h"
 #include "engine/dictionaries/dictionary_sets.h"
+#include "engine/english/english_words.h"
 #include "engine/foundations/case_styles.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
@@ -157,16 +158,29 @@ int Word(driver::Args args) {
     set->LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(first, second), folder, false);
     subset = set->GetSubset(set->NewSubsetKey());
   }
-  // The engine's word list, through an utterance of its class.
-  TWypowiedzenia utterances(nullptr, static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second), subset);
-  const int engine = utterances.AddUtterance();
-  PlainWordList plain(static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second), subset);
-  TCustomWypSlowa& list = engine >= 0 ? *utterances.GetItem(engine)->GetWords() : plain;
+  const auto source = static_cast<std::uint8_t>(first);
+  const auto target = static_cast<std::uint8_t>(second);
+  const bool polish = first == kLangPolish || first == kLangRussian;
+  // The Polish engine's word list belongs to an utterance of its class.
+  TWypowiedzenia utterances(nullptr, source, target, subset);
+  TCustomWypSlowa* engineList = nullptr;
+  if (polish) {
+    const int u = utterances.AddUtterance();
+    if (u >= 0) engineList = utterances.GetItem(u)->GetWords();
+  }
+  std::unique_ptr<TCustomWypSlowa> made;
+  if (engineList == nullptr) {
+    if (first == kLangEnglish)
+      made = std::make_unique<TWypSlowaEn>(source, target, subset);
+    else
+      made = std::make_unique<PlainWordList>(source, target, subset);
+  }
+  TCustomWypSlowa& list = engineList != nullptr ? *engineList : *made;
   list.AddWord(token, "", "", Utf8ToUtf16(EngineToUtf8(token)), StartsWithUpperLetter(token, first), 0,
                static_cast<int>(token.size()), {});
   Show("leading", list.LeadingText);
-  // The engines that derive the form features of meanings.
-  const bool formFeatures = engine >= 0 && (first == kLangPolish || first == kLangRussian);
+  // The Polish engine derives the features of its meanings' forms.
+  const bool formFeatures = engineList != nullptr;
   for (int i = 0; i < list.WordCount(); ++i) PrintWord(list, i, formFeatures);
   return 0;
 }
