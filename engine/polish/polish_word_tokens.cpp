@@ -33,8 +33,6 @@ namespace {
 
 using polish_forms::Codes;
 
-// ", „, …, “, ”.
-constexpr CharSet kQuotationMarks{34, 132, 133, 147, 148};
 // A head of a hyphenated token that reads as an adverb of an adjective
 // ("polsko-niemiecki": "polski").
 constexpr std::string_view kAdjectiveHeadRules = "ko=ki,go=gi,lo=li,io=i,o=y";
@@ -89,18 +87,7 @@ void TWypSlowoPl::ClassifyToken() {
   const bool russian = SourceLanguage == kLangRussian;
   const bool wideInStep = WideText.size() == Text.size();
   // 1, 2. Quotation marks go into the spacing.
-  while (!Text.empty() && kQuotationMarks.Contains(Text.front())) {
-    BeforeText() += Text.front();
-    Text.erase(0, 1);
-    if (!WideText.empty()) WideText.erase(0, 1);
-    ++SourceStart;
-  }
-  while (!Text.empty() && kQuotationMarks.Contains(Text.back())) {
-    AfterText().insert(0, 1, Text.back());
-    Text.pop_back();
-    if (!WideText.empty()) WideText.pop_back();
-    --SourceEnd;
-  }
+  MoveQuotationMarksToSpacing();
   if (Text.empty()) {
     SetText(Text);
     return;
@@ -304,14 +291,7 @@ void TWypSlowoPl::SplitTokenAtHyphen(std::size_t at) {
   // The hyphen, not translated, and the tail as words of their own.
   AppendWord("-", "", "", WidePart(wide, text, at).substr(0, 1), false, hyphen, hyphen + 1);
   AppendWord(tail, "", after, WidePart(wide, text, at + 1), false, hyphen + 1, end);
-  for (int k = std::max(Index(), 0); k < Owner->WordCount(); ++k) {
-    TCustomWypSlowo& word = *Owner->GetWord(k);
-    word.ExcludeFeature(feature::FirstSplitPart);
-    word.ExcludeFeature(feature::LastSplitPart);
-    word.IncludeFeature(feature::SplitPart);
-  }
-  IncludeFeature(feature::FirstSplitPart);
-  Owner->GetWord(Owner->WordCount() - 1)->IncludeFeature(feature::LastSplitPart);
+  MarkSplitParts();
 }
 
 // --- Sense sub-records and the final choice ---
@@ -319,9 +299,7 @@ void TWypSlowoPl::SplitTokenAtHyphen(std::size_t at) {
 int TWypSlowoPl::PickSenseRecord(int meaning, bool fallback, int, bool byClass) {
   if (!InRange(meaning, 0, Meanings.Count() - 1)) return -1;
   const TZnaczenie& m = Meanings.GetItem(meaning);
-  const int c = ForcedWordClass != word_class::NoClass ? ForcedWordClass : WordClass;
-  WordClassSet mask = ClassBit(c);
-  if (c == word_class::Adjective) mask |= ClassBit(word_class::Determiner) | ClassBit(word_class::Numeral);
+  const WordClassSet mask = SenseClassMask();
   const bool verb = ClassMaskHas(mask, word_class::Verb);
   const auto& subs = m.Entry().Subrecords.Items;
   const auto first = [&subs](auto test) {
@@ -363,26 +341,8 @@ void TWypSlowoPl::SelectMeanings() {
     Meanings.Clear();
     return;
   }
-  const auto subrecordClass = [this](const TZnaczenie& m, const TTransSlownikPodrekord& s) {
-    return WordClassOfEntryCode(s.Code, SourceLanguage, false, false, m.Entry().Headword);
-  };
-  const auto deleteSubrecord = [](TZnaczenie& m, int s) {
-    m.MutableEntry().Subrecords.Delete(s);
-    for (std::int32_t* index : {&m.SenseIndex, &m.SecondSenseIndex}) {
-      if (*index == s) {
-        *index = -1;
-      } else if (*index > s) {
-        --*index;
-      }
-    }
-  };
   // 2. Meaning 0 with its first sense, for a word left without meanings.
-  std::unique_ptr<TZnaczenie> spare;
-  if (Meanings.Count() > 0) {
-    spare = std::make_unique<TZnaczenie>();
-    spare->Assign(Meanings.GetItem(0));
-    while (spare->Entry().Subrecords.Count() > 1) deleteSubrecord(*spare, spare->Entry().Subrecords.Count() - 1);
-  }
+  const std::unique_ptr<TZnaczenie> spare = FirstMeaningWithFirstSense();
   // 3. The class mask (LookupMask reads it afresh).
   ClassSet = ClassBit(ForcedWordClass != word_class::NoClass ? ForcedWordClass : WordClass);
 
@@ -405,18 +365,7 @@ void TWypSlowoPl::SelectMeanings() {
   // 5. Sense sub-records of other classes go.
   const int mode = Settings().TrybPracy;
   if (ModeIn(kClassFilterModes, mode)) {
-    bool kept = false;
-    for (int a = Meanings.Count() - 1; a >= 0; --a) {
-      TZnaczenie& m = Meanings.GetItem(a);
-      for (int s = m.Entry().Subrecords.Count() - 1; s >= 0; --s) {
-        if (ClassMaskHas(ClassSet, subrecordClass(m, *m.Entry().Subrecords.GetItem(s)))) {
-          kept = true;
-        } else if (kept || a != 0 || s != 0) {
-          deleteSubrecord(m, s);
-        }
-      }
-      if (m.Entry().Subrecords.Count() == 0) Meanings.Delete(a);
-    }
+    KeepSensesOfClassSet();
   } else {
     for (int a = Meanings.Count() - 1; a >= 0; --a) {
       TZnaczenie& m = Meanings.GetItem(a);
@@ -424,33 +373,21 @@ void TWypSlowoPl::SelectMeanings() {
           InRange(m.GrammarCode, 0, 255) ? WordClassesOfCode(static_cast<std::uint8_t>(m.GrammarCode), SourceLanguage)
                                          : WordClassSet{0};
       for (int s = m.Entry().Subrecords.Count() - 1; s >= 0; --s) {
-        const int c = subrecordClass(m, *m.Entry().Subrecords.GetItem(s));
+        const int c = WordClassOfEntryCode(m.Entry().Subrecords.GetItem(s)->Code, SourceLanguage, false, false,
+                                           m.Entry().Headword);
         if (ClassMaskHas(codeClasses, c) || c == word_class::Class12 || c == word_class::Class27) continue;
         if (a == 0 && m.Entry().Subrecords.Count() == 1 && m.PriorityMark == kUserPriority) continue;
-        deleteSubrecord(m, s);
+        DeleteSenseRecord(m, s);
       }
       if (m.Entry().Subrecords.Count() == 0) Meanings.Delete(a);
     }
   }
 
   // 6. Sense sub-records.
-  const auto anySensed = [this] {
-    for (int a = 0; a < Meanings.Count(); ++a)
-      if (Meanings.GetItem(a).SenseIndex >= 0) return true;
-    return false;
-  };
-  for (int a = 0; a < Meanings.Count(); ++a)
-    if (Meanings.GetItem(a).SenseIndex < 0) Meanings.GetItem(a).SenseIndex = PickSenseRecord(a, false, 0, false);
-  if (!anySensed() && (WordClass == word_class::Verb || ForcedWordClass == word_class::Verb)) {
-    for (bool anyClass : {false, true}) {
-      for (int a = 0; a < Meanings.Count() && !anySensed(); ++a)
-        Meanings.GetItem(a).SenseIndex = PickSenseRecord(a, true, 0, anyClass);
-      if (anySensed()) break;
-    }
-  }
-  if (!anySensed() && !userFits && Meanings.Count() > 0) Meanings.GetItem(0).SenseIndex = 0;
+  ChooseSenseRecords(userFits);
 
-  // 7. The modes that keep one meaning.
+  // 7. The modes that keep one meaning: the first user meaning when one
+  // fits the profiles, else the first with a sense (and the raised ones).
   if (ModeIn(kSingleMeaningModes, mode) && Meanings.Count() > 0) {
     if (userFits) {
       int keep = -1;
@@ -459,26 +396,7 @@ void TWypSlowoPl::SelectMeanings() {
       for (int a = Meanings.Count() - 1; a >= 0; --a)
         if (a != keep) Meanings.Delete(a);
     } else {
-      bool kept = false;
-      for (int a = 0; a < Meanings.Count();) {
-        const TZnaczenie& m = Meanings.GetItem(a);
-        if (m.HasRaisedPriority()) {
-          if (!m.IsFromUserDictionary() && m.SenseIndex >= 0) {
-            int to = a;
-            while (to > 0 && !Meanings.GetItem(to - 1).IsFromUserDictionary() &&
-                   Meanings.GetItem(to - 1).SenseIndex < 0)
-              --to;
-            if (to < a) Meanings.Move(a, to);
-            kept = true;
-          }
-          ++a;
-        } else if (m.SenseIndex >= 0 && !kept) {
-          kept = true;
-          ++a;
-        } else {
-          Meanings.Delete(a);
-        }
-      }
+      KeepFirstSensedMeaning();
     }
   }
 

@@ -1,6 +1,7 @@
 // Words added to a Polish (or Russian) word list as the segmenter adds them,
 // so that each prepares its token and looks itself up in small fixture
-// dictionaries, for the tests of token preparation and look-up.
+// dictionaries, for the tests of token preparation and look-up; and the
+// settings the tests set for their life (profiles, working mode).
 //
 //   PolishTestDictionaries d;
 //   d.Main({"kot_#10 cat *1"});
@@ -53,6 +54,18 @@ class ProfilesGuard {
 
  private:
   bool added_ = false;
+};
+
+// Sets the working mode for a test and restores it.
+class ModeGuard {
+ public:
+  explicit ModeGuard(int mode) : saved_(Settings().TrybPracy) { Settings().TrybPracy = static_cast<std::uint8_t>(mode); }
+  ~ModeGuard() { Settings().TrybPracy = saved_; }
+  ModeGuard(const ModeGuard&) = delete;
+  ModeGuard& operator=(const ModeGuard&) = delete;
+
+ private:
+  std::uint8_t saved_;
 };
 
 // The word list of one utterance over a dictionary subset.

@@ -18,20 +18,10 @@ namespace vrk {
 namespace {
 
 using testing_support::LookUpList;
+using testing_support::ModeGuard;
 using testing_support::PolishTestDictionaries;
 using testing_support::PolishUtterance;
 using testing_support::Ref;
-
-class ModeGuard {
- public:
-  explicit ModeGuard(int mode) : saved_(Settings().TrybPracy) { Settings().TrybPracy = static_cast<std::uint8_t>(mode); }
-  ~ModeGuard() { Settings().TrybPracy = saved_; }
-  ModeGuard(const ModeGuard&) = delete;
-  ModeGuard& operator=(const ModeGuard&) = delete;
-
- private:
-  std::uint8_t saved_;
-};
 
 // The meanings of word 0 as "headword/sense index/sub-record codes".
 std::vector<std::string> Chosen(TWypSlowoPl& word) {
