@@ -346,7 +346,7 @@ std::string_view FixedFormSlots(const FixedFormRow& row, std::string_view form) 
   if (row.Kind != FixedFormKind::ByEnding) return row.Slots;
   // "Państwo": slot 0 by the ending, and the small-letter forms (the state,
   // a neuter noun) slot 4 as well.
-  const bool small = !form.empty() && form.front() == "p"[0];
+  const bool small = form.starts_with('p');
   if (form.ends_with('a')) return small ? "0: BD; 4: 2" : "0: BD";
   if (form.ends_with('u')) return small ? "0: CF; 4: 3" : "0: CF";
   if (form.ends_with("em")) return small ? "0: E; 4: 5" : "0: E";

@@ -136,11 +136,13 @@ bool TWypSlowoPl::LookUpMeanings(std::string_view textView, bool secondTry, bool
       InitFindOptions(query, 0, record);
     }
   };
-  // The entry of a headword in a main-format dictionary; null when absent.
+  // The entry of a reference's headword in a main-format dictionary; null
+  // when absent. The headword is spelt as the dictionaries spell it: no
+  // relaxation, so that a name ("Róża") never reads as a common word ("róża").
   const auto entryOf = [&](TTransSlownikGlowny* dictionary, std::string_view headword,
                            TZnajdzOpcje& record) -> std::shared_ptr<const TTransSlownikSlowo> {
     if (dictionary == nullptr) return nullptr;
-    prepare(headword, false, record);
+    InitFindOptions(headword, 0, record);
     if (!dictionary->Find(record)) return nullptr;
     return dictionary->SharedEntry(record.Index);
   };

@@ -113,6 +113,22 @@ TEST(PolishLookUp, TheReferencesLeadToTheUserMainSupplementaryAndNameEntries) {
   EXPECT_EQ(list.Add("nic").Meanings.Count(), 0);
 }
 
+TEST(PolishLookUp, AReferencesHeadwordIsSearchedAsItIsSpelt) {
+  // At a sentence start the form may be found in small letters; the
+  // headword of its reference is not: the name stays a name.
+  // The name is an entry for the second try, so the first try finds nothing.
+  PolishTestDictionaries d;
+  d.Main({"róża_#2 rose *1"});
+  d.ProperNames({"Róża_{LOWPRIOR} #2 Rose *1"});
+  d.References({Ref("Róży", 211, "Róża"), Ref("róży", 211, "róża")});
+  LookUpList list(d);
+  TWypSlowoPl& name = list.Add("Róży", true);
+  // The name's meaning, then (the capital retry) the small-letter word's.
+  EXPECT_EQ(MeaningsOf(name), (std::vector<std::string>{Item("róża", 211, kKindMain, '2'),
+                                                        Item("Róża", 211, kKindProperNames, 0)}));
+  EXPECT_EQ(MeaningsOf(list.Add("róży")), (std::vector<std::string>{Item("róża", 211, kKindMain, '2')}));
+}
+
 TEST(PolishLookUp, TheMainDictionaryItselfWhenNoReferenceIsTheFormItself) {
   PolishTestDictionaries d;
   d.Main({"lub_#76 or *52", "lubić_#91 like *8", "kot_#10 cat *1"});
