@@ -29,4 +29,15 @@ bool TWypSlowoEn::IsNumeral() const {
   return code == "55" || code == "455";
 }
 
+int TWypSlowoEn::FirstSenseClass() const {
+  for (int i = 0; i < Meanings.Count(); ++i) {
+    const TZnaczenie& m = Meanings.GetItem(i);
+    if (m.IsFromUserDictionary()) continue;
+    const TTransSlownikPodrekord* first = m.Entry().Subrecords.GetItem(0);
+    if (first == nullptr) return word_class::NoClass;
+    return WordClassOfEntryCode(first->Code, SourceLanguage, false, false, m.Entry().Headword);
+  }
+  return word_class::NoClass;
+}
+
 }  // namespace vrk

@@ -79,6 +79,9 @@ class TWypSlowoEn : public TCustomWypSlowo {
   // A numeral: feature 22 without feature 30, or code 80 with the first
   // sense code "55" or "455" of the word's class.
   bool IsNumeral() const;
+  // The word class of the first sub-record of the first meaning not from
+  // the user dictionary; 13 when there is none.
+  int FirstSenseClass() const;
 
   // --- Groups (english_words.cpp) ---
 
