@@ -150,6 +150,12 @@ TEST(EnglishPredicates, VerbTests) {
       {"five/80+22", "", TEST_OF(IsCardinal), 0, true},
       {"5th/80+22+23", "", TEST_OF(IsCardinal), 0, false},
       {"1999/80+22+30", "", TEST_OF(IsCardinal), 0, false},
+      // A numeral by its code and first sense.
+      {"five/80*80:55", "", TEST_OF(IsCardinal), 0, true},
+      {"fifth/80*80:455", "", TEST_OF(IsCardinal), 0, false},
+      {"fifth/80*80:455", "", TEST_OF(IsOrdinal), 0, true},
+      {"some/80*80:56", "", TEST_OF(IsCardinal), 0, false},
+      {"five/1*80:55", "", TEST_OF(IsCardinal), 0, false},
   };
   RunCases(cases);
 }
