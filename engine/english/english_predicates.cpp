@@ -493,47 +493,42 @@ int TWypowiedzenieEn::FindBareNounGroup(int i, bool back) const {
   return back ? -1 : WordCount();
 }
 
-int TWypowiedzenieEn::ClauseVerb(int i) const {
+int TWypowiedzenieEn::NearestInClause(int i, WordTest test) const {
   if (!IsValidWord(i)) return -1;
   int first = -1, last = -1;
   ClauseBounds(i, first, last);
-  // The nearest at or before i first, then the first after it: the walks
-  // read no word outside the clause.
   for (int k = i; k >= first; --k)
-    if (IsVerbLike(k)) return k;
+    if ((this->*test)(k)) return k;
   for (int k = i + 1; k <= last; ++k)
-    if (IsVerbLike(k)) return k;
+    if ((this->*test)(k)) return k;
   return -1;
 }
+
+int TWypowiedzenieEn::FirstInClause(int i, WordTest test) const {
+  if (!IsValidWord(i)) return -1;
+  int first = -1, last = -1;
+  ClauseBounds(i, first, last);
+  for (int k = first; k <= last; ++k)
+    if ((this->*test)(k)) return k;
+  return -1;
+}
+
+bool TWypowiedzenieEn::AtOrBeforeInClause(int i, WordTest test) const {
+  if (!IsValidWord(i)) return false;
+  for (int k = i, start = ClauseStart(i); k >= start; --k)
+    if ((this->*test)(k)) return true;
+  return false;
+}
+
+int TWypowiedzenieEn::ClauseVerb(int i) const { return NearestInClause(i, &TWypowiedzenieEn::IsVerbLike); }
 
 int TWypowiedzenieEn::ClausePredicateVerb(int i) const {
-  if (!IsValidWord(i)) return -1;
-  int first = -1, last = -1;
-  ClauseBounds(i, first, last);
-  for (int k = i; k >= first; --k)
-    if (IsPredicateVerb(k)) return k;
-  for (int k = i + 1; k <= last; ++k)
-    if (IsPredicateVerb(k)) return k;
-  return -1;
+  return NearestInClause(i, &TWypowiedzenieEn::IsPredicateVerb);
 }
 
-int TWypowiedzenieEn::ClauseAuxiliary(int i) const {
-  if (!IsValidWord(i)) return -1;
-  int first = -1, last = -1;
-  ClauseBounds(i, first, last);
-  for (int k = first; k <= last; ++k)
-    if (IsCompoundAuxiliary(k)) return k;
-  return -1;
-}
+int TWypowiedzenieEn::ClauseAuxiliary(int i) const { return FirstInClause(i, &TWypowiedzenieEn::IsCompoundAuxiliary); }
 
-int TWypowiedzenieEn::FindSubjectInClause(int i) const {
-  if (!IsValidWord(i)) return -1;
-  int first = -1, last = -1;
-  ClauseBounds(i, first, last);
-  for (int k = first; k <= last; ++k)
-    if (InSubjectGroup(k)) return k;
-  return -1;
-}
+int TWypowiedzenieEn::FindSubjectInClause(int i) const { return FirstInClause(i, &TWypowiedzenieEn::InSubjectGroup); }
 
 int TWypowiedzenieEn::ClauseStartBefore(int i) const {
   while (IsValidWord(i) && !WordHasFeature(i, feature::ClauseStart)) --i;
@@ -582,18 +577,10 @@ int TWypowiedzenieEn::ClauseMainVerb(int i, bool infinitive) const {
 
 // --- Clause and sentence tests ---
 
-bool TWypowiedzenieEn::HasVerbBefore(int i) const {
-  if (!IsValidWord(i)) return false;
-  for (int k = i, start = ClauseStart(i); k >= start; --k)
-    if (IsConjugatedVerb(k)) return true;
-  return false;
-}
+bool TWypowiedzenieEn::HasVerbBefore(int i) const { return AtOrBeforeInClause(i, &TWypowiedzenieEn::IsConjugatedVerb); }
 
 bool TWypowiedzenieEn::HasSubjectBefore(int i) const {
-  if (!IsValidWord(i)) return false;
-  for (int k = i, start = ClauseStart(i); k >= start; --k)
-    if (InSubjectGroup(k)) return true;
-  return false;
+  return AtOrBeforeInClause(i, &TWypowiedzenieEn::InSubjectGroup);
 }
 
 bool TWypowiedzenieEn::HasBareNounGroupBefore(int i) const {

@@ -478,6 +478,16 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void TraceUnresolvedConstructions();  // position 100
 
  private:
+  // A test of one word (a rule predicate).
+  using WordTest = bool (TWypowiedzenieEn::*)(int) const;
+  // The nearest word of word i's clause that passes, at or before i first,
+  // then after it; -1 when none (or for an invalid i).
+  int NearestInClause(int i, WordTest test) const;
+  // The first word of word i's clause that passes; -1.
+  int FirstInClause(int i, WordTest test) const;
+  // Word i or a word before it in its clause passes.
+  bool AtOrBeforeInClause(int i, WordTest test) const;
+
   // Tells the observer of a step.
   void StepStarting(int position, std::string_view name);
   // The owner's thread has been asked to stop.

@@ -69,6 +69,15 @@ class EnglishMeanings {
   EntryDictionary dictionary_{kKindMain, kLangEnglish, kLangPolish};
 };
 
+// Makes the profile of a domain the only selected one; none for -1.
+void SelectProfile(int domain) {
+  if (domain >= 0) {
+    MeaningSettingsGuard::SelectOnlyProfile(domain);
+  } else {
+    MeaningSettingsGuard::SelectNoProfile();
+  }
+}
+
 // The sense indices of the meanings.
 std::vector<int> SenseIndices(const TWypSlowoEn& word) {
   std::vector<int> indices;
@@ -169,11 +178,7 @@ TEST_F(EnglishMeaningChoice, FilterByProfilesStages) {
     SCOPED_TRACE(c.name);
     for (int k = 0; k < 5; ++k) Equivalent(word, 0, 0, k).Forced = k == c.forced;
     word.PreferredEquivalents = c.preferred;
-    if (c.profile >= 0) {
-      MeaningSettingsGuard::SelectOnlyProfile(c.profile);
-    } else {
-      MeaningSettingsGuard::SelectNoProfile();
-    }
+    SelectProfile(c.profile);
     EXPECT_TRUE(word.FilterByProfiles(0, 0, c.all, c.more));
     EXPECT_EQ(SelectedTexts(word), c.expected);
   }
@@ -312,11 +317,7 @@ TEST_F(EnglishMeaningChoice, SelectMeaningsKeepsOneMeaningInTheAutomaticModes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Settings().TrybPracy = static_cast<std::uint8_t>(c.mode);
-    if (c.profile >= 0) {
-      MeaningSettingsGuard::SelectOnlyProfile(c.profile);
-    } else {
-      MeaningSettingsGuard::SelectNoProfile();
-    }
+    SelectProfile(c.profile);
     EnglishMeanings words("run/1");
     words.Meaning(0, "first", 4, {{"6"}});
     words.Meaning(0, "second", 4, {{"1", "bieg *2"}}, kKindMain, 1);
