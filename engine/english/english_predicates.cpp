@@ -595,11 +595,17 @@ bool TWypowiedzenieEn::HasBareNounGroupBefore(int i) const {
 
 bool TWypowiedzenieEn::HasRelativeClauseWord(int i) const {
   if (!IsValidWord(i)) return false;
-  for (int k = i; k >= 0; --k)
+  // One walk from the start: a "where" counts when no conjugated verb
+  // stands before it in its clause.
+  bool where = false;
+  bool verbInClause = false;
+  for (int k = 0; k <= i; ++k) {
     if (WordIsOneOf(k, kRelativeWords, false, false)) return true;
-  for (int k = i; k >= 0; --k)
-    if (WordIs(k, "where", false, false) && !HasVerbBefore(k)) return true;
-  return false;
+    if (k == 0 || WordHasFeature(k, feature::ClauseStart)) verbInClause = false;
+    verbInClause = verbInClause || IsConjugatedVerb(k);
+    where = where || (WordIs(k, "where", false, false) && !verbInClause);
+  }
+  return where;
 }
 
 bool TWypowiedzenieEn::IsQuestionStart(int i) const {

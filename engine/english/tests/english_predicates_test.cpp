@@ -295,6 +295,9 @@ TEST(EnglishPredicates, ClauseAndSentenceTests) {
       {"{the/80 man/1}0 RELAT1/82 {I/82}6 saw/52", "", TEST_OF(HasRelativeClauseWord), 4, true},
       {"where/99 {he/82}6 lives/32", "", TEST_OF(HasRelativeClauseWord), 2, true},
       {"lives/32 where/99", "", TEST_OF(HasRelativeClauseWord), 1, false},
+      {"lives/32 and/91+49 where/99", "", TEST_OF(HasRelativeClauseWord), 2, true},
+      {"where/99 and/91 lives/32", "", TEST_OF(HasRelativeClauseWord), 1, true},
+      {"where/99", "", TEST_OF(HasRelativeClauseWord), 0, true},
       // Question starts: only adverbs, conjunctions and interjections before,
       // after an opening "well ," or "hey ,".
       {"well/99 ,=13 does/0 {he/82}6 know/31 ?", "", TEST_OF(IsQuestionStart), 2, true},
