@@ -233,43 +233,6 @@ const std::string_view kRelativeWords =
     "<RELAT1kto>"
     "<RELAT2>";
 
-// The sense codes of verbs.
-const std::string_view kVerbSenseCodes =
-    "<31>"
-    "<32>"
-    "<306>"
-    "<307>"
-    "<36>"
-    "<37>"
-    "<371>"
-    "<38>"
-    "<391>"
-    "<392>"
-    "<395>"
-    "<34>"
-    "<341>"
-    "<35>"
-    "<350>"
-    "<351>"
-    "<352>"
-    "<353>"
-    "<356>"
-    "<3V>";
-
-// The redirect and special sense codes.
-const std::string_view kRedirectSenseCodes =
-    "<=>"
-    "<Ą>"_w
-    "<91>"
-    "<92>"
-    "<93>"
-    "<94>"
-    "<95>"
-    "<96>"
-    "<391>"
-    "<392>"
-    "<395>";
-
 // The auxiliaries and modals whose sense "88" the meaning choice takes (compared
 // without regard to case).
 const std::string_view kAuxiliaryVerbs =

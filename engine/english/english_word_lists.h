@@ -31,10 +31,6 @@ extern const std::string_view kReflexivePronouns;
 extern const std::string_view kObjectFormWords;
 // The relative words.
 extern const std::string_view kRelativeWords;
-// The sense codes of verbs ("31", "306" ... "3V").
-extern const std::string_view kVerbSenseCodes;
-// The redirect and special sense codes, never used for a translation.
-extern const std::string_view kRedirectSenseCodes;
 // The auxiliaries and modals whose sense "88" the meaning choice takes
 // (compared without regard to case).
 extern const std::string_view kAuxiliaryVerbs;

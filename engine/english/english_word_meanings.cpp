@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/english/english_word_lists.h"
+#include "engine/english/english_word_token_lists.h"
 #include "engine/english/english_words.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/entry_code_helpers.h"
@@ -41,8 +42,9 @@ using Subrecord = TTransSlownikPodrekord;
 bool CodeIs(const Subrecord& sub, std::initializer_list<std::string_view> codes) {
   return std::find(codes.begin(), codes.end(), std::string_view(sub.Code)) != codes.end();
 }
-bool IsVerbSenseCode(std::string_view code) { return IsInAngleList(code, kVerbSenseCodes, false, false); }
-bool IsRedirectCode(std::string_view code) { return IsInAngleList(code, kRedirectSenseCodes, false, false); }
+bool IsVerbSenseCode(std::string_view code) { return IsInAngleList(code, english_tokens::kVerbCodes, false, false); }
+// The redirect and special codes ("=", "Ą", "91" ... "395").
+bool IsRedirectCode(std::string_view code) { return IsInAngleList(code, english_tokens::kSpecialCodes, false, false); }
 // The verb codes and the redirect and special codes.
 bool IsSpecialCode(std::string_view code) { return IsVerbSenseCode(code) || IsRedirectCode(code); }
 

@@ -53,11 +53,12 @@ class TWypGrupaEn : public TCustomWypGrupa {
 };
 
 // The English attributes of a candidate meaning. The base meaning keeps
-// them in its engine fields: the look-up writes them (slot 5) and the word
-// adopts them (AdoptNounAttributes, AdoptVerbAttributes).
+// them in its engine fields: the look-up writes them (slot 5,
+// DeriveMeaningFeaturesAt) and the word adopts them (AdoptNounAttributes,
+// AdoptVerbAttributes).
 template <class M>
 concept MeaningRecord = std::same_as<std::remove_const_t<M>, TZnaczenie>;
-// The source number: 2 for a plural-only noun; not set below 1.
+// The source number: 2 for a plural-only noun; -1 when not set.
 template <MeaningRecord M>
 auto& MeaningNumber(M& m) { return m.EngineValue1; }
 // The tense code ("vt"); not set below 1.
@@ -117,12 +118,6 @@ class TWypSlowoEn : public TCustomWypSlowo {
   static bool HasUsableSubRecord(const TTransSlownikSlowo& entry);
   // The entry may stand for a word only on the relaxed second try.
   static bool IsSecondTryEntry(const TTransSlownikSlowo& entry);
-  // Where a meaning keeps what DeriveMeaningFeaturesAt gives it: its number
-  // (2 for a plural-only noun, -1 when not set) and its noun features.
-  static std::int32_t MeaningNumber(const TZnaczenie& m) { return m.EngineValue1; }
-  static void SetMeaningNumber(TZnaczenie& m, std::int32_t number) { m.EngineValue1 = number; }
-  static const FeatureSet& MeaningNounFeatures(const TZnaczenie& m) { return m.EngineFeatures1; }
-  static FeatureSet& MeaningNounFeatures(TZnaczenie& m) { return m.EngineFeatures1; }
   // The text after the word, emptied; a split hands it on to the last word
   // of the list.
   std::string TakeAfterText();

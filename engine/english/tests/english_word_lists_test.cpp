@@ -41,8 +41,6 @@ TEST(EnglishWordLists, CountsAndEnds) {
       {"reflexive pronouns", kReflexivePronouns, 12, "self1", "oneself"},
       {"object forms", kObjectFormWords, 10, "me", "RELAT2"},
       {"relative words", kRelativeWords, 13, "that3", "RELAT2"},
-      {"verb sense codes", kVerbSenseCodes, 20, "31", "3V"},
-      {"redirect codes", kRedirectSenseCodes, 11, "=", "395"},
       {"auxiliary verbs", kAuxiliaryVerbs, 55, "be", "wouldst"},
       {"person words", kGenderlessPersonWords, 12, "he", "everyone"},
       {"Polish prepositions", GovernedPrepositionList(kLangPolish), 77, "bez", "zza"},
@@ -55,7 +53,6 @@ TEST(EnglishWordLists, CountsAndEnds) {
     EXPECT_EQ(EngineToUtf8(items.front()), c.first) << c.name;
     EXPECT_EQ(EngineToUtf8(items.back()), c.last) << c.name;
   }
-  EXPECT_EQ(Items(kRedirectSenseCodes)[1], "Ą"_w);
   EXPECT_EQ(Items(GovernedPrepositionList(kLangGerman))[4], "anläßlich"_w);
   EXPECT_TRUE(GovernedPrepositionList(kLangFrench).empty());
   EXPECT_TRUE(GovernedPrepositionList(kLangRussian).empty());
