@@ -81,8 +81,8 @@ std::string JoinLine(std::string_view word, std::string_view code) {
   return line;
 }
 
-// The equivalent lines of an alternative joined and trimmed: two
-// alternatives with the same text render the same.
+}  // namespace
+
 std::string JoinedLines(const TTlumaczenie& alternative) {
   std::string joined;
   for (const std::string& line : alternative.EquivalentLines) {
@@ -92,8 +92,6 @@ std::string JoinedLines(const TTlumaczenie& alternative) {
   return Trim(joined);
 }
 
-// Removes sub-record s of a meaning, keeping its two sense indices on the
-// sub-records they named.
 void DeleteSubrecord(TZnaczenie& meaning, int s) {
   meaning.MutableEntry().Subrecords.Delete(s);
   for (std::int32_t* index : {&meaning.SenseIndex, &meaning.SecondSenseIndex}) {
@@ -104,8 +102,6 @@ void DeleteSubrecord(TZnaczenie& meaning, int s) {
     }
   }
 }
-
-}  // namespace
 
 void CopyMeaningToTranslation(const TZnaczenie& meaning, TTlumaczenie& alternative) {
   alternative.MeaningAttributes = {meaning.FormAttribute4, meaning.FormAttribute5, meaning.FormAttribute3,
