@@ -26,6 +26,7 @@
 #include "engine/foundations/string_toolkit.h"
 #include "engine/polish/polish_form_tables.h"
 #include "engine/polish/polish_words.h"
+#include "engine/sentence/meaning_selection.h"
 #include "engine/sentence/word_list.h"
 
 namespace vrk {
@@ -377,7 +378,7 @@ void TWypSlowoPl::SelectMeanings() {
                                            m.Entry().Headword);
         if (ClassMaskHas(codeClasses, c) || c == word_class::Class12 || c == word_class::Class27) continue;
         if (a == 0 && m.Entry().Subrecords.Count() == 1 && m.PriorityMark == kUserPriority) continue;
-        DeleteSenseRecord(m, s);
+        DeleteSubrecord(m, s);
       }
       if (m.Entry().Subrecords.Count() == 0) Meanings.Delete(a);
     }

@@ -81,8 +81,8 @@ std::string JoinLine(std::string_view word, std::string_view code) {
   return line;
 }
 
-// The equivalent lines of an alternative joined and trimmed: two
-// alternatives with the same text render the same.
+}  // namespace
+
 std::string JoinedLines(const TTlumaczenie& alternative) {
   std::string joined;
   for (const std::string& line : alternative.EquivalentLines) {
@@ -92,7 +92,16 @@ std::string JoinedLines(const TTlumaczenie& alternative) {
   return Trim(joined);
 }
 
-}  // namespace
+void DeleteSubrecord(TZnaczenie& meaning, int s) {
+  meaning.MutableEntry().Subrecords.Delete(s);
+  for (std::int32_t* index : {&meaning.SenseIndex, &meaning.SecondSenseIndex}) {
+    if (*index == s) {
+      *index = -1;
+    } else if (*index > s) {
+      --*index;
+    }
+  }
+}
 
 void CopyMeaningToTranslation(const TZnaczenie& meaning, TTlumaczenie& alternative) {
   alternative.MeaningAttributes = {meaning.FormAttribute4, meaning.FormAttribute5, meaning.FormAttribute3,
@@ -210,23 +219,12 @@ bool TCustomWypSlowo::IsUsableMeaning(int i) {
 
 // --- Reduction of the candidate meanings ---
 
-void TCustomWypSlowo::DeleteSenseRecord(TZnaczenie& meaning, int s) {
-  meaning.MutableEntry().Subrecords.Delete(s);
-  for (std::int32_t* index : {&meaning.SenseIndex, &meaning.SecondSenseIndex}) {
-    if (*index == s) {
-      *index = -1;
-    } else if (*index > s) {
-      --*index;
-    }
-  }
-}
-
 std::unique_ptr<TZnaczenie> TCustomWypSlowo::FirstMeaningWithFirstSense() {
   if (Meanings.Count() == 0) return nullptr;
   auto spare = std::make_unique<TZnaczenie>();
   spare->Assign(Meanings.GetItem(0));
   // Counted afresh: the first deletion gives the spare its own entry.
-  while (spare->Entry().Subrecords.Count() > 1) DeleteSenseRecord(*spare, spare->Entry().Subrecords.Count() - 1);
+  while (spare->Entry().Subrecords.Count() > 1) DeleteSubrecord(*spare, spare->Entry().Subrecords.Count() - 1);
   return spare;
 }
 
@@ -238,7 +236,7 @@ void TCustomWypSlowo::KeepSensesOfClassSet() {
       if (ClassMaskHas(ClassSet, SubrecordClass(*this, m, *m.Entry().Subrecords.GetItem(s), false))) {
         seen = true;
       } else if (seen || a != 0 || s != 0) {
-        DeleteSenseRecord(m, s);
+        DeleteSubrecord(m, s);
       }
     }
     if (m.Entry().Subrecords.Count() == 0) Meanings.Delete(a);
@@ -323,7 +321,7 @@ void TCustomWypSlowo::SelectMeanings() {
         const int c = SubrecordClass(*this, m, *m.Entry().Subrecords.GetItem(s), false);
         const bool keep = ClassMaskHas(lookupMask, c) || ClassMaskHas(codeClasses, c) || c == WordClass ||
                           c == word_class::Class12 || c == word_class::Class27;
-        if (!keep) DeleteSenseRecord(m, s);
+        if (!keep) DeleteSubrecord(m, s);
       }
       if (m.Entry().Subrecords.Count() == 0) Meanings.Delete(a);
     }

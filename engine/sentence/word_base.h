@@ -434,9 +434,6 @@ class TCustomWypSlowo {
   // with a sense moves before the unsensed non-user ones just before it);
   // of the others only the first with a sense, while no sensed one was kept.
   void KeepFirstSensedMeaning();
-  // Removes sub-record s of a meaning, keeping its two sense indices on the
-  // sub-records they named.
-  static void DeleteSenseRecord(TZnaczenie& meaning, int s);
 
  private:
   // The adoption step shared by the choice operations.

@@ -10,13 +10,15 @@
 // folder and user folder are DIR) and the word looks up through a subset of
 // its own; without it the token is only classified. For every word the token
 // became (a split makes several), the output gives a "word N" line, then
-// name=value lines: the texts, the spacing around it, codes and class, the
-// features (keywords where a bit has one, else numbers), the options, the
-// ready rendering, and one "meaning N" block per candidate meaning with its
+// name=value lines: the texts, the spacing around it (then the texts right
+// around its rendering and the translate and output flags, each only when
+// the word has it or has it cleared), codes and class, the features
+// (keywords where a bit has one, else numbers), the options, the ready
+// rendering, and one "meaning N" block per candidate meaning with its
 // dictionary kind, headword, line, codes, class and priority mark (a Polish
 // or Russian word adds the features of the meaning's form: gender, number,
 // person-number, tense code and case codes) and, per sense sub-record, its
-// code text and equivalents.
+// code text and equivalents (a variant of an equivalent in "<" ">" after it).
 #include <iostream>
 #include <memory>
 #include <string>
@@ -98,6 +100,12 @@ void PrintWord(TCustomWypSlowa& list, int i, bool formFeatures) {
   Show("query", w.QueryText);
   Show("before", list.BeforeAfter(i).Before);
   Show("after", list.BeforeAfter(i).After);
+  // Lines that most words do not need: the texts right around the rendering
+  // and the flags when cleared.
+  if (!w.InnerPrefix.empty()) Show("inner-prefix", w.InnerPrefix);
+  if (!w.InnerSuffix.empty()) Show("inner-suffix", w.InnerSuffix);
+  if (w.TranslateFlag == 0) Show("translate", 0);
+  if (w.OutputFlag == 0) Show("output", 0);
   Show("source", std::to_string(w.SourceStart) + ".." + std::to_string(w.SourceEnd));
   Show("code", w.GrammarCode);
   Show("tag", w.Tag);
@@ -125,8 +133,14 @@ void PrintWord(TCustomWypSlowa& list, int i, bool formFeatures) {
     std::cout << "\n";
     for (const auto& sub : meaning.Entry().Subrecords.Items) {
       std::string equivalents;
-      for (const auto& equivalent : sub->Meanings.Items)
-        equivalents += (equivalents.empty() ? "" : "; ") + equivalent->GetTextWithCodes();
+      for (const auto& equivalent : sub->Meanings.Items) {
+        // A variant of the equivalent before it (an aspect partner) is shown
+        // in the dictionary's notation: "<...>", with "±" for the second kind.
+        if (equivalent->Alternative || equivalent->AltFlag)
+          equivalents += (equivalent->AltFlag ? " <\xB1" : " <") + equivalent->GetTextWithCodes() + ">";
+        else
+          equivalents += (equivalents.empty() ? "" : "; ") + equivalent->GetTextWithCodes();
+      }
       std::cout << "  sense " << EngineToUtf8(sub->Code) << ": " << EngineToUtf8(equivalents) << "\n";
     }
   }
