@@ -29,9 +29,10 @@ enum class FormKind {
   kSample,       // a framed sample text in a font's style and colour
 };
 
-// One control. `parent` is a page (tab... names) or a group of the same
-// table that comes before it. An item starts a new row of its parent unless
-// `sameRow` puts it to the right of the one before.
+// One control. `parent` is a page (a tab sheet's name, or "page" for a
+// frame) or a group of the same table that comes before it. An item starts
+// a new row of its parent unless `sameRow` puts it to the right of the one
+// before.
 struct FormItem {
   FormKind kind;
   std::string_view name;
