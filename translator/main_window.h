@@ -47,6 +47,7 @@ class QToolButton;
 namespace vrk {
 
 class TBaseThread;
+class TfrmOpcjeTrans;
 class TfrmZamien;
 class TfrmZnajdz;
 struct BroadcastMessage;
@@ -170,6 +171,7 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   // The options dialog opened at a page (0: its current page); the
   // interface language chosen in it, or -1 when it was cancelled.
   void SetOptionsDialog(std::function<int(int page)> show);
+  // Without one set, the program's TfrmOpcjeTrans is used.
   void ShowOptions(int page);
   TranslationWindowHooks& WindowHooks() { return hooks_; }
   // The Find and Replace dialogs (made after this window).
@@ -240,6 +242,8 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   void OpenDictionaryViewer();
   void UpdateWindowActions();
   QWidget* FocusedEditor() const;
+  TfrmOpcjeTrans* OptionsDialog() const;
+  bool OptionsAvailable() const;
 
   // Events (main_window_events.cpp).
   bool CloseQuery();
@@ -271,6 +275,7 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   TBaseThread* currentThread_ = nullptr;
   int rememberedPair_ = 0;
   int helpContext_ = 1000;
+  int lastOptionsPage_ = 1;
   bool wired_ = false;       // the settings observers are registered (kinds 1, 3 and 7)
   bool busy_ = false;        // around file commands and modal dialogs
   bool idleOnce_ = false;    // the first idle has run

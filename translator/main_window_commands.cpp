@@ -26,6 +26,7 @@
 #include "engine/foundations/system_helpers.h"
 #include "shared-ui/qt_fonts.h"
 #include "shared-ui/trans_data_module.h"
+#include "shared-ui/translation_options_dialog.h"
 #include "translator/dictionary_viewer_window.h"
 #include "translator/main_images.h"
 #include "translator/main_window.h"
@@ -71,10 +72,11 @@ void TfrmMain::UpdateWindowActions() {
   for (const auto& [name, action] : actions_) action->setEnabled(HasCommandHandler(name));
   Action("mniNarzedziaSprawdzPisownie")->setEnabled(static_cast<bool>(hooks_.spellCheck));
   Action("mniNarzedziaUsunZnaki")->setEnabled(static_cast<bool>(hooks_.joinLines));
-  for (const OptionsMenuItem& item : OptionsMenuItems()) Action(item.Item)->setEnabled(bool(optionsDialog_));
+  const bool options = OptionsAvailable();
+  for (const OptionsMenuItem& item : OptionsMenuItems()) Action(item.Item)->setEnabled(options);
   for (const GrammarMenuItem& item : GrammarMenuItems())
-    Action(item.Item)->setEnabled(optionsDialog_ && Action(item.Item)->isVisible());
-  btnOpcje->setEnabled(bool(optionsDialog_));
+    Action(item.Item)->setEnabled(options && Action(item.Item)->isVisible());
+  btnOpcje->setEnabled(options);
   if (running_)
     for (const char* name : kDisabledWhileRunning)
       if (QAction* action = Action(name)) action->setEnabled(false);
@@ -289,11 +291,24 @@ void TfrmMain::SetOptionsDialog(std::function<int(int page)> show) {
   UpdateWindowActions();
 }
 
+TfrmOpcjeTrans* TfrmMain::OptionsDialog() const {
+  return findWindow_ ? qobject_cast<TfrmOpcjeTrans*>(findWindow_("TfrmOpcjeTrans")) : nullptr;
+}
+
+bool TfrmMain::OptionsAvailable() const { return optionsDialog_ || OptionsDialog(); }
+
 void TfrmMain::ShowOptions(int page) {
-  if (!optionsDialog_) return;
+  if (!OptionsAvailable()) return;
   if (activeWindow_) activeWindow_->ClearHints();
+  // The options button opens the page shown last.
+  if (page > 0) lastOptionsPage_ = page;
   busy_ = true;
-  const int language = optionsDialog_(page);
+  int language = -1;
+  if (optionsDialog_) {
+    language = optionsDialog_(lastOptionsPage_);
+  } else if (TfrmOpcjeTrans* dialog = OptionsDialog()) {
+    if (dialog->ShowPage(lastOptionsPage_)) language = dialog->ChosenInterfaceLanguage();
+  }
   busy_ = false;
   if (language >= 0) Settings().SetInterfaceLanguage(language);
 }

@@ -25,6 +25,7 @@
 #include "engine/foundations/thread_base.h"
 #include "platform/broadcast/broadcast_channel.h"
 #include "shared-ui/qt_broadcast_channel.h"
+#include "shared-ui/translation_options_dialog.h"
 #include "translator/main_window.h"
 #include "translator/model/main_window_rules.h"
 
@@ -81,7 +82,13 @@ void TfrmMain::ConnectBroadcasts() {
 
 void TfrmMain::ApplicationMessage(const BroadcastMessage& message) { DeliverDictionaryChange(message, Settings()); }
 
-void TfrmMain::HotKeyPressed(int id) { emit hotKeyPressed(id); }
+void TfrmMain::HotKeyPressed(int id) {
+  // While the options dialog's hot-key edit has the focus the key is shown
+  // there, and nothing else happens.
+  if (QApplication::activeWindow())
+    if (TfrmOpcjeTrans* options = OptionsDialog(); options && options->ShowHotKey()) return;
+  emit hotKeyPressed(id);
+}
 
 void TfrmMain::Help() {
   const TTransUstawienia& settings = Settings();

@@ -41,6 +41,7 @@
 #include "shared-ui/qt_broadcast_channel.h"
 #include "shared-ui/qt_thread_synchronizer.h"
 #include "shared-ui/tests/ui_test_support.h"
+#include "shared-ui/translation_options_dialog.h"
 #include "translator/main_window.h"
 #include "translator/model/main_window_rules.h"
 #include "translator/search_dialog.h"
@@ -464,6 +465,44 @@ class MainWindowTest : public QObject {
     // The language chosen there is applied.
     QCOMPARE(int(Settings().JezykInterfejsu), 1);
     Settings().SetInterfaceLanguage(0);
+  }
+
+  void theOptionsMenuOpensTheDialogAtItsPage() {
+    TfrmOpcjeTrans dialog;
+    dialog.ApplyPageVisibility();
+    TfrmMain window([&dialog](std::string_view name) -> QObject* { return name == "TfrmOpcjeTrans" ? &dialog : nullptr; });
+    window.UpdateFormatBar();
+    window.show();
+    QVERIFY(window.Action("mniOpcjeKlawiatura")->isEnabled());
+    struct Visit {
+      const char* item;
+      const char* page;
+    };
+    const Visit visits[] = {{"mniOpcjeGramatykaEn", nullptr}, {"mniOpcjeKlawiatura", "tabKlawiatura"}};
+    QWidget* shown = nullptr;
+    QWidget* first = nullptr;
+    auto cancelWhenShown = [&] {
+      testing::WhenModal([&](QWidget&) {
+        shown = dialog.pgcOpcje->currentWidget();
+        QTest::mouseClick(dialog.btnAnuluj, Qt::LeftButton);
+      });
+    };
+    for (const Visit& visit : visits) {
+      shown = nullptr;
+      cancelWhenShown();
+      window.Action(visit.item)->trigger();
+      QVERIFY(shown);
+      if (visit.page) QCOMPARE(shown, dialog.Page(visit.page));
+      if (!first) first = shown;
+    }
+    QVERIFY(first != shown);
+    // The options button opens the page shown last.
+    QWidget* last = shown;
+    dialog.pgcOpcje->setCurrentWidget(first);
+    cancelWhenShown();
+    window.btnOpcje->click();
+    QCOMPARE(shown, last);
+    QCOMPARE(int(Settings().JezykInterfejsu), 0);
   }
 
   void anActivatedViewerSelectsItsSearchText() {
