@@ -1,8 +1,6 @@
 // TfrmMain's tabs of translation windows: a new tab, the active tab, closing
-// one or all of them, the pair of the active window and its display. The
-// temporary documents kept between runs plug in through
-// storeTemporaryDocument, saveTemporaryDocumentList and
-// restoreTemporaryDocuments.
+// one or all of them (storing each as a temporary document when asked), the
+// pair of the active window and its display.
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
@@ -15,6 +13,7 @@
 #include "translator/main_images.h"
 #include "translator/main_window.h"
 #include "translator/model/main_window_rules.h"
+#include "translator/model/workspace_window.h"
 #include "translator/search_dialog.h"
 
 namespace vrk {
@@ -65,8 +64,21 @@ int TfrmMain::CloseTab(bool storeTemporary, bool noAsk) {
     busy_ = false;
     return -1;
   }
-  if (storeTemporary && storeTemporaryDocument) storeTemporaryDocument(*window);
-  const int result = window->CloseDocument(-1, noAsk);
+  TTransUstawienia& settings = Settings();
+  bool stored = false;
+  if (storeTemporary) {
+    TPlikTymczasowyItem& item = settings.TempDocuments.Add();
+    stored = StoreToTemporaryItem(*window, item, settings.TempDocumentsFolder());
+    if (!stored) settings.TempDocuments.Delete(settings.TempDocuments.Count() - 1);
+  }
+  // A window that could not be kept asks about its documents after all
+  // (unless the program is ending without questions).
+  const int result = window->CloseDocument(-1, noAsk && (stored || !storeTemporary || closing_));
+  if (result < 0 && stored) {
+    // Kept open: its stored copy goes again.
+    settings.DeleteTempDocumentFile(settings.TempDocuments.GetItem(settings.TempDocuments.Count() - 1)->TempFileName);
+    settings.TempDocuments.Delete(settings.TempDocuments.Count() - 1);
+  }
   if (result >= 0) {
     pgcTrans->removeTab(pgcTrans->indexOf(window));
     activeWindow_ = nullptr;

@@ -441,6 +441,8 @@ class MainWindowTest : public QObject {
 
   void commandsWithoutTheirWindowWaitForAHandler() {
     auto window = NewWindow();
+    // A command whose handler is taken away waits for another.
+    window->SetCommandHandler("actOtworz", nullptr);
     QVERIFY(!window->Action("actOtworz")->isEnabled());
     int opened = 0;
     window->SetCommandHandler("actOtworz", [&opened] { ++opened; });
