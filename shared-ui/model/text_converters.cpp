@@ -54,6 +54,7 @@ struct ConverterState {
   std::unique_ptr<TextConverterLibrary> library;
   std::string missingProgram;
   ConverterOptions options;
+  ConverterLibraryLoader loader;
 };
 
 ConverterState& State() {
@@ -67,7 +68,8 @@ TextConverterLibrary* LoadLocked(ConverterState& state, std::string_view name, i
   if (path.empty()) return nullptr;
   state.library.reset();
   state.missingProgram.clear();
-  LoadedConverterLibrary loaded = LoadConverterLibrary(path, format, state.options);
+  LoadedConverterLibrary loaded =
+      state.loader ? state.loader(path, format, state.options) : LoadConverterLibrary(path, format, state.options);
   state.library = std::move(loaded.Library);
   state.missingProgram = std::move(loaded.MissingProgram);
   return state.library.get();
@@ -236,6 +238,13 @@ void SetConverterOptions(const ConverterOptions& options) {
   ConverterState& state = State();
   std::lock_guard guard(state.lock);
   state.options = options;
+}
+
+void SetConverterLibraryLoader(ConverterLibraryLoader loader) {
+  ConverterState& state = State();
+  std::lock_guard guard(state.lock);
+  state.library.reset();
+  state.loader = std::move(loader);
 }
 
 ConversionResult ImportWithConverterToRtf(const std::string& fileName, std::string_view converterName,

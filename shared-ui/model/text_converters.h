@@ -18,6 +18,7 @@
 // Nothing here raises (but std::bad_alloc); failures are results.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,12 @@ ConversionResult ExportRtfWithConverter(const std::string& fileName, std::string
 // The options the converter state loads its libraries with (tests point
 // the profile elsewhere).
 void SetConverterOptions(const ConverterOptions& options);
+
+// How the converter state loads a library of a Path (LoadConverterLibrary
+// unless replaced; tests put stand-in libraries there). Null restores it.
+using ConverterLibraryLoader =
+    std::function<LoadedConverterLibrary(const std::string& path, const std::string& format, const ConverterOptions&)>;
+void SetConverterLibraryLoader(ConverterLibraryLoader loader);
 
 // --- Registering ------------------------------------------------------------------
 
