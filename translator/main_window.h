@@ -135,6 +135,8 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   // Switches the active window to a pair; whether it changed.
   bool ChangePair(int pair);
   void UpdatePairDisplay();
+  // Another tab may become the active one: no run is going, or it is paused.
+  bool TabSwitchAllowed() const { return !running_ || paused_; }
   // The speech actions follow the active pane.
   std::function<void()> updateSpeechActions;
 
@@ -279,6 +281,11 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   void Help();
   void ConnectBroadcasts();
   void CorrectBarWidths();
+
+  // The tab bar's presses, wheel turns and keys that would switch the tab
+  // while a run goes unpaused are eaten; a right press activates the tab
+  // under it. True when the event is taken.
+  bool FilterTabSwitch(QObject* watched, QEvent* event);
 
   // The frame's signals.
   void WindowStateChanged(TfraTranslationWindow* window);

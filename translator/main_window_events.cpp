@@ -99,6 +99,7 @@ void TfrmMain::Help() {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (FilterTabSwitch(watched, event)) return true;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {

@@ -5,7 +5,11 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QMenu>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QToolButton>
 
 #include "engine/foundations/program_environment.h"
@@ -54,6 +58,37 @@ void TfrmMain::ActivateCurrentTab() {
   UpdateWindowActions();
   UpdatePairDisplay();
   UpdateFormatBar();
+}
+
+bool TfrmMain::FilterTabSwitch(QObject* watched, QEvent* event) {
+  QTabBar* bar = pgcTrans->tabBar();
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      if (watched != bar) return false;
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const int index = bar->tabAt(mouse->position().toPoint());
+      if (index < 0 || index == pgcTrans->currentIndex()) return false;
+      if (!TabSwitchAllowed()) return true;
+      // A right press activates its tab before the page menu opens.
+      if (mouse->button() == Qt::RightButton) pgcTrans->setCurrentIndex(index);
+      return false;
+    }
+    case QEvent::Wheel: return watched == bar && !TabSwitchAllowed();
+    case QEvent::KeyPress: {
+      if (TabSwitchAllowed() || !watched->isWidgetType()) return false;
+      auto* widget = static_cast<QWidget*>(watched);
+      if (widget != bar && widget != pgcTrans && !pgcTrans->isAncestorOf(widget)) return false;
+      auto* key = static_cast<QKeyEvent*>(event);
+      const bool control = key->modifiers() & Qt::ControlModifier;
+      const bool tabKey = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+      const bool pageKey = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown;
+      const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Home ||
+                         key->key() == Qt::Key_End;
+      return (control && (tabKey || pageKey)) || (widget == bar && arrow);
+    }
+    default: return false;
+  }
 }
 
 int TfrmMain::CloseTab(bool storeTemporary, bool noAsk) {

@@ -459,7 +459,10 @@ void TfraTranslationWindow::NormalizeClipboard() {
       if (fontName.empty() || !FontSupportsCharset(fontName, "RUSSIAN_CHARSET")) fontName = Settings().CyrillicFaceName;
     }
   }
-  if (marked || fontMissing) {
+  if (marked && length == 0) {
+    // Nothing but the marker: nothing is left to paste.
+    QApplication::clipboard()->clear();
+  } else if (marked || fontMissing) {
     redUkryty->Select(from, length);
     if (fontMissing) {
       TFont attributes = redUkryty->SelectionAttributes();
