@@ -154,9 +154,14 @@ void TfrmMain::showEvent(QShowEvent* event) {
     }
     // There is always a tab while the window is shown.
     if (TabCount() == 0) NewTab();
-    std::vector<std::string> documents;
-    documents.swap(commandLineDocuments_);
-    OpenFilesInNewTabs(documents);
+    // The files of the command line open once the window is on the screen,
+    // so that a message about one of them has the window behind it.
+    if (!commandLineDocuments_.empty())
+      QTimer::singleShot(0, this, [this] {
+        std::vector<std::string> documents;
+        documents.swap(commandLineDocuments_);
+        OpenFilesInNewTabs(documents);
+      });
   }
   if (TabCount() == 0) NewTab();
   ArmIdle();

@@ -253,7 +253,7 @@ class MainWindowDocumentsTest : public QObject {
     auto window = std::make_unique<TfrmMain>();
     window->SetCommandLineDocuments({(folder / "one.txt").string(), (folder / "two.txt").string()});
     window->show();
-    QCOMPARE(window->TabCount(), 3);
+    QTRY_COMPARE(window->TabCount(), 3);
     QCOMPARE(window->Tab(1)->redTop->toPlainText(), QStringLiteral("one"));
     QCOMPARE(window->Tab(2)->redTop->toPlainText(), QStringLiteral("two"));
     QCOMPARE(window->ActiveWindow(), window->Tab(2));
