@@ -285,7 +285,20 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void PinNalezyJe();
   void NormaliseSourceWords();
   // polish_passes_context.cpp: meaning choice by context.
+  // Word i adopts one of its meanings by its neighbours in the clause: a
+  // number keeps its own, a word of one meaning (or none) adopts it, a word
+  // of several has them chosen by ChooseMeaningInContext. Passes call it
+  // again after changing a word.
   void ResolveWordMeaning(int i);
+  void ChooseMeaningInContext(int i);
+  // Step 4: ResolveWordMeaning of the words in their order, the clause spans
+  // read from an index that follows the words as they are settled (a call
+  // that does not come after the previous one begins a new run).
+  void ResolveWordMeaningInOrder(int i);
+  // The case letters, for a gender slot selector (TRodzajCasus), of the
+  // first meaning of word i whose code is in NumeralCodes, AdjectiveCodes or
+  // ParticipleCodes; empty when there is none.
+  std::string CasesOfModifierMeaning(int i, int selector) const;
   // polish_passes_phrases.cpp: inflected phrases and nominal features.
   void JoinInflectedPhrases();
   void DeriveNominalFeatures();
@@ -411,6 +424,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   bool Cancelled() const;
 
   std::unique_ptr<TWypSlowaPl> words_;
+
+  // The clause index of the meaning choice while step 4 runs
+  // (polish_passes_context.cpp).
+  class ClauseIndex;
+  std::shared_ptr<ClauseIndex> clauseIndex_;
+  bool clauseIndexActive_ = false;
+  int clauseIndexLast_ = -1;
 };
 
 }  // namespace vrk
