@@ -59,6 +59,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/dictionaries/cross_references.h"
 #include "engine/foundations/char_set.h"
 #include "engine/polish/polish_words.h"
 #include "engine/sentence/utterance_base.h"
@@ -283,7 +284,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void ExpandContractedPronouns();
   void RelookCapitalisedWords();
   void PinNalezyJe();
+  // NormalisePolishWords or NormaliseRussianWords by the source language.
   void NormaliseSourceWords();
+  void NormalisePolishWords();
+  void NormaliseRussianWords();
   // polish_passes_context.cpp: meaning choice by context.
   // Word i adopts one of its meanings by its neighbours in the clause: a
   // number keeps its own, a word of one meaning (or none) adopts it, a word
