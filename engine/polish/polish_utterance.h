@@ -313,6 +313,17 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void RecoverAdverbs();
   void RecoverDiminutives();
   void RecoverPluralStems();
+  // The references of a candidate base form (as word i is looked up) whose
+  // form code is in the code set and whose headword is a noun of the main
+  // dictionary of one of the genders; `found` gets those genders and
+  // `references` the references left. False when none is left or the gender
+  // set is empty.
+  bool ProbeNounBase(int i, std::string_view candidate, const CharSet& codes, const CharSet& genders, CharSet& found,
+                     TOdwolania& references);
+  // Word i gets a meaning of the main dictionary for every reference whose
+  // headword has an entry there, in the form code (resolved, its features
+  // derived, the first adopted with the code).
+  void TakeBaseMeanings(int i, const TOdwolania& references, int formCode);
   // polish_passes_final.cpp: salutations and the final sentence steps.
   void ResolveSalutations();
   void FinishSentence();
