@@ -11,35 +11,21 @@
 #include <string_view>
 
 #include "engine/dictionaries/cross_references.h"
-#include "engine/dictionaries/dictionary_sets.h"
-#include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/grammar_codes.h"
 #include "engine/foundations/language_table.h"
-#include "engine/foundations/program_environment.h"
 #include "engine/polish/polish_utterance.h"
 #include "engine/sentence/utterance_list.h"
-#include "platform/registry/sqlite_registry_store.h"
+#include "shipped_set_fixture.h"
 
 namespace vrk {
 namespace {
 
-class ShippedPolishWords : public ::testing::Test {
+class ShippedPolishWords : public ShippedSetTest<kLangPolish, kLangEnglish> {
  protected:
   void SetUp() override {
-    TVRKAppConst record = ThisEditionConst();
-    record.TestBuild = true;
-    record.DictionaryFolder = std::string(VRK_BIN_DIR) + "/";
-    SetAppConst(record);
-    if (ProgramKind() == 0) SetProgramKind(kProgramTranslator);
-    set_ = std::make_unique<TZestawSlownikow>(kLangPolish, kLangEnglish);
-    set_->LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(kLangPolish, kLangEnglish),
-                    std::string(VRK_BIN_DIR) + "/", false);
+    ShippedSetTest::SetUp();
     subset_ = set_->GetSubset(set_->NewSubsetKey());
-  }
-  void TearDown() override {
-    set_.reset();
-    SetAppConst(ThisEditionConst());
   }
 
   // The first meaning of a word (UTF-8) looked up alone: "headword class".
@@ -56,8 +42,6 @@ class ShippedPolishWords : public ::testing::Test {
     return EngineToUtf8(m.Headword) + " " + std::to_string(m.WordClass);
   }
 
-  ScopedPrivateRegistry store_{VRK_TEST_TMP};
-  std::unique_ptr<TZestawSlownikow> set_;
   TPodZestawSlownikow* subset_ = nullptr;
 };
 

@@ -109,20 +109,10 @@ class ClauseFacts {
 
   // The spans: first and last word.
   virtual void NarrowSpan(int& first, int& last) const {
-    first = i_ - 1;
-    while (first >= 0 && !t_.NarrowEnd(first)) --first;
-    ++first;
-    last = i_ + 1;
-    while (last < u_.WordCount() && !t_.NarrowEnd(last)) ++last;
-    --last;
+    Span([this](int k) { return t_.NarrowEnd(k); }, first, last);
   }
   virtual void WideSpan(int& first, int& last) const {
-    first = i_ - 1;
-    while (first >= 0 && !t_.WideEnd(first)) --first;
-    ++first;
-    last = i_ + 1;
-    while (last < u_.WordCount() && !t_.WideEnd(last)) ++last;
-    --last;
+    Span([this](int k) { return t_.WideEnd(k); }, first, last);
   }
   // The walks of "może" from the word before and after i: where each
   // stopped (-1 or the word count when it left the utterance) and whether a
@@ -171,6 +161,15 @@ class ClauseFacts {
   }
 
  protected:
+  // The words around i up to the nearest ends on either side.
+  template <class End>
+  void Span(End end, int& first, int& last) const {
+    for (first = i_ - 1; first >= 0 && !end(first);) --first;
+    ++first;
+    for (last = i_ + 1; last < u_.WordCount() && !end(last);) ++last;
+    --last;
+  }
+
   ClauseWordTests t_;
   const TWypowiedzeniePl& u_;
   int i_;
