@@ -638,14 +638,15 @@ void EntryRenderer::WritePhrases(const TTransSlownikSlowo& entry) {
   for (const auto& phrase : entry.Phrases.Items) {
     Write(Shown(phrase->Headword, S_) + " ", kind::Heading, S_);
     WriteDerivedFormNote(phrase->Headword, phrase->Code, {}, {});
+    // The texts keep the blanks that stood around them in the line.
     const auto hidden = [&](const std::string& text) {
-      if (text.empty()) return;
+      if (Trim(text).empty()) return;
       const int start = RunStart();
-      Write(text, kind::Hidden, T_);
+      Write(Trim(text), kind::Hidden, T_);
       RunEnd(start);
     };
     hidden(phrase->MarkedText);
-    const std::string translation = Shown(phrase->Text, T_);
+    const std::string translation = Shown(Trim(phrase->Text), T_);
     Write(translation, kind::Meaning, S_ == kLangPolish && KeepsPolishLetters(T_, translation) ? S_ : T_);
     hidden(phrase->MarkedText2);
     Break();
