@@ -171,6 +171,10 @@ void DictionaryViewerModel::ShowPage(int start) {
   });
 }
 
+void DictionaryViewerModel::RefreshRows() {
+  ChangePage([] { return true; });
+}
+
 std::u16string DictionaryViewerModel::DictionaryProblem() const {
   const TTransSlownikGlowny* main = MainDictionary();
   if (main == nullptr || main->Count() > 0) return {};

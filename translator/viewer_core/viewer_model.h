@@ -107,6 +107,9 @@ class DictionaryViewerModel {
   // Shows the page from a merged position; RowTexts follow. Lines that
   // cannot be read leave an empty page.
   void ShowPage(int start);
+  // The rows' texts built again (a note added or deleted), the page and
+  // its selection kept.
+  void RefreshRows();
   // The list's new page size (ignored while switching); false when the
   // page size is 0 or less.
   bool Resize(int pageSize);
