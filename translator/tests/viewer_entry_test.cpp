@@ -42,6 +42,7 @@
 #include "translator/notes_dialog.h"
 #include "translator/search_dialog.h"
 #include "translator/viewer_text_pane.h"
+#include "viewer_test_dictionaries.h"
 
 using namespace vrk;
 
@@ -52,17 +53,7 @@ namespace fs = std::filesystem;
 constexpr int kEnglishPolish = 1;
 constexpr int kPolishEnglish = 2;
 
-void Build(const fs::path& dir, const std::string& name, int kind, int first, int second,
-           const std::vector<std::string>& lines) {
-  const fs::path source = dir / (name + ".txt");
-  {
-    std::ofstream out(source, std::ios::binary);
-    for (const auto& line : lines) out << line << "\n";
-  }
-  std::string error;
-  const DictionaryBuildRequest request{kind, first, second, ThisEditionConst().Edition, true};
-  if (!BuildDictionaryFile(source.string(), (dir / name).string(), request, error)) qFatal("%s", error.c_str());
-}
+using testing::BuildDictionary;
 
 // A test build of the stand-alone viewer over the test's own dictionaries;
 // `features` adds edition features.
@@ -70,12 +61,13 @@ void UseTestDictionaries(std::initializer_list<int> features = {}) {
   const fs::path dir = fs::path(VRK_TEST_TMP) / "dictionaries";
   fs::remove_all(dir);
   fs::create_directories(dir);
-  Build(dir, "engpol5.sg", kKindMain, kLangEnglish, kLangPolish,
-        {"apple_#1 jabłko *3", "bank_#1 bank *11", "cat_#1 kot *11", "house_#1 dom *11, (pot.) chata *2, ‰chałupa *2",
-         "spare_#1 zapas *11, ‰rezerwa *2, część *2", "went_#92 go", "go_#8 iść *8 $do2 ×go home_ iść do domu"});
-  Build(dir, "poleng5.sg", kKindMain, kLangPolish, kLangEnglish, {"dom_#0 house, home", "kot_#0 cat"});
-  Build(dir, "engpol5.not", kKindNotes, kLangEnglish, kLangPolish, {"house_printed note"});
-  Build(dir, "eng5.swm", kKindSwm, kLangEnglish, kLangPolish, {"go_[g*ou]"});
+  BuildDictionary(dir, "engpol5.sg", kKindMain,
+                  {"apple_#1 jabłko *3", "bank_#1 bank *11", "cat_#1 kot *11",
+                   "house_#1 dom *11, (pot.) chata *2, ‰chałupa *2", "spare_#1 zapas *11, ‰rezerwa *2, część *2",
+                   "went_#92 go", "go_#8 iść *8 $do2 ×go home_ iść do domu"});
+  BuildDictionary(dir, "poleng5.sg", kKindMain, {"dom_#0 house, home", "kot_#0 cat"}, kLangPolish, kLangEnglish);
+  BuildDictionary(dir, "engpol5.not", kKindNotes, {"house_printed note"});
+  BuildDictionary(dir, "eng5.swm", kKindSwm, {"go_[g*ou]"});
   TVRKAppConst record = ThisEditionConst();
   record.TestBuild = true;
   record.DictionaryFolder = dir.string() + "/";
