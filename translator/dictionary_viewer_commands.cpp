@@ -35,7 +35,7 @@
 #include "engine/foundations/settings_object.h"
 #include "engine/foundations/system_helpers.h"
 #include "notes_dialog.h"
-#include "search_dialog.h"
+#include "pattern_search_dialog.h"
 #include "shared-ui/edit_helpers.h"
 #include "shared-ui/printers.h"
 #include "shared-ui/rich_edit.h"

@@ -40,7 +40,7 @@
 #include "shared-ui/tests/ui_test_support.h"
 #include "translator/dictionary_viewer_window.h"
 #include "translator/notes_dialog.h"
-#include "translator/search_dialog.h"
+#include "translator/pattern_search_dialog.h"
 #include "translator/viewer_text_pane.h"
 #include "viewer_test_dictionaries.h"
 

@@ -1,4 +1,4 @@
-#include "search_dialog.h"
+#include "pattern_search_dialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

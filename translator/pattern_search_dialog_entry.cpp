@@ -1,5 +1,5 @@
 // The viewer's pattern-search dialog in the program's start-up table.
-#include "search_dialog.h"
+#include "pattern_search_dialog.h"
 #include "shared-ui/startup_objects.h"
 #include "translator/model/tarvik_startup.h"
 
