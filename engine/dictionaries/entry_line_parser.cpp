@@ -448,7 +448,11 @@ void TTransSlownikZnaczenie::ReadWordSlot(std::string& t, std::size_t& pos, cons
     SkipBlanks(t, pos);
     if (pos >= t.size() || !set4.Contains(t[pos])) return;
     const auto end = BracketedPartEnd(t, pos);
-    qualifier = NormalizedQualifier(std::string_view(t).substr(pos, end - pos));
+    // A bracket never closed runs to the end of the meaning, without the
+    // blanks there: a composed line writes a blank of its own behind it.
+    std::string_view part = std::string_view(t).substr(pos, end - pos);
+    while (part.ends_with(' ')) part.remove_suffix(1);
+    qualifier = NormalizedQualifier(part);
     pos = end;
     if (germanTranslations) {
       if (qualifier == "(nowa pisownia)") NewSpelling = true;
