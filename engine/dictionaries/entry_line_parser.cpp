@@ -448,11 +448,7 @@ void TTransSlownikZnaczenie::ReadWordSlot(std::string& t, std::size_t& pos, cons
     SkipBlanks(t, pos);
     if (pos >= t.size() || !set4.Contains(t[pos])) return;
     const auto end = BracketedPartEnd(t, pos);
-    // A bracket never closed runs to the end of the meaning, without the
-    // blanks there: a composed line writes a blank of its own behind it.
-    std::string_view part = std::string_view(t).substr(pos, end - pos);
-    while (part.ends_with(' ')) part.remove_suffix(1);
-    qualifier = NormalizedQualifier(part);
+    qualifier = NormalizedQualifier(std::string_view(t).substr(pos, end - pos));
     pos = end;
     if (germanTranslations) {
       if (qualifier == "(nowa pisownia)") NewSpelling = true;
