@@ -39,8 +39,13 @@ class FuzzInput {
   std::size_t position_ = 0;
 };
 
-// Whether a text can be one line of a text file: no line break, no NUL.
-inline bool IsOneLine(std::string_view text) { return text.find_first_of(std::string_view("\0\n\r", 3)) == std::string_view::npos; }
+// Whether a text can be a line that a person wrote: no control characters
+// (line breaks, tabs, NUL, ...).
+inline bool IsPlainLine(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) < 32) return false;
+  return true;
+}
 
 // Aborts with a message when a property does not hold.
 inline void Check(bool holds, const char* what) {

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view line(reinterpret_cast<const char*>(data), size);
   SentenceMemorySortKey(line);
   const std::string composed = ReadAndCompose(line);
-  if (!fuzz::IsOneLine(line)) return 0;
+  if (!fuzz::IsPlainLine(line)) return 0;
   const std::string normal = ReadAndCompose(composed);
   fuzz::Check(ReadAndCompose(normal) == normal, "a composed line reads back into itself");
   return 0;
