@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "engine/dictionaries/dictionary_builder.h"
 #include "engine/dictionaries/dictionary_kinds.h"
@@ -20,10 +21,10 @@ void LoadFixtureDictionaries(const std::string& folder, int first, int second) {
   const fs::path dir = fs::temp_directory_path() / ("vrk-fuzz-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  // Kept to the end of the process (the objects that use it live as long);
-  // the folder goes at exit.
-  static const ScopedPrivateRegistry* registry = new ScopedPrivateRegistry(dir.string());
-  (void)registry;
+  // Kept to the end of the process (the objects that use it live as long;
+  // made whole here, it goes before the statics it uses); the folder goes
+  // at exit.
+  static const auto registry = std::make_unique<ScopedPrivateRegistry>(dir.string());
   static const fs::path scratch = dir;
   std::atexit([] {
     std::error_code ignored;
