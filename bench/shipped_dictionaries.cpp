@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "engine/dictionaries/cross_reference_dictionary.h"
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/dictionaries/search_options.h"
@@ -18,20 +19,8 @@ namespace {
 
 using namespace vrk;
 
-// The edition as a test build over the program folder, a private registry.
-struct Environment {
-  Environment() : store((std::filesystem::temp_directory_path() / "vrk-bench-shipped").string()) {
-    TVRKAppConst record = ThisEditionConst();
-    record.TestBuild = true;
-    record.DictionaryFolder = ProgramFolder();
-    SetAppConst(record);
-    SetProgramKind(kProgramTranslator);
-  }
-  ScopedPrivateRegistry store;
-};
-
-Environment& Env() {
-  static Environment env;
+bench::ProgramFolderEnvironment& Env() {
+  static bench::ProgramFolderEnvironment env("vrk-bench-shipped");
   return env;
 }
 

@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench_support.h"
 #include "engine/foundations/language_table.h"
 
 extern char** environ;
@@ -43,13 +44,6 @@ constexpr long kParagraphWords = 30000;
 constexpr long kLineWords = 100000;
 constexpr long kDocumentWords = 150000;
 
-long CountWords(const std::string& text) {
-  std::istringstream in(text);
-  long n = 0;
-  for (std::string word; in >> word;) ++n;
-  return n;
-}
-
 // The long text in a file of its own; its word count.
 struct LongText {
   std::string Path;
@@ -58,23 +52,11 @@ struct LongText {
 
 const LongText& Text() {
   static const LongText text = [] {
-    std::set<fs::path> files;
-    for (const auto& entry : fs::directory_iterator("/usr/share/common-licenses"))
-      if (entry.is_regular_file()) files.insert(fs::canonical(entry.path()));
-    std::string prose;
-    for (const fs::path& file : files) {
-      std::ifstream in(file, std::ios::binary);
-      std::stringstream s;
-      s << in.rdbuf();
-      prose += s.str();
-    }
-    if (CountWords(prose) == 0) throw std::runtime_error("no licence texts in /usr/share/common-licenses");
-    std::string all;
-    while (CountWords(all) < kMinimumWords) all += prose;
+    const std::string all = vrk::bench::LicenceProse(kMinimumWords);
     LongText t;
     t.Path = (fs::temp_directory_path() / "vrk-bench-translation.txt").string();
     std::ofstream(t.Path, std::ios::binary) << all;
-    t.Words = CountWords(all);
+    t.Words = vrk::bench::CountWords(all);
     return t;
   }();
   return text;

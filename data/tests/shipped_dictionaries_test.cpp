@@ -4,6 +4,9 @@
 // forms lead to their headwords through the cross-references.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "engine/dictionaries/main_format_syntax.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
+#include "engine/foundations/text_scanning.h"
 
 namespace vrk {
 namespace {
@@ -48,14 +52,14 @@ TEST_F(ShippedDictionaries, EveryFileOfBothPairsLoads) {
       {"eng5.so", kKindReferences, kEnglish, kPolish, true},  {"pol5.so", kKindReferences, kPolish, kEnglish, true},
       {"engpol5.sp", kKindSecondMain, kEnglish, kPolish, false},
       {"poleng5.sp", kKindSecondMain, kPolish, kEnglish, false},
-      {"engpol5.skl", kKindCollocations1, kEnglish, kPolish, false},
-      {"engpol5.skp", kKindCollocations2, kEnglish, kPolish, false},
-      {"poleng5.skl", kKindCollocations1, kPolish, kEnglish, false},
-      {"poleng5.skp", kKindCollocations2, kPolish, kEnglish, false},
-      {"eng5.skt", kKindCategories, kEnglish, kPolish, false}, {"pol5.skt", kKindCategories, kPolish, kEnglish, false},
+      {"engpol5.skl", kKindCollocations1, kEnglish, kPolish, true},
+      {"engpol5.skp", kKindCollocations2, kEnglish, kPolish, true},
+      {"poleng5.skl", kKindCollocations1, kPolish, kEnglish, true},
+      {"poleng5.skp", kKindCollocations2, kPolish, kEnglish, true},
+      {"eng5.skt", kKindCategories, kEnglish, kPolish, true}, {"pol5.skt", kKindCategories, kPolish, kEnglish, true},
       {"eng5.sdt", kKindData1, kEnglish, kPolish, false},      {"pol5.sdt", kKindData1, kPolish, kEnglish, false},
-      {"engpol5.snw", kKindProperNames, kEnglish, kPolish, false},
-      {"poleng5.snw", kKindProperNames, kPolish, kEnglish, false},
+      {"engpol5.snw", kKindProperNames, kEnglish, kPolish, true},
+      {"poleng5.snw", kKindProperNames, kPolish, kEnglish, true},
       {"eng5.swm", kKindSwm, kEnglish, kPolish, false},        {"pol5.swm", kKindSwm, kPolish, kEnglish, false},
       {"rus5.str", kKindRussianData, kEnglish, kPolish, false},
   };
@@ -67,23 +71,106 @@ TEST_F(ShippedDictionaries, EveryFileOfBothPairsLoads) {
   }
 }
 
+// A shipped main-format file (main dictionary, second main dictionary or
+// proper names) with the entry syntax its set gives it.
+class MainFormatFile {
+ public:
+  MainFormatFile(const std::string& file, int kind, int first, int second) {
+    loaded_ = ConfigureListForKind(list_, kind, first, second, EditionNumber(), ThisEditionConst().LineCoded) &&
+              list_.LoadFromFile(BinFile(file), false);
+    dictionary_ = std::make_unique<TTransSlownik>(kind, list_.CodecVariant, first, second, '_',
+                                                  std::array<char, 4>{'#', ';', '\xD7', '$'}, "", std::array<CharSet, 5>{});
+    ApplyEntrySyntax(*dictionary_, kind, first, second);
+    dictionary_->LineCoded = list_.LineCoded;
+    dictionary_->SetHeadwordList(&list_);
+  }
+  bool Loaded() const { return loaded_; }
+  int Count() const { return list_.Count(); }
+  bool Find(std::string_view headword, int& index) const { return list_.Find(headword, index); }
+  // The entry of a line, parsed with its phrases.
+  void Entry(int index, TTransSlownikSlowo& entry) {
+    std::string stored, line;
+    list_.GetStoredLine(index, stored);
+    dictionary_->DecodeLine(stored, line);
+    entry.Parse(line, true, *dictionary_);
+  }
+
+ private:
+  TSlownikHaslaLocal list_;
+  std::unique_ptr<TTransSlownik> dictionary_;
+  bool loaded_ = false;
+};
+
 // The parsed entry of a headword of a main dictionary.
 bool EntryOf(const std::string& file, int first, int second, std::string_view headword, TTransSlownikSlowo& entry) {
-  TSlownikHaslaLocal list;
-  if (!ConfigureListForKind(list, kKindMain, first, second, EditionNumber(), ThisEditionConst().LineCoded) ||
-      !list.LoadFromFile(BinFile(file), false))
-    return false;
-  TTransSlownik dictionary(kKindMain, 1, first, second, '_', {'#', ';', '\xD7', '$'}, "", {});
-  ApplyEntrySyntax(dictionary, kKindMain, first, second);
-  dictionary.LineCoded = list.LineCoded;
-  dictionary.SetHeadwordList(&list);
+  MainFormatFile dictionary(file, kKindMain, first, second);
   int index = 0;
-  if (!list.Find(headword, index)) return false;
-  std::string stored, line;
-  list.GetStoredLine(index, stored);
-  dictionary.DecodeLine(stored, line);
-  entry.Parse(line, true, dictionary);
+  if (!dictionary.Loaded() || !dictionary.Find(headword, index)) return false;
+  dictionary.Entry(index, entry);
   return true;
+}
+
+// What a rendering must not hold: a sense label or a lone letter with a point
+// ("a.", "b.", "2.", "II."), a quoted example or an example's translation
+// after a lone dash. Empty when the text is clean.
+std::string NotARendering(std::string_view text) {
+  if (text.find_first_of("\"\x84\x93\x94") != std::string_view::npos) return "a quote";
+  for (const std::string& word : BlankSeparatedWords(text)) {
+    if (word == "-") return "an example's translation";
+    if (word.size() < 2 || word.back() != '.') continue;
+    const std::string label = word.substr(0, word.size() - 1);
+    const bool letter = label.size() == 1 && std::isalpha(static_cast<unsigned char>(label[0]));
+    const bool number = label.find_first_not_of("0123456789") == std::string::npos;
+    const bool roman = label.find_first_not_of("IVXL") == std::string::npos;
+    if (letter || number || roman) return "a sense label";
+  }
+  return "";
+}
+
+TEST_F(ShippedDictionaries, RenderingsHoldNoSenseLabelsOrExamples) {
+  struct Case {
+    const char* name;
+    int kind, first, second;
+  };
+  const Case cases[] = {
+      {"engpol5.sg", kKindMain, kEnglish, kPolish},         {"poleng5.sg", kKindMain, kPolish, kEnglish},
+      {"engpol5.sp", kKindSecondMain, kEnglish, kPolish},   {"poleng5.sp", kKindSecondMain, kPolish, kEnglish},
+      {"engpol5.snw", kKindProperNames, kEnglish, kPolish}, {"poleng5.snw", kKindProperNames, kPolish, kEnglish},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainFormatFile dictionary(c.name, c.kind, c.first, c.second);
+    ASSERT_TRUE(dictionary.Loaded());
+    int faults = 0;
+    TTransSlownikSlowo entry;
+    for (int i = 0; i < dictionary.Count(); ++i) {
+      dictionary.Entry(i, entry);
+      for (const auto& sub : entry.Subrecords.Items)
+        for (const auto& meaning : sub->Meanings.Items) {
+          // A qualifier may name a person ("2. os.") or a pattern ("sb - nad kimś"); an example it never holds.
+          std::string fault = NotARendering(meaning->GetText());
+          if (fault.empty() && meaning->GetQualifiersText().find('"') != std::string::npos) fault = "a quote";
+          if (!fault.empty() && ++faults <= 10)
+            ADD_FAILURE() << EngineToUtf8(entry.Headword) << ": " << fault << " in \""
+                          << EngineToUtf8(meaning->GetTextWithQualifiers()) << "\"";
+        }
+    }
+    EXPECT_EQ(faults, 0);
+  }
+}
+
+TEST_F(ShippedDictionaries, ExamplesStandInTheEntrysPhrases) {
+  TTransSlownikSlowo entry;
+  ASSERT_TRUE(EntryOf("engpol5.sg", kEnglish, kPolish, "address", entry));
+  bool found = false;
+  for (int i = 0; i < entry.Phrases.Count(); ++i) {
+    const TTransSlownikZwrot* phrase = entry.Phrases.GetItem(i);
+    if (phrase->Headword == "at an address" && Trim(phrase->Text) == "pod adresem") found = true;
+  }
+  EXPECT_TRUE(found);
+  const TTransSlownikZnaczenie* first = entry.Subrecords.GetItem(0)->Meanings.GetItem(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetText(), "adres");
 }
 
 TEST_F(ShippedDictionaries, CommonEnglishWordsHaveCodedFirstEquivalents) {

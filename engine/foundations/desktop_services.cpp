@@ -19,12 +19,14 @@ using service_slot::Installed;
 }  // namespace
 
 void InstallClipboardService(std::shared_ptr<ClipboardService> service) { Install(std::move(service)); }
+void InstallSelectionService(std::shared_ptr<SelectionService> service) { Install(std::move(service)); }
 void InstallDesktopOpener(std::shared_ptr<DesktopOpener> service) { Install(std::move(service)); }
 void InstallKeyboardService(std::shared_ptr<KeyboardService> service) { Install(std::move(service)); }
 void InstallFontCatalogue(std::shared_ptr<FontCatalogue> service) { Install(std::move(service)); }
 void InstallMessagePump(std::shared_ptr<MessagePump> service) { Install(std::move(service)); }
 
 std::shared_ptr<ClipboardService> Clipboard() { return Installed<ClipboardService>(); }
+std::shared_ptr<SelectionService> Selection() { return Installed<SelectionService>(); }
 std::shared_ptr<KeyboardService> Keyboard() { return Installed<KeyboardService>(); }
 std::shared_ptr<FontCatalogue> Fonts() { return Installed<FontCatalogue>(); }
 std::shared_ptr<MessagePump> Messages() { return Installed<MessagePump>(); }

@@ -30,6 +30,15 @@ class ClipboardService {
   virtual void Restore(const std::any& saved) = 0;
 };
 
+// The text the user has selected in whichever program (on X11 the PRIMARY
+// selection), read without touching the clipboard.
+class SelectionService {
+ public:
+  virtual ~SelectionService() = default;
+  // The selected text, or nothing when no program has a selection.
+  virtual std::optional<std::u16string> SelectedText() = 0;
+};
+
 // Opens documents and addresses with the desktop's opener and starts programs.
 class DesktopOpener {
  public:
@@ -100,12 +109,14 @@ class MessagePump {
 
 // Installing a service (null restores the default) and getting the installed one.
 void InstallClipboardService(std::shared_ptr<ClipboardService> service);
+void InstallSelectionService(std::shared_ptr<SelectionService> service);
 void InstallDesktopOpener(std::shared_ptr<DesktopOpener> service);
 void InstallKeyboardService(std::shared_ptr<KeyboardService> service);
 void InstallFontCatalogue(std::shared_ptr<FontCatalogue> service);
 void InstallMessagePump(std::shared_ptr<MessagePump> service);
 
 std::shared_ptr<ClipboardService> Clipboard();    // null when none is installed
+std::shared_ptr<SelectionService> Selection();    // null when none is installed
 std::shared_ptr<DesktopOpener> Opener();          // the default opener when none is installed
 std::shared_ptr<KeyboardService> Keyboard();      // null when none is installed
 std::shared_ptr<FontCatalogue> Fonts();           // null when none is installed

@@ -157,6 +157,13 @@ void WaitWithMessages(int milliseconds) {
 }
 
 std::u16string CopySelectionFromActiveWindow() {
+  if (auto selection = Selection()) {
+    try {
+      return selection->SelectedText().value_or(std::u16string());
+    } catch (const std::exception&) {
+      return {};
+    }
+  }
   auto clipboard = Clipboard();
   if (!clipboard) return {};
   std::u16string text;

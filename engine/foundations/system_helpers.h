@@ -62,8 +62,9 @@ int GetKeyboardModifiers();
 void SendKeySequence(std::string_view codes);
 // Waits that long while the UI goes on processing its messages.
 void WaitWithMessages(int milliseconds);
-// The text selected in the program that has the focus, taken through the
-// clipboard with Control+C; the clipboard is given back as it was.
+// The text selected in the program that has the focus: through the installed
+// selection service (no key is sent, the clipboard is not touched), else
+// through the clipboard with Control+C, the clipboard given back as it was.
 std::u16string CopySelectionFromActiveWindow();
 // Sends Alt up.
 void ReleaseAltKey();

@@ -1,13 +1,25 @@
 // The base of the engine's worker threads, and the synchroniser through which
 // a worker reaches the UI thread.
+//
+// Besides running and stopping, a thread has a pause gate and hand-shake
+// waits, both on one mutex and condition variable of the thread:
+// - Suspend asks the worker to stop where it next makes a synchronised call
+//   or checks Terminated; Resume (or Terminate) lets it go on. A thread is
+//   never stopped anywhere else, so it never holds a lock while paused.
+// - WaitUntil blocks the worker until a condition over its hand-shake
+//   fields holds; the UI side changes a field and calls WakeWaits (which
+//   HandshakeValue::Set does). Terminate ends every wait at once. The fields
+//   are atomics, so no thread ever reads a half-written value.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace vrk {
 
@@ -21,7 +33,8 @@ class ThreadSynchronizer {
 };
 
 void InstallThreadSynchronizer(std::shared_ptr<ThreadSynchronizer> synchronizer);
-// Runs work through the installed synchroniser.
+// Runs work through the installed synchroniser. Called by a TBaseThread's
+// worker, it first stops there while the thread is suspended.
 void SynchronizeWithUi(const std::function<void()>& work);
 
 // A worker thread: made suspended, Start runs Execute on its own thread.
@@ -40,9 +53,33 @@ class TBaseThread {
 
   // Starts the thread; a second call does nothing.
   void Start();
-  // Asks the thread to stop (sets the terminated flag).
-  void Terminate() { terminated_ = true; }
-  bool Terminated() const { return terminated_; }
+  // Asks the thread to stop: sets the terminated flag and ends every wait
+  // of the pause gate and the hand-shakes.
+  void Terminate();
+  // The terminated flag. Called by the worker itself, this is a stop check:
+  // while the thread is suspended the worker stops here until it is resumed
+  // or terminated. Any other thread gets the flag at once.
+  bool Terminated() const {
+    if (suspended_.load(std::memory_order_relaxed) && Current() == this) PauseWhileSuspended();
+    return terminated_;
+  }
+
+  // The pause gate (see the file comment). Suspend and Resume may be called
+  // from any thread; a suspended worker stays where it is until Resume or
+  // Terminate. Resume of a thread that never started starts it.
+  void Suspend();
+  void Resume();
+  bool Suspended() const { return suspended_; }
+
+  // Worker side of a hand-shake: blocks until `ready` holds or the thread is
+  // terminated; returns `ready()`. `ready` is evaluated under the thread's
+  // wait lock, so it must not block.
+  bool WaitUntil(const std::function<bool()>& ready);
+  // UI side: wakes the worker's waits after a hand-shake field changed.
+  void WakeWaits();
+
+  // The TBaseThread whose Execute runs on the calling thread, or null.
+  static TBaseThread* Current();
   // Waits for the thread to end and returns ReturnValue; at once when it never started.
   int WaitFor();
   // True once Execute and the termination handler are over.
@@ -67,9 +104,17 @@ class TBaseThread {
 
  private:
   void Run();
+  // The worker's stop at the pause gate.
+  void PauseWhileSuspended() const;
+
+  friend void SynchronizeWithUi(const std::function<void()>& work);
 
   std::thread thread_;
   std::mutex startMutex_;
+  // The pause gate and the hand-shake waits.
+  mutable std::mutex waitMutex_;
+  mutable std::condition_variable waitChanged_;
+  std::atomic<bool> suspended_{false};
   std::atomic<bool> terminated_{false};
   std::atomic<bool> finished_{false};
   std::atomic<bool> started_{false};
@@ -80,5 +125,25 @@ class TBaseThread {
 // The thread's terminated flag, for code that holds the thread only as a plain
 // reference; false for no thread.
 bool IsThreadTerminated(const TBaseThread* thread);
+
+// A hand-shake field of a thread: the UI side sets it, which wakes the
+// worker waiting in TBaseThread::WaitUntil on a condition over it.
+template <class T>
+class HandshakeValue {
+ public:
+  explicit HandshakeValue(TBaseThread& thread, T initial = T{}) : thread_(thread), value_(std::move(initial)) {}
+  HandshakeValue(const HandshakeValue&) = delete;
+  HandshakeValue& operator=(const HandshakeValue&) = delete;
+
+  T Get() const { return value_.load(); }
+  void Set(T value) {
+    value_.store(std::move(value));
+    thread_.WakeWaits();
+  }
+
+ private:
+  TBaseThread& thread_;
+  std::atomic<T> value_;
+};
 
 }  // namespace vrk

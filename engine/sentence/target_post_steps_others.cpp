@@ -160,7 +160,7 @@ void TCustomWypowiedzenie::ItalianArticles() {
 void TCustomWypowiedzenie::ItalianClitics() {
   if (TargetLanguage != kLangItalian || SourceLanguage != kLangPolish) return;
   for (int i = 0; i + 1 < WordCount(); ++i) {
-    if (!WordCodeIn(i, kPolishVerbCodes) || Word(i + 1)->GetPronounRole() != kObjectPronoun) continue;
+    if (!WordCodeIn(i, kPolishVerbCodes) || Word(i + 1)->PronounRole != kObjectPronoun) continue;
     std::string v = Word(i)->StoredOutputText;
     const std::string c = Word(i + 1)->StoredOutputText;
     if (v.empty() || c.empty()) continue;
@@ -190,7 +190,7 @@ void TCustomWypowiedzenie::SpanishClitics() {
   for (int i = 0; i + 1 < WordCount(); ++i) {
     const TCustomWypSlowo& verb = *Word(i);
     if (!WordCodeIn(i, kPolishVerbCodes) || InRange(verb.GrammarCode, 51, 52) ||
-        Word(i + 1)->GetPronounRole() != kObjectPronoun)
+        Word(i + 1)->PronounRole != kObjectPronoun)
       continue;
     const std::string& v = verb.StoredOutputText;
     const std::string& c = Word(i + 1)->StoredOutputText;

@@ -63,8 +63,14 @@ int TCustomWypowiedzenie::GroupIndexOf(int i) const {
   return group == nullptr ? -1 : GetWords()->IndexOfGroup(group);
 }
 
+// A word points at one of its list's groups or at the no-group object (the
+// list points the words of a group it deletes at that object), so telling
+// the two apart needs no search of the groups: every query stays constant in
+// time however many groups the utterance has.
 TCustomWypGrupa* TCustomWypowiedzenie::RealGroupOf(int i) const {
-  return GroupIndexOf(i) >= 0 ? Word(i)->GetGroup() : nullptr;
+  if (!IsValidWord(i)) return nullptr;
+  TCustomWypGrupa* group = Word(i)->GetGroup();
+  return group == nullptr || group == &GetWords()->NoGroup() ? nullptr : group;
 }
 
 // --- Phases ---

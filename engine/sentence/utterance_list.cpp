@@ -6,10 +6,10 @@
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/thread_base.h"
-#include "engine/sentence/polish_engine_stand_in.h"
 #include "engine/sentence/segmentation.h"
 #include "engine/sentence/utterance_base.h"
 #include "engine/sentence/word_base.h"
+#include "engine/sentence/word_by_word_utterance.h"
 #include "engine/sentence/word_list.h"
 
 namespace vrk {
@@ -22,12 +22,9 @@ struct Factories {
   std::array<UtteranceFactory, kFactoryCount> Items;
 
   Factories() {
-    const UtteranceFactory polish = [](TWypowiedzenia& owner) -> std::unique_ptr<TCustomWypowiedzenie> {
-      return std::make_unique<TWypowiedzeniePl>(&owner);
+    Items[kLangEnglish] = [](TWypowiedzenia& owner) -> std::unique_ptr<TCustomWypowiedzenie> {
+      return std::make_unique<WordByWordUtterance>(&owner);
     };
-    Items[kLangPolish] = polish;
-    Items[kLangRussian] = polish;
-    Items[kLangEnglish] = polish;
   }
 };
 

@@ -8,9 +8,9 @@
 //
 // A list made for a translation takes a dictionary subset under a key of its
 // own and releases it when it is freed. Each source language's engine
-// installs the factory of its utterance class; the Polish and Russian
-// sources have one from the start, and English the Polish engine's stand-in
-// until the English engine installs its own.
+// installs the factory of its utterance class at start-up (the Polish engine
+// for Polish and Russian); English has the word-by-word utterance from the
+// start until the English engine installs its own.
 #pragma once
 
 #include <cstdint>

@@ -286,7 +286,8 @@ bool TCustomWypowiedzenie::GroupHasFlag(int i, int n) const {
 }
 
 bool TCustomWypowiedzenie::GroupHasAnyFlag(int i, const GroupFlagSet& flags) const {
-  return IsValidWord(i) && GroupIndexHasAnyFlag(GroupIndexOf(i), flags);
+  const TCustomWypGrupa* group = RealGroupOf(i);
+  return group != nullptr && group->HasAnyFlag(flags);
 }
 
 bool TCustomWypowiedzenie::GroupIndexHasAnyFlag(int g, const GroupFlagSet& flags) const {

@@ -81,10 +81,6 @@ class TCustomWypSlowo {
   // 13. Builds the alternative translations.
   virtual void BuildTranslations();
 
-  // The Polish engine's pronoun role of the word (see TWypSlowoPl); 0 for
-  // the other engines. The clitic post-steps ask it.
-  virtual int GetPronounRole() const { return 0; }
-
   // --- Structure ---
 
   // The position in the owner's list; -1 when not in it.
@@ -362,6 +358,10 @@ class TCustomWypSlowo {
   std::string LeadingText;                  // output before the rendering with a blank
   std::int32_t ReferencedWord = -1;
   std::string RuleTrace;
+  // The pronoun role the Polish engine gives a personal pronoun: 1 a subject
+  // before its verb, 2 another subject, 3 an object after a preposition, 4
+  // another object; 0 for every other word. The clitic post-steps read it.
+  std::uint8_t PronounRole = 0;
   std::string PrefixWords;
   std::string SuffixWords;
   std::string InnerPrefix;

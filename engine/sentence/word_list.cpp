@@ -73,8 +73,9 @@ int TCustomWypSlowa::IndexOfGroup(const TCustomWypGrupa* group) const {
   return -1;
 }
 
+// The words point only at the list's groups and at the no-group object.
 bool TCustomWypSlowa::IsRealGroup(const TCustomWypGrupa* group) const {
-  return group != nullptr && IndexOfGroup(group) >= 0;
+  return group != nullptr && group != noGroup_.get();
 }
 
 TPrzedPo& TCustomWypSlowa::BeforeAfter(int i) {

@@ -31,9 +31,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import apertium  # noqa: E402
+import categories  # noqa: E402
+import collocations  # noqa: E402
 import freedict  # noqa: E402
 import polish_codes  # noqa: E402
 import spelling  # noqa: E402
+import wordnet  # noqa: E402
 
 DICTD = "/usr/share/dictd"
 ENG_POL = ("freedict-eng-pol.index", "freedict-eng-pol.dict.dz")
@@ -85,6 +88,42 @@ def engine_text(text):
             except UnicodeEncodeError:
                 return False
     return True
+
+
+_PATTERN_WORDS = {"sb", "sth", "sb's", "one's", "oneself", "somebody", "something", "someone", "doing", "do",
+                  "to", "from", "for", "of", "with", "on", "in", "at", "about", "into", "by", "against", "over",
+                  "as", "upon", "onto", "out", "off", "up", "down", "under", "after", "between", "among", "through",
+                  "towards", "toward", "before", "behind", "without", "that", "the", "a"}
+# A sense letter or number left in a text ("a. adres", "b.", "1. którykolwiek"),
+# a quoted example or an example's translation after " - ".
+_NOT_A_RENDERING = re.compile(r'(?:^|\s)(?:[A-Za-z]|\d+|[IVXL]+)\.(?:\s|$)|["„”“]|(?:^|\s)-(?:\s|$)')
+
+
+# Qualifiers of renderings that the common sense should not be: colloquial,
+# rare, dated, regional, vulgar and the like.
+MARKED_QUALIFIERS = {"pot.", "wulg.", "przest.", "przen.", "pejor.", "żart.", "zdrobn.", "termin.", "slang.",
+                     "rzad.", "pogard.", "poet.", "podn.", "pieszcz.", "obraźl.", "neol.", "lit.", "lekcew.",
+                     "książk.", "iron.", "grub.", "eufem.", "daw.", "reg.", "gw.", "arch."}
+
+
+def marked(meaning):
+    """1 for a rendering with a marked qualifier or a subject domain, else 0."""
+    return 1 if any(q in MARKED_QUALIFIERS for qs in meaning.qualifiers for q in re.split(r",\s*", qs)) else 0
+
+
+def is_pattern_note(note):
+    """A note "(sb - nad kimś)" whose English side is a pattern of placeholders
+    and function words, not an example sentence."""
+    english = note.split(" - ", 1)[0].split()
+    return bool(english) and all(w.lower() in _PATTERN_WORDS for w in english)
+
+
+def clean_rendering(text):
+    """A rendering that the entry syntax can hold and that is a rendering:
+    no sense label, lone letter with a point, quoted example or example
+    translation."""
+    return (usable(text) and "(" not in text and ")" not in text and "/" not in text
+            and not _NOT_A_RENDERING.search(text))
 
 
 def usable(text):
@@ -189,6 +228,18 @@ class Article:
         self.headword = headword
         self.subrecords = []
         self.source = ""
+        self.phrases = []  # (source text, translation) of the entry's examples
+
+    def add_phrase(self, text, translation):
+        """An example the entry's phrase part can hold: plain text on both sides."""
+        text, translation = plain(text), plain(translation)
+        if (usable(text) and usable(translation) and not any(c in text + translation for c in "\"„”“")
+                and len(text) <= 80 and len(translation) <= 120 and (text, translation) not in self.phrases):
+            self.phrases.append((text, translation))
+
+    def phrase_part(self):
+        """The examples as the entry's phrase part: "×text_ translation" each."""
+        return "".join(" \u00d7%s_ %s" % p for p in self.phrases)
 
     def subrecord(self, code, pos):
         for s in self.subrecords:
@@ -257,7 +308,9 @@ _CORE_WORD_CODE = re.compile(r"([^\s,;#]+) \*([^\s,;#]+)")
 def core_polish_codes(engpol_core, poleng_core):
     """The checked codes of Polish words in the core: every "word *code" of
     the English-Polish core and the headword codes of the Polish-English
-    core (word -> codes, in the order first given)."""
+    core (word -> codes, in the order first given). A headword with a digit
+    is a numbered reading the engine's rules give a word ("nie1", "ja0"): it
+    is looked up as it stands and never inflected, so it has no forms."""
     codes = collections.defaultdict(list)
     for lines in engpol_core.values():
         for line in lines:
@@ -266,6 +319,8 @@ def core_polish_codes(engpol_core, poleng_core):
                 if code not in codes[word]:
                     codes[word].append(code)
     for head, lines in poleng_core.items():
+        if any(c.isdigit() for c in head):
+            continue
         for line in lines:
             for piece in line.partition("_")[2].split("#"):
                 first = piece.strip().split(" ", 1)[0]
@@ -313,10 +368,12 @@ class Converter:
     def build(self):
         self.engpol = collections.OrderedDict()
         self.poleng = collections.OrderedDict()
+        self.names = collections.OrderedDict()  # Polish proper names
         self.read_english_polish()
         self.read_polish_english()
         self.invert()
         self.confirm()
+        self.order_senses()
         self.analyse()
         self.request_codes()
 
@@ -346,7 +403,10 @@ class Converter:
             for headword in [h.strip() for h in e.headword.split(",") if h.strip()]:
                 if not usable(headword) or "/" in headword:
                     continue
-                sub = self.en_article(headword).subrecord(code, pos)
+                article = self.en_article(headword)
+                sub = article.subrecord(code, pos)
+                for english, polish in e.examples:
+                    article.add_phrase(english, polish)
                 for sense in e.senses:
                     domains, qualifiers, animal, other = self.labels.read(sense.notes)
                     qualifiers += [n for n in other if usable(n) and len(n) < 40]
@@ -358,8 +418,10 @@ class Converter:
                             g = government_of(after)
                             if g:
                                 government.append(g)
+                            if not g and not is_pattern_note(after):
+                                after = None  # an example with its translation, not a pattern
                         t = plain(t)
-                        if not usable(t) or "(" in t or ")" in t or "/" in t:
+                        if not clean_rendering(t):
                             continue
                         sub.add(Meaning(t, qualifiers, domains, government, after if usable(after or "x") else None,
                                         "eng-pol"))
@@ -375,7 +437,14 @@ class Converter:
             kind = POLISH_KIND.get(e.pos)
             if kind is None or not usable(e.headword) or "/" in e.headword:
                 continue
-            article = self.pl_article(e.headword)
+            if e.pos == "pn":
+                # Proper names go to the proper-name dictionaries.
+                article = self.names.get(e.headword) or self.names.setdefault(e.headword, Article(e.headword))
+                notes = " ".join(n for s in e.senses for n in s.notes)
+                article.gender = ("male" if "imię męskie" in notes else "female" if "imię żeńskie" in notes
+                                  else getattr(article, "gender", None))
+            else:
+                article = self.pl_article(e.headword)
             article.source = "pol-eng"
             en_code = ENGLISH_CODE_OF_KIND.get(kind, "")
             sub = article.subrecord(None, kind)
@@ -385,16 +454,17 @@ class Converter:
                     t = plain(t)
                     if kind == "verb" and t.startswith("to "):
                         t = t[3:]
-                    if not usable(t) or "(" in t or "=" in t or "/" in t:
+                    if not clean_rendering(t) or "=" in t:
                         continue
                     m = sub.add(Meaning(t, qualifiers, domains, source="pol-eng"))
                     m.en_code = en_code
                     m.animal = animal
             if not sub.meanings:
                 article.subrecords.remove(sub)
-        for a in list(self.poleng.values()):
-            if not a.subrecords:
-                del self.poleng[a.headword]
+        for articles in (self.poleng, self.names):
+            for a in list(articles.values()):
+                if not a.subrecords:
+                    del articles[a.headword]
 
     def invert(self):
         """Headwords that one dictionary lacks, from the renderings of the
@@ -448,6 +518,51 @@ class Converter:
             added += 1
         self.stats["Polish headwords from inverted eng-pol"] = added
 
+    def reverse_ranks(self, articles, source):
+        """(headword key, rendering key) -> the place of the headword among the
+        renderings of the rendering's own entry in the other dictionary."""
+        ranks = {}
+        for a in articles.values():
+            if a.source != source:
+                continue
+            place = 0
+            for s in a.subrecords:
+                for m in s.meanings:
+                    ranks.setdefault((key(m.text), key(a.headword)), place)
+                    place += 1
+        return ranks
+
+    def order_senses(self):
+        """Orders every sub-record's renderings by evidence: plain renderings
+        before colloquial, rare, dated, regional and other marked ones; then
+        those that the other dictionary gives back for the headword, the
+        earlier it gives it the better; then, for English renderings, the more
+        often WordNet's sense-tagged corpus uses the word in that part of
+        speech; then in source order."""
+        net = wordnet.WordNet()
+        to_pl = self.reverse_ranks(self.poleng, "pol-eng")
+        to_en = self.reverse_ranks(self.engpol, "eng-pol")
+        # The core's first rendering of a word outranks every converted one.
+        for core, ranks in ((self.engpol_core, to_en), (self.poleng_core, to_pl)):
+            for headword, lines in core.items():
+                first = lines[0].partition("_")[2].lstrip("#").split(" ", 2)
+                if len(first) > 1:
+                    ranks[(key(first[1]), key(headword))] = -1
+        wn_pos = {"noun": "n", "verb": "v"}
+
+        def rank(ranks, headword, text):
+            r = ranks.get((key(headword), key(text)))
+            return 4 if r is None else min(r, 3)
+
+        for a in self.engpol.values():
+            for s in a.subrecords:
+                s.meanings.sort(key=lambda m: (marked(m), rank(to_pl, a.headword, m.text)))
+        for a in self.poleng.values():
+            for s in a.subrecords:
+                pos = wn_pos.get(s.pos)
+                s.meanings.sort(key=lambda m: (marked(m), rank(to_en, a.headword, m.text),
+                                               -(net.word_count(pos, key(m.text)) if pos else 0)))
+
     def confirm(self):
         """Marks the renderings that both dictionaries give (A to B in one and
         B to A in the other) and puts them first, in their own order."""
@@ -484,7 +599,7 @@ class Converter:
             for s in a.subrecords:
                 for m in s.meanings:
                     words.update(m.text.split(" "))
-        for headword in self.poleng:
+        for headword in list(self.poleng) + list(self.names):
             words.update(headword.split(" "))
         words.update(self.coder.core_codes)
         analysing, spelling_ = self.analyser.start(words), self.spelling.start(words)
@@ -507,6 +622,12 @@ class Converter:
             animal = any(getattr(m, "animal", False) for s in a.subrecords for m in s.meanings)
             for s in a.subrecords:
                 s.head = self.polish_headword_request(a.headword, s.pos, translations, animal)
+        for a in self.names.values():
+            # A first name is a person's: masculine personal or feminine.
+            person = {"male": ["man"], "female": ["woman"]}.get(getattr(a, "gender", None), [])
+            translations = [m.text for s in a.subrecords for m in s.meanings] + person
+            for s in a.subrecords:
+                s.head = self.polish_headword_request(a.headword, s.pos, translations, False)
 
     def polish_headword_request(self, headword, kind, translations, animal):
         """The request for the code of a Polish headword's sub-record, with the
@@ -573,8 +694,10 @@ class Converter:
             core = self.engpol_core.get(a.headword)
             line = self.merge_core(a.headword, core, pieces, "en") if core else self.compose_line(a.headword, pieces)
             if line:
+                heads_line = line
+                line += a.phrase_part()
                 lines.append(line)
-                heads += [(a.headword, piece.split(" ", 1)[0]) for piece in line.partition("_")[2].split("#")
+                heads += [(a.headword, piece.split(" ", 1)[0]) for piece in heads_line.partition("_")[2].split("#")
                           if piece.strip() and not piece.startswith(" ")]
         for headword, core in self.engpol_core.items():
             if headword not in self.engpol:
@@ -619,9 +742,14 @@ class Converter:
             m for _, m in ms) for i, (code, ms) in enumerate(pieces) if i not in used)
         return "%s_%s" % (headword, body.rstrip())
 
-    def polish_lines(self):
+    def polish_lines(self, articles=None, core=None):
+        """The Polish-English lines of the articles (the main dictionary's
+        by default; the core only with them)."""
         lines = []
-        for a in self.poleng.values():
+        main = articles is None
+        articles = self.poleng if main else articles
+        core = self.poleng_core if main else (core or {})
+        for a in articles.values():
             pieces = []
             for s in a.subrecords:
                 marker, request = s.head
@@ -642,14 +770,32 @@ class Converter:
                 self.stats["pl-en sub-records"] += 1
                 if request.code:
                     self.stats["pl-en sub-records with an inflection code"] += 1
-            core = self.poleng_core.get(a.headword)
-            line = self.merge_core(a.headword, core, pieces, "pl") if core else self.compose_line(a.headword, pieces)
+            own = core.get(a.headword)
+            line = self.merge_core(a.headword, own, pieces, "pl") if own else self.compose_line(a.headword, pieces)
             if line:
                 lines.append(line)
-        for headword, core in self.poleng_core.items():
-            if headword not in self.poleng:
-                lines.append(self.merge_core(headword, core, [], "pl"))
+        for headword, own in core.items():
+            if headword not in articles:
+                lines.append(self.merge_core(headword, own, [], "pl"))
         return lines
+
+    def english_name_lines(self):
+        """The English proper names: each English rendering of a Polish name
+        with the coded Polish names it renders, and the (headword, code)
+        pairs of their forms."""
+        names = collections.OrderedDict()
+        for a in self.names.values():
+            for s in a.subrecords:
+                code = s.head[1].code
+                if not code or s.head[0]:
+                    continue
+                for m in s.meanings:
+                    if m.text[:1].isupper() and usable(m.text):
+                        polish = "%s *%s" % (a.headword, code)
+                        if polish not in names.setdefault(m.text, []):
+                            names[m.text].append(polish)
+        lines = ["%s_#1 %s" % (english, ", ".join(polish[:6])) for english, polish in names.items()]
+        return lines, [(english, "1") for english in names]
 
     def polish_lemma_codes(self):
         rows = set()
@@ -736,6 +882,19 @@ def main(argv=None):
     polish = c.polish_lines()
     write_lines(os.path.join(args.work, "engpol.txt"), english)
     write_lines(os.path.join(args.work, "poleng.txt"), polish)
+    english_names, name_heads = c.english_name_lines()
+    heads += name_heads
+    write_lines(os.path.join(args.work, "engpol-names.txt"), english_names)
+    write_lines(os.path.join(args.work, "poleng-names.txt"), c.polish_lines(c.names))
+    english_categories, polish_categories = categories.category_lines(c, HERE, args.core)
+    write_lines(os.path.join(args.work, "eng-categories.txt"), english_categories)
+    write_lines(os.path.join(args.work, "pol-categories.txt"), polish_categories)
+    for name, lines in zip(("engpol-collocations.txt", "poleng-collocations.txt"),
+                           collocations.collocation_lines(c, args.core)):
+        write_lines(os.path.join(args.work, name), lines)
+    for name, lines in zip(("engpol-prepositions.txt", "poleng-prepositions.txt"),
+                           collocations.preposition_lines(args.core)):
+        write_lines(os.path.join(args.work, name), lines)
     write_lines(os.path.join(args.work, "polish_lemmas.tsv"), ["%s\t%s" % r for r in c.polish_lemma_codes()])
     write_lines(os.path.join(args.work, "english_headwords.tsv"),
                 sorted({"%s\t%s" % (h, code) for h, code in heads if code}))

@@ -58,6 +58,7 @@ class Entry:
     pos: str
     senses: list = field(default_factory=list)
     idiom: bool = False
+    examples: list = field(default_factory=list)  # (English, Polish) pairs
 
 
 def split_outside_brackets(text, separator=","):
@@ -83,6 +84,10 @@ _ROMAN = re.compile(r"^(?:[IVXL]+)\.(?:\s+|$)")
 _POS = re.compile(r"<([^<>]+)>")
 _PRON = re.compile(r"\s*/[^/]*/")
 _NUMBER = re.compile(r"^\s*(\d+)\.\s+")
+# The letter of a sub-sense ("a. adres", a lone "b." before an example).
+_LETTER = re.compile(r"^\s*[a-z]\.(?:\s+|$)")
+# An example with its translation: "at an address"  - pod adresem.
+_EXAMPLE = re.compile(r'^"([^"]+)"\s+-\s+(.+)$')
 _IDAREX = re.compile(r"\s*\((?:[^()]|\([^()]*\))*:[^()]*(?:\([^()]*\)[^()]*)*\)\s*$")
 _BRACKET = re.compile(r"\[([^\]]*)\]")
 
@@ -92,6 +97,7 @@ def _english_translation(text):
     notes = [n.strip() for n in _BRACKET.findall(text) if n.strip()]
     rest = _BRACKET.sub(" ", text)
     rest = re.sub(r"\s+", " ", rest).strip()
+    rest = _LETTER.sub("", rest, count=1)  # "[form]  a. ma być": the sub-sense letter after the notes
     return notes, split_outside_brackets(rest)
 
 
@@ -158,8 +164,19 @@ def parse_english_polish(article):
         nm = _NUMBER.match(text)
         if nm:
             text = text[nm.end():]
+            nm = _NUMBER.match(text)
+            if nm:
+                text = text[nm.end():]
+        lm = _LETTER.match(text)
+        if lm:
+            text = text[lm.end():]
         stripped = text.strip()
         if not stripped:
+            continue
+        if stripped.startswith('"'):
+            em = _EXAMPLE.match(stripped)
+            if em:
+                current.examples.append((em.group(1).strip(), em.group(2).strip()))
             continue
         im = _IDAREX.search(stripped)
         if im:

@@ -249,6 +249,8 @@ class PolishCoder:
             for r in self.requests.values():
                 if r.kind == "verb":
                     probes.update(aspect_probes(r.lemma.split(" ")[0]))
+                elif r.kind in ("noun", "noun-plural") and r.lemma[:1].isupper():
+                    probes.add(r.lemma)  # a name declines only when the spelling dictionary knows it
             self.spelling.check(probes)
         for r in self.requests.values():
             self._propose(r)

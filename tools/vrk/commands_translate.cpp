@@ -1,18 +1,22 @@
 // `vrk translate`: standard input translated to standard output through the
 // translation threads, as the programs run them.
 //
-//   vrk translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate]
+//   vrk translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate [--codes] | --trace]
 //
-// The pair's dictionary set is loaded from DIR, by default the program
-// folder (where the build puts the shipped dictionaries), as the translator
-// loads it. Input and output are UTF-8. Plain text is translated line by
+// The translator's stored settings are loaded first, so `vrk settings set`
+// changes the runs. The pair's dictionary set is loaded from DIR, by default
+// the program folder (where the build puts the shipped dictionaries), as the
+// translator loads it. Input and output are UTF-8. Plain text is translated line by
 // line, each line written as soon as it is done; --annotate writes the
 // grammatical annotation of every utterance instead, one line each
-// (without its trailing blanks). With
+// (without its trailing blanks), with --codes showing every code the
+// annotation can show (grammar codes, genders, numbers, persons, tenses);
+// --trace writes, for English source, the steps of every utterance's
+// analysis and its words (english_trace.h). With
 // --html the input is one HTML document translated by the HTML thread (its
 // text runs translated, everything else copied; no charset conversion and
-// no translated-HTML marker). --mode sets the working mode (0..16). A
-// failed translation prints its message on stderr and exits 1.
+// no translated-HTML marker). --mode sets the working mode (0..16) for the
+// run. A failed translation prints its message on stderr and exits 1.
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -22,6 +26,8 @@
 
 #include "dict_subcommand.h"
 #include "driver.h"
+#include "english_trace.h"
+#include "engine/english/english_engine.h"
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/foundations/code_pages.h"
 #include "engine/foundations/edition_record.h"
@@ -40,7 +46,7 @@ namespace {
 using driver::UsageError;
 
 constexpr const char* kTranslateUsage =
-    "translate --pair CODE [--html | --whole] [--mode N] [--folder DIR] [--annotate]";
+    "translate --pair CODE [--html | --whole] [--mode N] [--folder DIR] [--annotate [--codes] | --trace]";
 
 // The message of the exception being handled.
 std::string CurrentFailure() {
@@ -64,6 +70,7 @@ class LineTranslationThread : public TCustomTransThreadPlain {
  public:
   bool Annotate = false;
   bool Whole = false;
+  EnglishTrace* Trace = nullptr;  // the trace instead of the translation
   std::string Failure;
 
  protected:
@@ -92,12 +99,14 @@ class LineTranslationThread : public TCustomTransThreadPlain {
 
  private:
   // Translates one text and writes the translation (with a line break unless
-  // `noBreak`) or the annotation of every utterance.
+  // `noBreak`), the trace, or the annotation of every utterance.
   void TranslateOne(std::string_view utf8, bool noBreak) {
     InputWideText = Utf8ToUtf16(utf8);
     InputText = WideToAnsiText(InputWideText, SourceLanguage);
     TranslateText();
-    if (Annotate) {
+    if (Trace != nullptr) {
+      std::cout << Trace->Take();
+    } else if (Annotate) {
       for (int i = 0; i < Utterances->Count(); ++i) {
         std::string annotation = Utterances->GetItem(i)->Annotation;
         while (annotation.ends_with(' ')) annotation.pop_back();
@@ -120,11 +129,22 @@ class DocumentTranslationThread : public TTransThreadHTML {
   void Failed() override { Failure = CurrentFailure(); }
 };
 
+// The annotation shows every code it can: the grammar code of each word,
+// gender, number, person and tense of each group and their target values.
+void ShowEveryCode(TTransUstawienia& s) {
+  for (bool* show : {&s.TestoweOpcjeKoduPokazKod, &s.TestoweOpcjeKoduPokazRdz, &s.TestoweOpcjeKoduPokazLba,
+                     &s.TestoweOpcjeKoduPokazRdzDoc, &s.TestoweOpcjeKoduPokazLbaDoc, &s.TestoweOpcjeKoduPokazPn,
+                     &s.TestoweOpcjeKoduPokazVt, &s.TestoweOpcjeKoduPokazPnDoc, &s.TestoweOpcjeKoduPokazVtDoc})
+    *show = true;
+}
+
 int Translate(driver::Args args) {
   std::string pair, folder;
   bool html = false;
   bool annotate = false;
   bool whole = false;
+  bool codes = false;
+  bool trace = false;
   int mode = -1;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -139,22 +159,32 @@ int Translate(driver::Args args) {
       annotate = true;
     } else if (a == "--whole") {
       whole = true;
+    } else if (a == "--codes") {
+      codes = true;
+    } else if (a == "--trace") {
+      trace = true;
     } else {
       throw UsageError(std::string("usage: vrk ") + kTranslateUsage);
     }
   }
-  if (pair.empty() || (html && (annotate || whole))) throw UsageError(std::string("usage: vrk ") + kTranslateUsage);
+  if (pair.empty() || (html && (annotate || trace || whole)) || (annotate && trace) || (codes && !annotate))
+    throw UsageError(std::string("usage: vrk ") + kTranslateUsage);
   int first = 0, second = 0;
   dict_subcommand::ParsePair(pair, first, second);
   const int pairNumber = LanguagesToPair(first, second);
   if (pairNumber == 0) throw UsageError("no such language pair: " + pair);
+  if (trace && first != kLangEnglish) throw UsageError("--trace traces the English analysis: English source only");
 
   if (folder.empty()) folder = ProgramFolder();
   // A folder that is not there would give a run without dictionaries that
   // looks like a translation.
   if (!std::filesystem::is_directory(folder)) throw UsageError("no such folder: " + folder);
   folder = dict_subcommand::UseDictionaryFolder(folder);
-  if (mode >= 0) Settings().TrybPracy = static_cast<std::uint8_t>(mode);
+  TTransUstawienia& settings = Settings();
+  settings.SetDefaults(kProgramTranslator, {});
+  settings.LoadForProgram(true);
+  if (mode >= 0) settings.TrybPracy = static_cast<std::uint8_t>(mode);
+  if (codes) ShowEveryCode(settings);
   DictionarySets().GetSet(first, second).LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(first, second),
                                                     folder, false);
 
@@ -181,11 +211,17 @@ int Translate(driver::Args args) {
     thread.SetDirection(static_cast<std::uint8_t>(pairNumber));
     thread.Annotate = annotate;
     thread.Whole = whole;
+    EnglishTrace englishTrace;
+    if (trace) {
+      thread.Trace = &englishTrace;
+      InstallEnglishEngine(&englishTrace);
+    }
     thread.ReportWords = false;
     thread.Start();
     thread.WaitFor();
     failed = thread.ErrorKind != 0;
     failure = thread.Failure;
+    if (trace) InstallEnglishEngine();
   }
   DictionarySets().Clear();
   if (failed) {

@@ -1,5 +1,6 @@
 // `vrk word`: one token added to a word list as the segmenter adds it, so
-// that the base word classifies it and looks it up.
+// that the word classifies it and looks it up: an English word for English
+// source, the base word for the others.
 //
 //   vrk word --pair CODE [--folder DIR] TOKEN
 //
@@ -20,9 +21,11 @@
 #include "dict_subcommand.h"
 #include "driver.h"
 #include "engine/dictionaries/dictionary_sets.h"
+#include "engine/english/english_words.h"
 #include "engine/foundations/case_styles.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
+#include "engine/foundations/language_table.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/sentence/word_base.h"
 #include "engine/sentence/word_group.h"
@@ -81,7 +84,7 @@ void Show(const char* name, std::string_view engineText) {
 
 void Show(const char* name, int value) { std::cout << name << '=' << value << "\n"; }
 
-void PrintWord(PlainWordList& list, int i) {
+void PrintWord(TCustomWypSlowa& list, int i) {
   TCustomWypSlowo& w = *list.GetWord(i);
   std::cout << "word " << i << "\n";
   Show("text", w.Text);
@@ -145,7 +148,14 @@ int Word(driver::Args args) {
     set->LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(first, second), folder, false);
     subset = set->GetSubset(set->NewSubsetKey());
   }
-  PlainWordList list(static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second), subset);
+  const auto source = static_cast<std::uint8_t>(first);
+  const auto target = static_cast<std::uint8_t>(second);
+  std::unique_ptr<TCustomWypSlowa> made;
+  if (first == kLangEnglish)
+    made = std::make_unique<TWypSlowaEn>(source, target, subset);
+  else
+    made = std::make_unique<PlainWordList>(source, target, subset);
+  TCustomWypSlowa& list = *made;
   list.AddWord(token, "", "", Utf8ToUtf16(EngineToUtf8(token)), StartsWithUpperLetter(token, first), 0,
                static_cast<int>(token.size()), {});
   Show("leading", list.LeadingText);

@@ -183,6 +183,27 @@ TEST_F(SystemHelpersTest, KeyboardModifiersAndHotKeyConversions) {
   EXPECT_EQ(keyboard_->events.back(), "Alt up");
 }
 
+class FakeSelection : public SelectionService {
+ public:
+  std::optional<std::u16string> text;
+  std::optional<std::u16string> SelectedText() override { return text; }
+};
+
+TEST_F(SystemHelpersTest, TheSelectionServiceLeavesKeysAndClipboardAlone) {
+  auto selection = std::make_shared<FakeSelection>();
+  InstallSelectionService(selection);
+  clipboard_->text = u"the user's own text";
+  keyboard_->onCopy = [&] { clipboard_->text = u"copied"; };
+  selection->text = u"zaznaczony tekst";
+  EXPECT_EQ(CopySelectionFromActiveWindow(), u"zaznaczony tekst");
+  selection->text.reset();
+  EXPECT_EQ(CopySelectionFromActiveWindow(), u"");
+  EXPECT_TRUE(keyboard_->events.empty());
+  EXPECT_TRUE(pump_->waits.empty());
+  EXPECT_EQ(clipboard_->text, std::optional<std::u16string>(u"the user's own text"));
+  InstallSelectionService(nullptr);
+}
+
 TEST_F(SystemHelpersTest, CopyingTheSelectionGivesTheClipboardBack) {
   clipboard_->text = u"the user's own text";
   keyboard_->onCopy = [&] { clipboard_->text = u"zaznaczony tekst"; };

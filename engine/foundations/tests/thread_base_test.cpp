@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace vrk {
@@ -76,6 +78,130 @@ TEST(BaseThread, KeepsTheFailureAndCallsTheHandlerThroughTheSynchronizer) {
   EXPECT_EQ(synchronizer->calls, 1);
   ASSERT_NE(thread.FatalException(), nullptr);
   EXPECT_THROW(std::rethrow_exception(thread.FatalException()), std::runtime_error);
+}
+
+// A worker that stops at one chosen point: it reports that it got there,
+// waits for the test's go, then makes its stop check or synchronised call
+// and reports what that gave.
+class GatedThread : public TBaseThread {
+ public:
+  enum class Point { StopCheck, SynchronisedCall };
+  explicit GatedThread(Point point) : point_(point) {}
+
+  std::promise<void> reached;
+  std::promise<void> go;
+  std::promise<bool> passed;  // the stop check's result; true after the synchronised call
+  std::atomic<bool> workRan{false};
+
+ protected:
+  void Execute() override {
+    reached.set_value();
+    go.get_future().wait();
+    if (point_ == Point::StopCheck) {
+      passed.set_value(Terminated());
+    } else {
+      Synchronize([this] { workRan = true; });
+      passed.set_value(true);
+    }
+  }
+
+ private:
+  Point point_;
+};
+
+// How long a test gives a woken worker before it counts as never woken: a
+// missing wake-up hangs, so any bound catches it.
+constexpr auto kWakeBound = std::chrono::seconds(20);
+// How long a paused worker is watched to see that it stays paused.
+constexpr auto kStillPaused = std::chrono::milliseconds(50);
+
+TEST(BaseThreadPauseGate, SuspendedWorkerStopsAtItsNextCheckUntilResumeOrTerminate) {
+  struct Case {
+    GatedThread::Point point;
+    bool terminate;  // else resume
+  };
+  for (const Case c : {Case{GatedThread::Point::StopCheck, false}, Case{GatedThread::Point::StopCheck, true},
+                       Case{GatedThread::Point::SynchronisedCall, false},
+                       Case{GatedThread::Point::SynchronisedCall, true}}) {
+    SCOPED_TRACE(std::string(c.point == GatedThread::Point::StopCheck ? "stop check" : "synchronised call") +
+                 (c.terminate ? ", terminate" : ", resume"));
+    GatedThread thread(c.point);
+    auto passed = thread.passed.get_future();
+    thread.Start();
+    thread.reached.get_future().wait();
+    thread.Suspend();
+    EXPECT_TRUE(thread.Suspended());
+    thread.go.set_value();
+    EXPECT_EQ(passed.wait_for(kStillPaused), std::future_status::timeout);
+    EXPECT_FALSE(thread.workRan);
+    // Another thread reads the flag without stopping.
+    EXPECT_FALSE(thread.Terminated());
+    if (c.terminate)
+      thread.Terminate();
+    else
+      thread.Resume();
+    ASSERT_EQ(passed.wait_for(kWakeBound), std::future_status::ready);
+    if (c.point == GatedThread::Point::StopCheck) {
+      EXPECT_EQ(passed.get(), c.terminate);
+    } else {
+      EXPECT_TRUE(thread.workRan);
+    }
+    thread.WaitFor();
+  }
+}
+
+TEST(BaseThreadPauseGate, ResumeStartsAThreadThatNeverStarted) {
+  CountingThread thread(5);
+  thread.Resume();
+  EXPECT_TRUE(thread.Started());
+  EXPECT_EQ(thread.WaitFor(), 5);
+}
+
+// Waits for a hand-shake field to reach a value.
+class HandshakeThread : public TBaseThread {
+ public:
+  HandshakeValue<int> answer{*this, 0};
+  std::promise<void> waiting;
+  std::promise<bool> result;
+
+ protected:
+  void Execute() override {
+    waiting.set_value();
+    result.set_value(WaitUntil([this] { return answer.Get() == 3; }));
+  }
+};
+
+TEST(BaseThreadHandshake, WaitEndsWhenTheFieldIsSetOrTheThreadIsTerminated) {
+  for (const bool terminate : {false, true}) {
+    SCOPED_TRACE(terminate ? "terminate" : "set");
+    HandshakeThread thread;
+    auto result = thread.result.get_future();
+    thread.Start();
+    thread.waiting.get_future().wait();
+    thread.answer.Set(2);  // not the awaited value: the worker waits on
+    EXPECT_EQ(result.wait_for(kStillPaused), std::future_status::timeout);
+    if (terminate)
+      thread.Terminate();
+    else
+      thread.answer.Set(3);
+    ASSERT_EQ(result.wait_for(kWakeBound), std::future_status::ready);
+    EXPECT_EQ(result.get(), !terminate);
+    thread.WaitFor();
+  }
+}
+
+TEST(BaseThreadHandshake, CurrentNamesTheRunningThreadOnlyOnItsWorker) {
+  class SelfThread : public TBaseThread {
+   public:
+    TBaseThread* seen = nullptr;
+
+   protected:
+    void Execute() override { seen = Current(); }
+  } thread;
+  thread.Start();
+  thread.WaitFor();
+  EXPECT_EQ(thread.seen, &thread);
+  EXPECT_EQ(TBaseThread::Current(), nullptr);
 }
 
 }  // namespace

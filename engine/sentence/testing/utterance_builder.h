@@ -2,7 +2,7 @@
 // grammar code, class, features and spacing are given directly, without
 // classification or dictionaries, and groups and meanings are added by
 // position. Any engine's utterance class can be built this way (the class
-// is a template argument; the Polish stand-in by default), so every query
+// is a template argument; the word-by-word utterance by default), so every query
 // can be tested on a small sentence.
 //
 //   UtteranceBuilder<> b(kLangEnglish, kLangPolish);
@@ -20,7 +20,7 @@
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/grammar_codes.h"
 #include "engine/sentence/candidate_meanings.h"
-#include "engine/sentence/polish_engine_stand_in.h"
+#include "engine/sentence/word_by_word_utterance.h"
 #include "engine/sentence/utterance_base.h"
 #include "engine/sentence/utterance_list.h"
 #include "engine/sentence/word_base.h"
@@ -44,7 +44,7 @@ struct HandWord {
 
 // Builds one utterance of class U, in a list of its own or appended to a
 // given list (such as a word's nested utterances).
-template <class U = TWypowiedzeniePl>
+template <class U = WordByWordUtterance>
 class UtteranceBuilder {
  public:
   UtteranceBuilder(int source, int target, TPodZestawSlownikow* dictionaries = nullptr)

@@ -22,9 +22,9 @@ using testing_support::UtteranceBuilder;
 
 // A Polish-engine utterance whose verb tests the words answer: a word with
 // the infinitive mark is an infinitive, any other verb a verbal form.
-class ScriptedUtterance : public TWypowiedzeniePl {
+class ScriptedUtterance : public WordByWordUtterance {
  public:
-  using TWypowiedzeniePl::TWypowiedzeniePl;
+  using WordByWordUtterance::WordByWordUtterance;
   bool IsVerbalForm(int i, bool) const override {
     return WordClassIs(i, word_class::Verb) && Word(i)->InfinitiveMark == 0;
   }
@@ -86,7 +86,7 @@ void RunCases(int source, int target, const std::vector<PostStepCase>& cases) {
 }
 
 void Infinitive(Builder& b, int i) { b.Word(i).InfinitiveMark = 1; }
-void ObjectPronoun(Builder& b, int i) { static_cast<TWypSlowoPl&>(b.Word(i)).PronounRole = 4; }
+void ObjectPronoun(Builder& b, int i) { b.Word(i).PronounRole = 4; }
 
 TEST(TargetPostSteps, Polish) {
   RunCases(kLangEnglish, kLangPolish,

@@ -15,7 +15,7 @@
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/settings_object.h"
-#include "engine/sentence/polish_engine_stand_in.h"
+#include "engine/sentence/word_by_word_utterance.h"
 #include "engine/sentence/testing/utterance_builder.h"
 #include "engine/sentence/word_base.h"
 #include "engine/sentence/word_group.h"
@@ -1270,7 +1270,7 @@ TEST_F(TargetRendering, NestedWordListsAgreeWithTheirWord) {
     cats.TargetNumber = 2;
     cats.NestedTextAfter = after ? 1 : 0;
     s.Group(0, 0, kNounGroup, 11);
-    cats.SubWordList = std::make_unique<TWypSlowaPl>(*s.Words().Owner);
+    cats.SubWordList = std::make_unique<WordByWordList>(*s.Words().Owner);
     TCustomWypSlowa& nested = *cats.SubWordList;
     TCustomWypSlowo& black = *nested.AddWord("black", "", " ", u"black", false, 0, 5, FeatureSet{feature::VerbatimToken});
     black.GrammarCode = 21;  // an English adjective takes the word's categories
@@ -1287,7 +1287,7 @@ TEST_F(TargetRendering, NestedWordListsAgreeWithTheirWord) {
   Sentence s(kLangEnglish, kLangPolish);
   TCustomWypSlowo& w = s.Word({.text = "12"}, {"x"});
   w.Alternatives.GetItem(0).ReadyText = "12";
-  w.SubWordList = std::make_unique<TWypSlowaPl>(*s.Words().Owner);
+  w.SubWordList = std::make_unique<WordByWordList>(*s.Words().Owner);
   TCustomWypSlowo& black =
       *w.SubWordList->AddWord("black", "", "", u"black", false, 0, 5, FeatureSet{feature::VerbatimToken});
   black.GrammarCode = 21;

@@ -24,9 +24,9 @@ class IdleThread : public TBaseThread {
 // Records every phase it runs, named by its first word.
 std::vector<std::string> journal;
 
-class RecordingUtterance : public TWypowiedzeniePl {
+class RecordingUtterance : public WordByWordUtterance {
  public:
-  using TWypowiedzeniePl::TWypowiedzeniePl;
+  using WordByWordUtterance::WordByWordUtterance;
   void Analyse(int mode) override {
     journal.push_back("analyse " + Name() + " " + std::to_string(mode));
     TCustomWypowiedzenie::Analyse(mode);
@@ -126,17 +126,17 @@ TEST(UtteranceBase, HasAmbiguousWordsLooksIntoNestedUtterances) {
 }
 
 TEST(UtteranceBase, TheUtteranceList) {
-  TWypowiedzenia list(nullptr, kLangPolish, kLangEnglish, nullptr);
+  TWypowiedzenia list(nullptr, kLangEnglish, kLangPolish, nullptr);
   EXPECT_FALSE(list.IsCancelled());
   EXPECT_EQ(list.AddUtterance(), 0);
   EXPECT_EQ(list.AddUtterance(), 1);
   TCustomWypowiedzenie* first = list.GetItem(0);
   TCustomWypowiedzenie* second = list.GetItem(1);
-  ASSERT_NE(dynamic_cast<TWypowiedzeniePl*>(first), nullptr);
+  ASSERT_NE(dynamic_cast<WordByWordUtterance*>(first), nullptr);
   EXPECT_EQ(list.Current, second);
   EXPECT_EQ(first->Owner, &list);
-  EXPECT_EQ(first->SourceLanguage, kLangPolish);
-  EXPECT_EQ(first->TargetLanguage, kLangEnglish);
+  EXPECT_EQ(first->SourceLanguage, kLangEnglish);
+  EXPECT_EQ(first->TargetLanguage, kLangPolish);
   EXPECT_EQ(first->GetWords()->Owner, first);
   EXPECT_EQ(list.GetItem(2), nullptr);
   EXPECT_EQ(list.Current, second);
@@ -151,10 +151,7 @@ TEST(UtteranceBase, TheUtteranceList) {
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(list.Current, nullptr);
 
-  // Russian source has the Polish engine's class too; a language without an
-  // installed class gets none.
-  TWypowiedzenia russian(nullptr, kLangRussian, kLangPolish, nullptr);
-  EXPECT_EQ(russian.AddUtterance(), 0);
+  // A language without an installed class gets none.
   TWypowiedzenia swedish(nullptr, kLangSwedish, kLangPolish, nullptr);
   EXPECT_EQ(swedish.AddUtterance(), -1);
   SetUtteranceFactory(kLangSwedish, [](TWypowiedzenia& owner) -> std::unique_ptr<TCustomWypowiedzenie> {
@@ -338,9 +335,9 @@ TEST(UtteranceBase, GermanDeclensionLeavesSomeGroupsAlone) {
   }
 }
 
-// The stand-in engine runs the target preparation and the final choice in
-// its analysis, and the annotation in its completion.
-TEST(UtteranceBase, PolishStandInPhases) {
+// The word-by-word utterance runs the target preparation and the final
+// choice in its analysis, and the annotation in its completion.
+TEST(UtteranceBase, WordByWordPhases) {
   UtteranceBuilder<> b(kLangPolish, kLangEnglish);
   AddPlain(b, {"to", "wiele", "tych"});
   b.Group(1, 2, group_class::Noun, 11);

@@ -320,9 +320,9 @@ TEST(UtteranceQueries, MarkTargetGenderByTheFirstEquivalent) {
 
 // Words that find their meanings in a table: "dogs" on the first try,
 // "oxen" only on the second.
-class TableWord : public TWypSlowoPl {
+class TableWord : public WordByWordWord {
  public:
-  using TWypSlowoPl::TWypSlowoPl;
+  using WordByWordWord::WordByWordWord;
   bool LookUpMeanings(std::string_view text, bool secondTry, bool) override {
     const auto add = [this](const char* headword) {
       TZnaczenie& m = Meanings.GetItem(Meanings.Add());
@@ -336,16 +336,16 @@ class TableWord : public TWypSlowoPl {
   }
 };
 
-class TableList : public TWypSlowaPl {
+class TableList : public WordByWordList {
  public:
-  using TWypSlowaPl::TWypSlowaPl;
+  using WordByWordList::WordByWordList;
   std::unique_ptr<TCustomWypSlowo> NewWord() override { return std::make_unique<TableWord>(*this); }
 };
 
-class TableUtterance : public TWypowiedzeniePl {
+class TableUtterance : public WordByWordUtterance {
  public:
-  explicit TableUtterance(TWypowiedzenia* owner) : TWypowiedzeniePl(owner), words_(*this) {}
-  TWypSlowaPl* GetWords() const override { return &words_; }
+  explicit TableUtterance(TWypowiedzenia* owner) : WordByWordUtterance(owner), words_(*this) {}
+  WordByWordList* GetWords() const override { return &words_; }
 
  private:
   mutable TableList words_;

@@ -22,9 +22,9 @@ using testing_support::UtteranceBuilder;
 // An utterance whose engine queries (infinitive verb, predicative, list end,
 // group start, ordinal) answer from tables, and which records the heads it
 // is asked to mark.
-class PatternUtterance : public TWypowiedzeniePl {
+class PatternUtterance : public WordByWordUtterance {
  public:
-  using TWypowiedzeniePl::TWypowiedzeniePl;
+  using WordByWordUtterance::WordByWordUtterance;
 
   int FindInfinitiveVerb(int i) const override {
     const auto found = Infinitives.find(i);
@@ -39,7 +39,7 @@ class PatternUtterance : public TWypowiedzeniePl {
   bool IsOrdinal(int i) const override { return Ordinals.contains(i); }
   void MarkGroupHead(int i, bool reset) override {
     MarkedHeads.push_back(i);
-    TWypowiedzeniePl::MarkGroupHead(i, reset);
+    WordByWordUtterance::MarkGroupHead(i, reset);
   }
 
   std::map<int, int> Infinitives;
@@ -735,7 +735,7 @@ TEST(ValencyPatterns, NestedWordListOfTheHead) {
   RelationFixture f;
   PatternUtterance& u = f.b.Utterance();
   TCustomWypSlowo& news = f.b.Word(10);
-  news.SubWordList = std::make_unique<TWypSlowaPl>(u);
+  news.SubWordList = std::make_unique<WordByWordList>(u);
   EXPECT_FALSE(u.FindPatternElement(10, Entry("", {"paper,daily"}), 6));
   for (const char* text : {"the", "daily"}) {
     TCustomWypSlowo& nested =

@@ -55,6 +55,21 @@ class SourceFormats(unittest.TestCase):
             ("house party", "N", False, [(["przyjęcie"], [])]),
         ])
 
+    def test_sub_sense_letters_and_examples(self):
+        article = ('address /\u0259\u02c8dres/\nI.  <N> 1.  a. adres\n b.\n      "at an address"  - pod adresem\n'
+                   ' 2.  [zamieszkania]  miejsce\nII.  <V Mod> 1.  [form]  a. ma by\u0107, na pewno\n 2.  1. kt\u00f3ry\n')
+        entries = freedict.parse_english_polish(article)
+        self.assertEqual([(e.pos, [s.translations for s in e.senses]) for e in entries],
+                         [("N", [["adres"], ["miejsce"]]), ("V Mod", [["ma by\u0107", "na pewno"], ["kt\u00f3ry"]])])
+        self.assertEqual(entries[0].examples, [("at an address", "pod adresem")])
+
+    def test_renderings_and_notes(self):
+        for text, clean in [("adres", True), ("a. adres", False), ("b.", False), ("1. kt\u00f3ry", False),
+                            ('"at home" - w domu', False), ("n.e.", True), ("itp.", True)]:
+            self.assertEqual(convert_dictionaries.clean_rendering(text), clean, text)
+        self.assertTrue(convert_dictionaries.is_pattern_note("sb - nad kim\u015b"))
+        self.assertFalse(convert_dictionaries.is_pattern_note("oneself to emotion - si\u0119 emocji"))
+
     def test_polish_english_article(self):
         (entry,) = freedict.parse_polish_english(POLISH_ARTICLE)
         self.assertEqual((entry.headword, entry.pos), ("dom", "n"))
@@ -124,6 +139,14 @@ class AspectRules(unittest.TestCase):
         for verb, aspect in cases:
             with self.subTest(verb=verb):
                 self.assertEqual(polish_codes.verb_aspect_by_rules(verb, known), aspect)
+
+
+class CoreCodes(unittest.TestCase):
+    def test_numbered_readings_have_no_forms(self):
+        poleng = {"ja": ["ja_#51 I *50"], "ja0": ["ja0_#51 I *50"], "nie1": ["nie1_#78 not *5"]}
+        engpol = {"house": ["house_#1 dom *1"]}
+        codes = convert_dictionaries.core_polish_codes(engpol, poleng)
+        self.assertEqual(codes, {"dom": ["1"], "ja": ["51"]})
 
 
 if __name__ == "__main__":

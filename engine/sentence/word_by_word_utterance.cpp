@@ -1,4 +1,4 @@
-#include "engine/sentence/polish_engine_stand_in.h"
+#include "engine/sentence/word_by_word_utterance.h"
 
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/settings_object.h"
@@ -6,23 +6,23 @@
 
 namespace vrk {
 
-TWypSlowoPl::TWypSlowoPl(TWypSlowaPl& owner) : TCustomWypSlowo(owner) {}
+WordByWordWord::WordByWordWord(WordByWordList& owner) : TCustomWypSlowo(owner) {}
 
-TWypowiedzeniePl::TWypowiedzeniePl(TWypowiedzenia* owner)
-    : TCustomWypowiedzenie(owner), words_(std::make_unique<TWypSlowaPl>(*this)) {}
+WordByWordUtterance::WordByWordUtterance(TWypowiedzenia* owner)
+    : TCustomWypowiedzenie(owner), words_(std::make_unique<WordByWordList>(*this)) {}
 
-bool TWypowiedzeniePl::IsVerbalForm(int i, bool) const { return WordClassIs(i, word_class::Verb); }
+bool WordByWordUtterance::IsVerbalForm(int i, bool) const { return WordClassIs(i, word_class::Verb); }
 
-bool TWypowiedzeniePl::IsFiniteVerb(int i) const { return WordClassIs(i, word_class::Verb); }
+bool WordByWordUtterance::IsFiniteVerb(int i) const { return WordClassIs(i, word_class::Verb); }
 
-void TWypowiedzeniePl::Analyse(int mode) {
+void WordByWordUtterance::Analyse(int mode) {
   if (TargetLanguage == kLangGerman) PlaceVerbSecond();
   PrepareTargetForms();
   GenerateWords();
   TCustomWypowiedzenie::Analyse(mode);
 }
 
-void TWypowiedzeniePl::GenerateWords() {
+void WordByWordUtterance::GenerateWords() {
   if (ModeIn(kNoFinalChoiceModes, Settings().TrybPracy)) return;
   const auto cancelled = [this] { return Owner != nullptr && Owner->IsCancelled(); };
   words_->CarryInitialCapital();
@@ -36,7 +36,7 @@ void TWypowiedzeniePl::GenerateWords() {
     if (Word(i)->TranslateFlag != 0 && !Word(i)->HasFeature(feature::GroupHead)) Word(i)->BuildTranslations();
 }
 
-void TWypowiedzeniePl::Complete() {
+void WordByWordUtterance::Complete() {
   BuildAnnotation();
   TCustomWypowiedzenie::Complete();
 }

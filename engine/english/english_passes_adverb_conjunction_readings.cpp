@@ -1,0 +1,11 @@
+// Adverb, preposition and conjunction readings.
+//
+// Each pass is empty until it is built; the pipeline already runs it at its
+// place.
+#include "engine/english/english_utterance.h"
+
+namespace vrk {
+
+void TWypowiedzenieEn::ResolveAdverbsAndConjunctions() {}
+
+}  // namespace vrk

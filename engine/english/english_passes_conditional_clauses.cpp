@@ -1,0 +1,11 @@
+// Conditional, temporal and purpose clauses.
+//
+// Each pass is empty until it is built; the pipeline already runs it at its
+// place.
+#include "engine/english/english_utterance.h"
+
+namespace vrk {
+
+void TWypowiedzenieEn::ResolveConditionalClauses() {}
+
+}  // namespace vrk

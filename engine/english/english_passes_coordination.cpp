@@ -1,0 +1,12 @@
+// Coordinated verbs and coordinated noun groups.
+//
+// Each pass is empty until it is built; the pipeline already runs it at its
+// place.
+#include "engine/english/english_utterance.h"
+
+namespace vrk {
+
+void TWypowiedzenieEn::CarryTenseToCoordinatedVerbs() {}
+void TWypowiedzenieEn::ClassifyCoordinatedGroups() {}
+
+}  // namespace vrk

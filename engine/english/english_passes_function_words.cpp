@@ -1,0 +1,13 @@
+// Function words and quantifiers.
+//
+// Each pass is empty until it is built; the pipeline already runs it at its
+// place.
+#include "engine/english/english_utterance.h"
+
+namespace vrk {
+
+void TWypowiedzenieEn::MarkTimeAndAnimalNouns() {}
+void TWypowiedzenieEn::ResolveFunctionWords() {}
+void TWypowiedzenieEn::MarkDeterminerFeatures() {}
+
+}  // namespace vrk

@@ -1,0 +1,12 @@
+// Governed cases.
+//
+// Each pass is empty until it is built; the pipeline already runs it at its
+// place.
+#include "engine/english/english_utterance.h"
+
+namespace vrk {
+
+void TWypowiedzenieEn::AssignGovernedCases() {}
+void TWypowiedzenieEn::AssignPrepositionalObjectCases() {}
+
+}  // namespace vrk

@@ -1,0 +1,11 @@
+// Late noun and verb corrections.
+//
+// Each pass is empty until it is built; the pipeline already runs it at its
+// place.
+#include "engine/english/english_utterance.h"
+
+namespace vrk {
+
+void TWypowiedzenieEn::LateNounVerbCorrections() {}
+
+}  // namespace vrk

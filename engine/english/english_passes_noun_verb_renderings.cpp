@@ -1,0 +1,13 @@
+// Renderings of nouns, modifiers and verb idioms.
+//
+// Each pass is empty until it is built; the pipeline already runs it at its
+// place.
+#include "engine/english/english_utterance.h"
+
+namespace vrk {
+
+void TWypowiedzenieEn::ApplyNounRenderings() {}
+void TWypowiedzenieEn::ApplyModifierRenderings() {}
+void TWypowiedzenieEn::ApplyVerbIdioms() {}
+
+}  // namespace vrk

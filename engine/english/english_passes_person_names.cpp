@@ -1,0 +1,12 @@
+// Person words, titles and names.
+//
+// Each pass is empty until it is built; the pipeline already runs it at its
+// place.
+#include "engine/english/english_utterance.h"
+
+namespace vrk {
+
+void TWypowiedzenieEn::MarkPersonWords() {}
+void TWypowiedzenieEn::JoinTitlesAndNames() {}
+
+}  // namespace vrk

@@ -1,0 +1,13 @@
+// Phrasal verbs and prepositional phrases.
+//
+// Each pass is empty until it is built; the pipeline already runs it at its
+// place.
+#include "engine/english/english_utterance.h"
+
+namespace vrk {
+
+void TWypowiedzenieEn::JoinBePhrasalVerbs() {}
+void TWypowiedzenieEn::JoinPhrasalVerbs() {}
+void TWypowiedzenieEn::JoinPrepositionalPhrases() {}
+
+}  // namespace vrk

@@ -1,0 +1,134 @@
+// The pipeline table and the order of the analysis: which steps Analyse runs
+// in each working mode and analysis mode, for empty and nested utterances,
+// and where a stop request ends it.
+#include "engine/english/english_pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "english_test_support.h"
+
+namespace vrk {
+namespace {
+
+using testing_support::EnglishUtterance;
+using testing_support::IdleThread;
+using testing_support::StepRecorder;
+using testing_support::WorkingModeGuard;
+
+TEST(EnglishPipeline, HasOneHundredAndOnePositionsInOrder) {
+  const auto pipeline = EnglishPipeline();
+  ASSERT_EQ(pipeline.size(), 101u);
+  EXPECT_EQ(pipeline.front().Name, "FixArticlesAndDates");
+  EXPECT_EQ(pipeline[4].Name, "ResolveContractions");
+  EXPECT_EQ(pipeline[99].Name, "TraceUnresolvedConstructions");
+  EXPECT_EQ(pipeline.back().Name, "ChooseEquivalents");
+  EXPECT_EQ(pipeline.back().Run, &TWypowiedzenieEn::ChooseEquivalents);
+  for (int p = 1; p <= 101; ++p) EXPECT_EQ(EnglishPassAt(p)->Position, p);
+  EXPECT_EQ(EnglishPassAt(0), nullptr);
+  EXPECT_EQ(EnglishPassAt(102), nullptr);
+}
+
+// A name is one method: the passes that run more than once are these four,
+// at these positions, and every other name stands once.
+TEST(EnglishPipeline, NamesAndMethodsMatchAndFourPassesRepeat) {
+  std::map<std::string, std::set<int>> positions;
+  std::map<std::string, void (TWypowiedzenieEn::*)()> method;
+  for (const EnglishPass& pass : EnglishPipeline()) {
+    const std::string name(pass.Name);
+    positions[name].insert(pass.Position);
+    const auto [it, added] = method.emplace(name, pass.Run);
+    EXPECT_TRUE(added || it->second == pass.Run) << name;
+  }
+  for (const auto& [name, run] : method) {
+    for (const auto& [other, otherRun] : method) {
+      if (name != other) {
+        EXPECT_NE(run, otherRun) << name << " and " << other;
+      }
+    }
+  }
+  std::map<std::string, std::set<int>> repeated;
+  for (const auto& [name, at] : positions)
+    if (at.size() > 1) repeated[name] = at;
+  const std::map<std::string, std::set<int>> expected = {{"MarkSubjectGroups", {31, 63}},
+                                                         {"SetVerbDefaults", {33, 54}},
+                                                         {"MarkNegation", {51, 65}},
+                                                         {"MarkDoubleObjects", {39, 55, 84}}};
+  EXPECT_EQ(repeated, expected);
+  EXPECT_EQ(positions.size(), 96u);
+}
+
+TEST(EnglishAnalyse, RunsTheStepsOfTheModes) {
+  struct Case {
+    int working;         // TrybPracy
+    int mode;            // the analysis mode
+    const char* row;
+    const char* nested;  // the nested utterance of word 1, or null
+    int stopAt;          // the step at which a stop is asked for, -1 none
+    const char* steps;
+    bool ownStepsDone;   // the outer utterance's own steps ended
+  };
+  const Case cases[] = {
+      {0, 0, "the/80 house/1", nullptr, -1, "u0[1-100 P 101]", true},
+      {5, 0, "the/80 house/1", nullptr, -1, "u0[1 2 5 P 101]", true},
+      {6, 0, "the/80 house/1", nullptr, -1, "u0[1 2 5 P 101]", true},
+      {7, 0, "the/80 house/1", nullptr, -1, "u0[1 2 5 P 101]", true},
+      {13, 0, "the/80 house/1", nullptr, -1, "u0[1-100 P]", true},
+      {15, 0, "the/80 house/1", nullptr, -1, "u0[1-100 P]", true},
+      {16, 0, "the/80 house/1", nullptr, -1, "u0[1-100 P]", true},
+      // A mode above 31 is outside the set of modes without passes.
+      {37, 0, "the/80 house/1", nullptr, -1, "u0[1-100 P 101]", true},
+      {0, 1, "the/80 house/1", nullptr, -1, "u0[1 2 P]", true},
+      {5, 1, "the/80 house/1", nullptr, -1, "u0[1 2 P]", true},
+      // Any other mode runs every pass but makes no final choice.
+      {0, 2, "the/80 house/1", nullptr, -1, "u0[1-100 P]", true},
+      {0, 0, "", nullptr, -1, "u0[1 2]", true},
+      {13, 1, "", nullptr, -1, "u0[1 2]", true},
+      {0, 0, "the/80 house/1", "a/80 garden/1", -1, "u0[1-100 P 101] u1[1-100 P 101]", true},
+      {0, 1, "the/80 house/1", "a/80 garden/1", -1, "u0[1 2 P] u1[1 2 P]", true},
+      {5, 0, "the/80 house/1", "a/80 garden/1", -1, "u0[1 2 5 P 101] u1[1 2 5 P 101]", true},
+      // A stop ends the analysis after the step that is running.
+      {0, 0, "the/80 house/1", "a/80 garden/1", 40, "u0[1-40]", false},
+      {0, 0, "the/80 house/1", "a/80 garden/1", 1, "u0[1]", false},
+      {0, 0, "the/80 house/1", "a/80 garden/1", 100, "u0[1-100]", false},
+      {5, 0, "the/80 house/1", nullptr, 5, "u0[1 2 5]", false},
+      {0, 0, "", nullptr, 2, "u0[1 2]", false},
+      // The target preparation has no stop test of its own: the final
+      // choice starts and stops after choosing the meanings.
+      {0, 0, "the/80 house/1", "a/80 garden/1", 0, "u0[1-100 P 101]", false},
+      {0, 0, "the/80 house/1", "a/80 garden/1", 101, "u0[1-100 P 101]", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " working mode " + std::to_string(c.working) + " mode " +
+                 std::to_string(c.mode) + " stop at " + std::to_string(c.stopAt));
+    WorkingModeGuard guard(c.working);
+    IdleThread thread;
+    StepRecorder recorder;
+    recorder.StopAt = c.stopAt;
+    recorder.StopThread = &thread;
+    EnglishUtterance u(c.row);
+    u.List().OwnerThread = &thread;
+    u->Observer = &recorder;
+    if (c.nested != nullptr) {
+      EnglishUtterance nested(c.nested, u->Word(1)->EnsureSubUtterances());
+      nested->Observer = &recorder;
+    }
+    u->Analyse(c.mode);
+    EXPECT_EQ(recorder.Text(), c.steps);
+    EXPECT_EQ(!recorder.Done.empty() && recorder.Done.front() == 0, c.ownStepsDone);
+  }
+}
+
+// The utterances of one list know the one before them.
+TEST(EnglishAnalyse, PreviousIsTheUtteranceBefore) {
+  EnglishUtterance first("the/80 house/1");
+  EnglishUtterance second("it/82 stands/32", first.List());
+  EXPECT_EQ(first->Previous(), nullptr);
+  EXPECT_EQ(second->Previous(), &*first);
+}
+
+}  // namespace
+}  // namespace vrk

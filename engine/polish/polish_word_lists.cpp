@@ -1,0 +1,32 @@
+#include "engine/polish/polish_word_lists.h"
+
+#include "engine/foundations/engine_text.h"
+#include "engine/foundations/language_table.h"
+#include "engine/foundations/string_toolkit.h"
+
+namespace vrk {
+namespace {
+
+#include "engine/polish/polish_word_lists.inc"
+
+}  // namespace
+
+std::string_view PolishPrepositionList() { return kPolishPrepositions; }
+
+std::string_view KtoryFormList() { return kKtoryForms; }
+
+std::string_view TargetPrepositionList(int targetLanguage) {
+  if (targetLanguage == kLangEnglish) return kEnglishTargetPrepositions;
+  if (targetLanguage == kLangFrench) return kFrenchTargetPrepositions;
+  return {};
+}
+
+std::span<const TListaLaczliwosciItem> CollocabilityTable() { return kCollocability; }
+
+std::string AngleListOf(std::initializer_list<std::string_view> items) {
+  std::string list;
+  for (std::string_view item : items) AppendAngleItem(list, item);
+  return list;
+}
+
+}  // namespace vrk

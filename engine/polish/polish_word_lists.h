@@ -1,0 +1,38 @@
+// The fixed word lists and the collocability table that the Polish engine's
+// shared queries read (polish_word_lists.inc, one item a line): the Polish
+// prepositions, the forms of "który", the prepositions that may end an
+// English or French rendering, and the prepositions whose following form
+// may belong to two nouns. Lists are angle lists ("<w><we>") in engine
+// text, compared exactly.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vrk {
+
+// One record of the collocability table: after a preposition of the list,
+// a form of the list reads as one of the base forms with the case codes.
+struct TListaLaczliwosciItem {
+  std::string_view Prepositions;
+  std::string_view Forms;
+  std::string_view BaseForms;
+  std::string_view CaseCodes;
+};
+
+// The 77 Polish prepositions.
+std::string_view PolishPrepositionList();
+// The 17 forms of "który" (with its readings "który0" ... "który4").
+std::string_view KtoryFormList();
+// The prepositions of a target language that may end a rendering: 7 English
+// ones, 57 French ones; empty for every other language.
+std::string_view TargetPrepositionList(int targetLanguage);
+// The 12 records of the collocability table, in their order.
+std::span<const TListaLaczliwosciItem> CollocabilityTable();
+
+// An angle list of the items, in their order ("<a><b>").
+std::string AngleListOf(std::initializer_list<std::string_view> items);
+
+}  // namespace vrk

@@ -1,0 +1,54 @@
+// Helpers of the Qt Test programs of the windows (every folder's tests may
+// include it): the program's engine set up as a window needs it, and
+// answering a modal dialog from inside its own event loop.
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "engine/foundations/edition_record.h"
+#include "engine/foundations/settings_object.h"
+#include "platform/registry/sqlite_registry_store.h"
+
+namespace vrk::testing {
+
+// This edition, the registry store that VRK_REGISTRY_DIR names (every Qt
+// test program gets a private one) and the settings' defaults of a program
+// kind with the interface language applied: the state of the settings once
+// a program has loaded them (no dictionaries).
+inline void StartUiTestProgram(int programKind = 1) {
+  SetAppConst(ThisEditionConst());
+  InstallDefaultRegistryStore();
+  Settings().SetDefaults(programKind, {});
+  Settings().ApplyInterfaceLanguage();
+}
+
+// Runs `action` once `ready()` holds, looking every few milliseconds from
+// the event loop (a modal dialog's loop included).
+inline void When(std::function<bool()> ready, std::function<void()> action) {
+  auto* timer = new QTimer(QCoreApplication::instance());
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, ready = std::move(ready), action = std::move(action)] {
+    if (!ready()) return;
+    timer->stop();
+    timer->deleteLater();
+    action();
+  });
+  timer->start();
+}
+
+// Runs `action` on the modal dialog once it is shown (not `except`, which
+// may already be modal around it).
+inline void WhenModal(std::function<void(QWidget&)> action, QWidget* except = nullptr) {
+  When(
+      [except] {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal != except && modal->isVisible();
+      },
+      [action = std::move(action)] { action(*QApplication::activeModalWidget()); });
+}
+
+}  // namespace vrk::testing

@@ -1,0 +1,125 @@
+#include "tarvik_application.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <memory>
+
+#include "engine/dictionaries/dictionary_sets.h"
+#include "engine/dictionaries/product_value_codec.h"
+#include "engine/foundations/application_services.h"
+#include "engine/foundations/edition_record.h"
+#include "engine/foundations/program_environment.h"
+#include "engine/foundations/settings_object.h"
+#include "engine/foundations/thread_base.h"
+#include "platform/registry/sqlite_registry_store.h"
+#include "shared-ui/application_shell.h"
+#include "shared-ui/gui_wait.h"
+#include "shared-ui/intro_window.h"
+#include "shared-ui/qt_thread_synchronizer.h"
+#include "shared-ui/quit_signals.h"
+#include "shared-ui/startup_objects.h"
+#include "stand_in_main_window.h"
+#include "translator/model/tarvik_startup.h"
+
+namespace vrk {
+namespace {
+
+QWidget* WidgetOf(StartupObject& object) {
+  const auto* qt = dynamic_cast<QtStartupObject*>(&object);
+  return qt ? qobject_cast<QWidget*>(qt->Object()) : nullptr;
+}
+
+// The start's window-system steps over Qt.
+class TarvikQtHost final : public TarvikStartupHost {
+ public:
+  explicit TarvikQtHost(QtApplicationShell& shell) : shell_(shell) {}
+
+  void Created(std::string_view, StartupObject& object, bool main) override {
+    QWidget* widget = WidgetOf(object);
+    if (!widget) return;
+    widget->hide();
+    // Closing the main window ends the program; closing any other does not.
+    widget->setAttribute(Qt::WA_QuitOnClose, main);
+    if (main) shell_.SetMainWindow(widget);
+  }
+
+  std::unique_ptr<StartupObject> MakeStandIn(std::string_view, StartupContext&) override {
+    const int kind = ProgramKind();
+    const TTransUstawienia& settings = Settings();
+    const int pair = kind == kProgramDictionaryViewer ? settings.ViewerPair : settings.TranslatorPair;
+    const QString title =
+        QString::fromStdU16String(TTransUstawienia::GetProgramTitle(kind, settings.JezykInterfejsu, pair, true, false));
+    return MakeStartupObject(std::make_unique<StandInMainWindow>(title));
+  }
+
+  void ShowIntro(StartupObject& intro) override {
+    if (auto* window = qobject_cast<TfrmIntro*>(WidgetOf(intro)))
+      window->ShowNow();
+    else if (QWidget* widget = WidgetOf(intro))
+      widget->show();
+  }
+
+  void HideIntro(StartupObject& intro) override {
+    if (QWidget* widget = WidgetOf(intro)) widget->hide();
+  }
+
+  int RunEventLoop(StartupObject& mainWindow, StartupContext&) override {
+    QWidget* window = WidgetOf(mainWindow);
+    if (window && shell_.ShowMainForm()) window->show();
+    // A quit signal ends every event loop, a modal dialog's too; the program
+    // then closes as its main window does, asking nothing.
+    QuitSignalWatcher watcher;
+    bool bySignal = false;
+    QObject::connect(&watcher, &QuitSignalWatcher::quitRequested, [&bySignal] {
+      if (bySignal) return;
+      bySignal = true;
+      QCoreApplication::exit(0);
+    });
+    int code = QApplication::exec();
+    if (!bySignal) return code;
+    if (auto* main = dynamic_cast<ProgramMainWindow*>(window))
+      main->CloseWithoutQuestions();
+    else if (ProgramKind() == kProgramDictionaryViewer)
+      Settings().SaveViewerSettings();
+    else
+      Settings().Save();
+    return 0;
+  }
+
+ private:
+  QtApplicationShell& shell_;
+};
+
+}  // namespace
+
+void InitialiseTarvikModules() {
+  SetAppConst(ThisEditionConst());
+  InstallDefaultRegistryStore();
+  InstallProductValueCodec();
+  InstallDictionarySetsForSettings();
+}
+
+int RunTarvik(std::span<const std::string> arguments, const StartupTable& table) {
+  auto shell = std::make_shared<QtApplicationShell>();
+  auto synchronizer = std::make_shared<QtThreadSynchronizer>();
+  InstallApplicationShell(shell);
+  InstallThreadSynchronizer(synchronizer);
+  InstallMessagePump(std::make_shared<QtMessagePump>());
+
+  int code = 0;
+  {
+    StartupContext context;
+    TarvikQtHost host(*shell);
+    code = RunTarvikStartup(table, host, context, arguments);
+    // No event loop runs the workers' calls any more.
+    synchronizer->Shutdown();
+    context.DestroyAll();
+  }
+  InstallQuestionDialog(nullptr);
+  InstallMessagePump(nullptr);
+  InstallThreadSynchronizer(nullptr);
+  InstallApplicationShell(nullptr);
+  return code;
+}
+
+}  // namespace vrk
