@@ -107,11 +107,11 @@ const LongText& Document() {
     std::stringstream s;
     s << in.rdbuf();
     std::string all;
-    while (CountWords(all) < kDocumentWords) all += s.str();
+    while (vrk::bench::CountWords(all) < kDocumentWords) all += s.str();
     LongText t;
     t.Path = (fs::temp_directory_path() / "vrk-bench-document.txt").string();
     std::ofstream(t.Path, std::ios::binary) << all;
-    t.Words = CountWords(all);
+    t.Words = vrk::bench::CountWords(all);
     return t;
   }();
   return document;

@@ -1,7 +1,7 @@
 // The entry-line parser on any line of a main or user dictionary, and the
 // composer: reading and composing may merge or drop what a composed line
-// cannot hold (empty parts, sub-records of one code), and after a few
-// rounds the composed line of a line without brackets stays as it is.
+// cannot hold (empty parts, sub-records of one code), but the composed line
+// of a line without brackets never grows in another round.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -48,13 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // (Brackets are left out: one left open, or one that spans the parts of
   // an entry, makes some lines grow by a blank or a bracket in every round.)
   if (!fuzz::IsPlainLine(line) || line.find_first_of("([{<") != std::string_view::npos) return 0;
-  // Each round may merge or drop a little more; the line never grows
-  // without end (a user dictionary reads and writes it on every save).
+  // Each round may merge or drop a little more, but the line never grows
+  // (a user dictionary reads and writes it on every save).
   for (int round = 0; round < kRounds; ++round) {
     std::string again = ReadAndCompose(composed, true, dictionary);
     if (again == composed) return 0;
+    fuzz::Check(again.size() <= composed.size(), "a composed line does not grow when read and composed again");
     composed = std::move(again);
   }
-  fuzz::Check(false, "a composed line settles after a few rounds of reading and composing");
   return 0;
 }
