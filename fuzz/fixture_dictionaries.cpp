@@ -7,11 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/dictionaries/dictionary_builder.h"
-#include "engine/dictionaries/dictionary_kinds.h"
-#include "engine/dictionaries/dictionary_sets.h"
-#include "engine/foundations/edition_record.h"
-#include "engine/foundations/program_environment.h"
+#include "engine/sentence/testing/fixture_dictionary_files.h"
 #include "platform/registry/sqlite_registry_store.h"
 
 namespace vrk::fuzz {
@@ -30,27 +26,12 @@ void LoadFixtureDictionaries(const std::string& folder, int first, int second) {
     std::error_code ignored;
     fs::remove_all(scratch, ignored);
   });
-  for (const auto& source : fs::directory_iterator(fs::path(VRK_SOURCE_DIR) / folder)) {
-    if (source.path().extension() != ".txt") continue;
-    const fs::path target = dir / source.path().stem();
-    const std::string extension = target.extension().string().substr(1);
-    int kind = -1;
-    for (int k = 0; k < kDictionaryKindCount && kind < 0; ++k)
-      if (DictionaryKinds[static_cast<std::size_t>(k)].Extension == extension) kind = k;
-    std::string error;
-    const DictionaryBuildRequest request{kind, first, second, ThisEditionConst().Edition, true};
-    if (!BuildDictionaryFile(source.path().string(), target.string(), request, error)) {
-      std::fprintf(stderr, "%s: %s\n", source.path().c_str(), error.c_str());
-      std::exit(1);
-    }
+  std::string error;
+  if (!testing_support::BuildFixtureDictionaries(fs::path(VRK_SOURCE_DIR) / folder, dir, first, second, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::exit(1);
   }
-  TVRKAppConst record = ThisEditionConst();
-  record.TestBuild = true;
-  record.DictionaryFolder = dir.string() + "/";
-  SetAppConst(record);
-  SetProgramKind(kProgramTranslator);
-  DictionarySets().GetSet(first, second).LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(first, second),
-                                                   dir.string() + "/", false);
+  testing_support::LoadFixtureFolder(dir, first, second);
 }
 
 }  // namespace vrk::fuzz
