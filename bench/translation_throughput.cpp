@@ -117,15 +117,16 @@ const LongText& Document() {
   return document;
 }
 
-// An empty input: what the program holds without a text.
-const LongText& Empty() {
-  static const LongText empty = [] {
+// One word: what the program holds with the shipped set loaded and no text.
+const LongText& OneWord() {
+  static const LongText word = [] {
     LongText t;
-    t.Path = (fs::temp_directory_path() / "vrk-bench-empty.txt").string();
-    std::ofstream(t.Path, std::ios::binary) << "";
+    t.Path = (fs::temp_directory_path() / "vrk-bench-word.txt").string();
+    std::ofstream(t.Path, std::ios::binary) << "house\n";
+    t.Words = 1;
     return t;
   }();
-  return empty;
+  return word;
 }
 
 // A running `vrk translate --pair enpl` reading a text file.
@@ -194,7 +195,7 @@ class Translator {
 // The peak memory of a run with the shipped set and no text.
 long BasePeakKilobytes() {
   static const long peak = [] {
-    Translator translator(Empty().Path);
+    Translator translator(OneWord().Path);
     translator.Finish();
     return translator.PeakKilobytes();
   }();
