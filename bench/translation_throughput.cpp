@@ -100,18 +100,21 @@ const LongText& Line() {
   return line;
 }
 
-// The long text repeated to a document of at least kDocumentWords words.
+// The lines of the licence prose up to kDocumentWords words: a document of
+// many paragraphs.
 const LongText& Document() {
   static const LongText document = [] {
-    std::ifstream in(Text().Path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
+    std::istringstream in(vrk::bench::LicenceProse(kDocumentWords));
     std::string all;
-    while (vrk::bench::CountWords(all) < kDocumentWords) all += s.str();
+    long n = 0;
+    for (std::string line; n < kDocumentWords && std::getline(in, line);) {
+      n += vrk::bench::CountWords(line);
+      all += line + "\n";
+    }
     LongText t;
     t.Path = (fs::temp_directory_path() / "vrk-bench-document.txt").string();
     std::ofstream(t.Path, std::ios::binary) << all;
-    t.Words = vrk::bench::CountWords(all);
+    t.Words = n;
     return t;
   }();
   return document;
