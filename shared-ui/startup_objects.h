@@ -54,6 +54,9 @@ class ProgramMainWindow {
   // translation is stopped, documents are kept as the options say and the
   // settings are saved. The program's event loop is over when it is called.
   virtual void CloseWithoutQuestions() = 0;
+  // The global hot key registered under this id was pressed (the desktop
+  // adapters' HotKeyEvents, queued on the GUI thread).
+  virtual void HotKeyPressed(int /*id*/) {}
 };
 
 }  // namespace vrk

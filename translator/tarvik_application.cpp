@@ -13,6 +13,8 @@
 #include "engine/foundations/thread_base.h"
 #include "platform/registry/sqlite_registry_store.h"
 #include "shared-ui/application_shell.h"
+#include "shared-ui/desktop_adapters.h"
+#include "shared-ui/edit_helpers.h"
 #include "shared-ui/gui_wait.h"
 #include "shared-ui/intro_window.h"
 #include "shared-ui/qt_thread_synchronizer.h"
@@ -32,7 +34,7 @@ QWidget* WidgetOf(StartupObject& object) {
 // The start's window-system steps over Qt.
 class TarvikQtHost final : public TarvikStartupHost {
  public:
-  explicit TarvikQtHost(QtApplicationShell& shell) : shell_(shell) {}
+  TarvikQtHost(QtApplicationShell& shell, DesktopAdapters& desktop) : shell_(shell), desktop_(desktop) {}
 
   void Created(std::string_view, StartupObject& object, bool main) override {
     QWidget* widget = WidgetOf(object);
@@ -40,7 +42,12 @@ class TarvikQtHost final : public TarvikStartupHost {
     widget->hide();
     // Closing the main window ends the program; closing any other does not.
     widget->setAttribute(Qt::WA_QuitOnClose, main);
-    if (main) shell_.SetMainWindow(widget);
+    if (!main) return;
+    shell_.SetMainWindow(widget);
+    // The global hot key is the main window's.
+    if (auto* window = dynamic_cast<ProgramMainWindow*>(widget))
+      QObject::connect(&desktop_.HotKeys(), &HotKeyEvents::pressed, widget,
+                       [window](int id) { window->HotKeyPressed(id); });
   }
 
   std::unique_ptr<StartupObject> MakeStandIn(std::string_view, StartupContext&) override {
@@ -88,6 +95,7 @@ class TarvikQtHost final : public TarvikStartupHost {
 
  private:
   QtApplicationShell& shell_;
+  DesktopAdapters& desktop_;
 };
 
 }  // namespace
@@ -105,17 +113,20 @@ int RunTarvik(std::span<const std::string> arguments, const StartupTable& table)
   InstallApplicationShell(shell);
   InstallThreadSynchronizer(synchronizer);
   InstallMessagePump(std::make_shared<QtMessagePump>());
+  InstallEditorServices(std::make_shared<QtEditorServices>());
+  const std::unique_ptr<DesktopAdapters> desktop = InstallDesktopAdapters();
 
   int code = 0;
   {
     StartupContext context;
-    TarvikQtHost host(*shell);
+    TarvikQtHost host(*shell, *desktop);
     code = RunTarvikStartup(table, host, context, arguments);
     // No event loop runs the workers' calls any more.
     synchronizer->Shutdown();
     context.DestroyAll();
   }
   InstallQuestionDialog(nullptr);
+  InstallEditorServices(nullptr);
   InstallMessagePump(nullptr);
   InstallThreadSynchronizer(nullptr);
   InstallApplicationShell(nullptr);

@@ -16,7 +16,8 @@ class StartupTable;
 void InitialiseTarvikModules();
 
 // The main block, once the QApplication exists: installs the Qt services
-// (application object, synchroniser, message pump), starts the program with
+// (application object, synchroniser, message pump, the desktop adapters;
+// the hot key goes to the main window), starts the program with
 // the arguments Qt left, runs it until its main window closes or a quit
 // signal comes, then frees every window, the last made first. The exit code.
 int RunTarvik(std::span<const std::string> arguments, const StartupTable& table);

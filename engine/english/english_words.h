@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/sentence/word_base.h"
@@ -63,6 +64,41 @@ class TWypSlowoEn : public TCustomWypSlowo {
   void ResolveFormCodes() override;
   // Slot 5: the features every meaning gives.
   void DeriveMeaningFeatures() override;
+  // The number and noun features of meaning i by its noun sense; `code` 0
+  // stands for the meaning's own code.
+  void DeriveMeaningFeaturesAt(int meaning, int code);
+
+  // After a look-up: a contraction entry ("V" or "E") turns the word into the
+  // words it stands for, or splits the clitic off.
+  void ExpandContraction();
+  // A hyphenated token: kept when found joined or spaced, else split into
+  // the part before, a "-" word and the part after.
+  void SplitHyphenated();
+  // "school", "fire", "gun" or "front" with a known noun or adjective form
+  // after it becomes two words; true when it split.
+  bool SplitCompoundPrefix();
+  // A token with an apostrophe after its first character: archaic forms,
+  // surnames with O', a final apostrophe, else a split at the apostrophe.
+  void SplitApostrophe();
+  // The search options of one try for a text.
+  void LookUpOptions(std::string_view text, bool secondTry, TZnajdzOpcje& options) const;
+  // Takes the found headword as the working text and records how the
+  // query's capitals differed from it.
+  void AdoptFoundForm(const TZnajdzOpcje& options, std::string_view query);
+  // Some sub-record of the entry has a code outside the redirect and special codes.
+  static bool HasUsableSubRecord(const TTransSlownikSlowo& entry);
+  // The entry may stand for a word only on the relaxed second try.
+  static bool IsSecondTryEntry(const TTransSlownikSlowo& entry);
+  // Where a meaning keeps what DeriveMeaningFeaturesAt gives it: its number
+  // (2 for a plural-only noun, -1 when not set) and its noun features.
+  static std::int32_t MeaningNumber(const TZnaczenie& m) { return m.EngineValue1; }
+  static void SetMeaningNumber(TZnaczenie& m, std::int32_t number) { m.EngineValue1 = number; }
+  static const FeatureSet& MeaningNounFeatures(const TZnaczenie& m) { return m.EngineFeatures1; }
+  static FeatureSet& MeaningNounFeatures(TZnaczenie& m) { return m.EngineFeatures1; }
+  // The text after the word, emptied; a split hands it on to the last word
+  // of the list.
+  std::string TakeAfterText();
+  void GiveAfterTextToLastWord(const std::string& after);
 
   // --- Meaning choice and the helpers of the passes (english_word_meanings.cpp) ---
 

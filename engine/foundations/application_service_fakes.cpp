@@ -73,6 +73,7 @@ void FakeEditorServices::SetSelectionBaseline(EditControl& edit, int kind) {
 
 bool FakeHotKeyService::Register(int id, int key, int modifiers) {
   ++registerCalls;
+  if (!available) return false;
   if (heldByOthers.count({key, modifiers}) != 0) return false;
   for (const auto& [otherId, combination] : registered)
     if (otherId != id && combination == std::make_pair(key, modifiers)) return false;

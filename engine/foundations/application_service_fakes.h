@@ -152,7 +152,9 @@ class FakeHotKeyService final : public HotKeyService {
  public:
   bool Register(int id, int key, int modifiers) override;
   void Unregister(int id) override { registered.erase(id); }
+  bool Available() const override { return available; }
 
+  bool available = true;                       // false: every Register fails
   std::set<std::pair<int, int>> heldByOthers;  // (key, modifiers)
   std::map<int, std::pair<int, int>> registered;
   int registerCalls = 0;

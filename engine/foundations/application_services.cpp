@@ -135,4 +135,11 @@ void ProcessPendingMessages() {
   if (auto shell = Shell()) shell->ProcessMessages();
 }
 
+bool GlobalHotKeysAvailable() {
+  auto hotKeys = HotKeys();
+  return hotKeys && hotKeys->Available();
+}
+
+int HotKeyRefusalText() { return GlobalHotKeysAvailable() ? 133 : kTextNoGlobalHotKeys; }
+
 }  // namespace vrk

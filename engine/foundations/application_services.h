@@ -114,6 +114,9 @@ class HotKeyService {
   // 4 Shift) under an id; false when another program holds it.
   virtual bool Register(int id, int key, int modifiers) = 0;
   virtual void Unregister(int id) = 0;
+  // Whether this desktop has system-wide hot keys at all (Wayland has none:
+  // there every Register fails).
+  virtual bool Available() const { return true; }
 };
 
 // --- Start at logon -----------------------------------------------------------
@@ -173,5 +176,14 @@ int AskQuestion(DialogOwner owner, std::u16string_view text, bool progressBar, b
                 int kind);
 void CloseQuestion();
 void ProcessPendingMessages();
+
+// Whether a global hot key can be registered here at all: a hot-key service
+// is installed and its desktop has hot keys.
+bool GlobalHotKeysAvailable();
+// The interface text that says why a hot key was refused: 133, "The selected
+// shortcut is used by another application", or, where there are no global
+// hot keys, kTextNoGlobalHotKeys.
+inline constexpr int kTextNoGlobalHotKeys = 2278;
+int HotKeyRefusalText();
 
 }  // namespace vrk

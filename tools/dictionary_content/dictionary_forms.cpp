@@ -10,10 +10,13 @@
 //       module's slots as "name=form", export every line of the forms
 //       export as "form=code=priority", warnings the export's messages;
 //       the items of a field are separated by character 31.
-//   dictionary_forms references --language pl|en IN OUT
+//   dictionary_forms references --language pl|en IN OUT [--core CORE]
 //       IN: UTF-8 lines "headword<TAB>code" (a headword with several codes
 //       on several lines). OUT: the cross-reference file of the language
-//       (kind "so"), built and coded by the dictionary builder.
+//       (kind "so"), built and coded by the dictionary builder. CORE (UTF-8,
+//       "#" starts a comment): hand-made references "form code headword";
+//       those of a form come first and replace the form's generated
+//       references of a determiner or pronoun code of the same headword.
 //   dictionary_forms check --pair CODE IN
 //       IN: UTF-8 main-dictionary source lines. Parses every line with the
 //       entry parser of the pair's main dictionary and prints counts; exits
@@ -25,8 +28,10 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/dictionaries/cross_references.h"
@@ -52,7 +57,7 @@ constexpr int kEnglish = 1;
 
 int Usage() {
   std::cerr << "usage: dictionary_forms paradigms IN OUT\n"
-               "       dictionary_forms references --language pl|en IN OUT\n"
+               "       dictionary_forms references --language pl|en IN OUT [--core CORE]\n"
                "       dictionary_forms check --pair CODE IN\n";
   return 2;
 }
@@ -203,6 +208,8 @@ void AddReference(std::vector<std::string>& lines, std::string_view form, int co
 // and the forms the English generator makes for its word class.
 void EnglishReferences(const std::string& headword, const std::string& code, std::vector<std::string>& lines) {
   if (headword.find(' ') != std::string::npos) return;
+  // A contraction ("V", "E") has no forms: the look-up finds its own headword.
+  if (code == "V" || code == "E") return;
   const int cls = WordClassOfEntryCode(code, kEnglish, false, false, headword);
   const int own = EntryCodeToGrammarCode(code, kEnglish, false, false, headword);
   if (cls == 0) {
@@ -252,11 +259,59 @@ void EnglishReferences(const std::string& headword, const std::string& code, std
   }
 }
 
-int References(const std::string& language, const std::string& inPath, const std::string& outPath) {
+// The hand-made references of a core file as composed lines; false with a
+// message for a line that is not "form code headword".
+bool CoreReferences(const std::string& path, int language, std::vector<std::string>& lines) {
+  std::vector<std::string> source;
+  if (!ReadSource(path, source)) return false;
+  for (const std::string& line : source) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string form, code, headword;
+    fields >> form >> code;
+    std::getline(fields >> std::ws, headword);
+    int number = -1;
+    try {
+      number = std::stoi(code);
+    } catch (const std::exception&) {
+      number = -1;
+    }
+    if (form.empty() || headword.empty() || number < 1 || number > 255) {
+      std::cerr << "dictionary_forms: " << path << ": not \"form code headword\": " << EngineToUtf8(line) << "\n";
+      return false;
+    }
+    AddComposedLine(lines, form, language == kEnglish ? StoredEnglishCode(number) : number, kReferenceSeparator,
+                    kNormalPriority, false, headword, 0);
+  }
+  return true;
+}
+
+// Puts the core references in front and drops the generated references of
+// their forms and headwords that have a determiner or pronoun code.
+void MergeCoreReferences(const std::vector<std::string>& core, int language, std::vector<std::string>& lines) {
+  std::set<std::pair<std::string, std::string>> replaced;  // form, headword
+  for (const std::string& line : core)
+    replaced.emplace(ReferenceForm(line), ReferenceHeadword(line, true, false));
+  std::vector<std::string> merged = core;
+  for (std::string& line : lines) {
+    const auto code = static_cast<std::uint8_t>(ReferenceFormCode(line, language));
+    constexpr WordClassSet kPronounOrDeterminer =
+        (WordClassSet{1} << word_class::Pronoun) | (WordClassSet{1} << word_class::Determiner);
+    const bool generic = (WordClassesOfCode(code, static_cast<std::uint8_t>(language)) & ~kPronounOrDeterminer) == 0;
+    if (generic && replaced.count({ReferenceForm(line), ReferenceHeadword(line, true, false)}) > 0) continue;
+    merged.push_back(std::move(line));
+  }
+  lines = std::move(merged);
+}
+
+int References(const std::string& language, const std::string& inPath, const std::string& outPath,
+               const std::string& corePath) {
   const int lang = language == "pl" ? kPolish : language == "en" ? kEnglish : -1;
   if (lang < 0) return Usage();
   std::vector<std::string> source;
   if (!ReadSource(inPath, source)) return 1;
+  std::vector<std::string> core;
+  if (!corePath.empty() && !CoreReferences(corePath, lang, core)) return 1;
   std::vector<std::string> lines;
   TOdmianaPolski& facade = PolishInflection();
   std::lock_guard<std::recursive_mutex> hold(facade.Lock());
@@ -268,6 +323,7 @@ int References(const std::string& language, const std::string& inPath, const std
     else
       EnglishReferences(headword, code, lines);
   }
+  MergeCoreReferences(core, lang, lines);
   // One line per form, code and headword.
   std::set<std::string> seen;
   std::vector<std::string> unique;
@@ -356,7 +412,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 3 && args[0] == "paradigms") return vrk::Paradigms(args[1], args[2]);
   if (args.size() == 5 && args[0] == "references" && args[1] == "--language")
-    return vrk::References(args[2], args[3], args[4]);
+    return vrk::References(args[2], args[3], args[4], "");
+  if (args.size() == 7 && args[0] == "references" && args[1] == "--language" && args[5] == "--core")
+    return vrk::References(args[2], args[3], args[4], args[6]);
   if (args.size() == 4 && args[0] == "check" && args[1] == "--pair") return vrk::Check(args[2], args[3]);
   return vrk::Usage();
 }

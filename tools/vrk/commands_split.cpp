@@ -13,8 +13,9 @@
 //   START-END [marks] {leading} {before}text{after}@start-end ... {trailing}
 //
 // with the document offsets of the utterance and of each word (its working
-// text, "^" before it for a sentence capital) and the texts around the words
-// in braces; line breaks and tabs in them are written \n, \r and \t. The
+// text, "^" before it for a sentence capital, the texts written right around
+// its rendering in square brackets when it has any) and the texts around the
+// words in braces; line breaks and tabs in them are written \n, \r and \t. The
 // marks are follows-quote, quote-intro, dash, heading and
 // memory{source=translation}. The nested utterances of word N follow their
 // utterance, indented by two blanks and marked "^N".
@@ -69,8 +70,12 @@ void PrintList(TWypowiedzenia& list, const std::string& indent) {
     for (int i = 0; i < words.WordCount(); ++i) {
       const TCustomWypSlowo& w = *words.GetWord(i);
       const TPrzedPo& spacing = words.BeforeAfter(i);
-      line += " {" + Shown(spacing.Before) + "}" + (w.SourceCapital != 0 ? "^" : "") + Shown(w.Text) + "{" +
-              Shown(spacing.After) + "}@" + std::to_string(w.SourceStart) + "-" + std::to_string(w.SourceEnd);
+      // The texts written right around the rendering, when there are any.
+      const std::string innerPrefix = w.InnerPrefix.empty() ? "" : "[" + Shown(w.InnerPrefix) + "]";
+      const std::string innerSuffix = w.InnerSuffix.empty() ? "" : "[" + Shown(w.InnerSuffix) + "]";
+      line += " {" + Shown(spacing.Before) + "}" + innerPrefix + (w.SourceCapital != 0 ? "^" : "") + Shown(w.Text) +
+              innerSuffix + "{" + Shown(spacing.After) + "}@" + std::to_string(w.SourceStart) + "-" +
+              std::to_string(w.SourceEnd);
     }
     line += " {" + Shown(words.TrailingText) + "}";
     std::cout << line << "\n";

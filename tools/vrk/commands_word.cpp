@@ -9,9 +9,11 @@
 // folder and user folder are DIR) and the word looks up through a subset of
 // its own; without it the token is only classified. For every word the token
 // became (a split makes several), the output gives a "word N" line, then
-// name=value lines: the texts, the spacing around it, codes and class, the
-// features (keywords where a bit has one, else numbers), the options, the
-// ready rendering, and one "meaning N" block per candidate meaning with its
+// name=value lines: the texts, the spacing around it (then the texts right
+// around its rendering and the translate and output flags, each only when
+// the word has it or has it cleared), codes and class, the features
+// (keywords where a bit has one, else numbers), the options, the ready
+// rendering, and one "meaning N" block per candidate meaning with its
 // dictionary kind, headword, line, codes, class and priority mark and, per
 // sense sub-record, its code text and equivalents.
 #include <iostream>
@@ -93,6 +95,12 @@ void PrintWord(TCustomWypSlowa& list, int i) {
   Show("query", w.QueryText);
   Show("before", list.BeforeAfter(i).Before);
   Show("after", list.BeforeAfter(i).After);
+  // Lines that most words do not need: the texts right around the rendering
+  // and the flags when cleared.
+  if (!w.InnerPrefix.empty()) Show("inner-prefix", w.InnerPrefix);
+  if (!w.InnerSuffix.empty()) Show("inner-suffix", w.InnerSuffix);
+  if (w.TranslateFlag == 0) Show("translate", 0);
+  if (w.OutputFlag == 0) Show("output", 0);
   Show("source", std::to_string(w.SourceStart) + ".." + std::to_string(w.SourceEnd));
   Show("code", w.GrammarCode);
   Show("tag", w.Tag);

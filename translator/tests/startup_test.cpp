@@ -1,8 +1,10 @@
 // The program's start over Qt with fake windows: what is made in which
 // order, what is shown when, which window is the main one, and that closing
-// it ends the program with the settings saved.
+// it ends the program with the settings saved; the hidden viewer's stand-in
+// in the tray.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -166,6 +168,52 @@ class StartupTest : public QObject {
     QVERIFY(Settings().StartedHidden);
     QVERIFY(!introAtLoad);
     QVERIFY(!mainShown);
+  }
+
+  // The viewer's stand-in started hidden waits in the tray, here (no
+  // notification area) in its stand-in window: "Open" shows the viewer.
+  void hiddenStandInWaitsInTheTray() {
+    const StartupTable table = Table({"TfrmMain"});
+    bool hiddenAtFirst = false, opened = false;
+    QString open, exit;
+    testing::When(
+        [] {
+          const QWidget* tray = TopLevel("frmTrayStandIn");
+          return QThread::currentThread()->loopLevel() > 0 && tray && tray->isVisible();
+        },
+        [&] {
+          QWidget* tray = TopLevel("frmTrayStandIn");
+          hiddenAtFirst = !TopLevel("frmStandIn")->isVisible();
+          open = tray->findChild<QPushButton*>("btnOpen")->text();
+          exit = tray->findChild<QPushButton*>("btnClose")->text();
+          QTest::mouseClick(tray->findChild<QPushButton*>("btnOpen"), Qt::LeftButton);
+          opened = TopLevel("frmStandIn")->isVisible() && !tray->isVisible();
+          TopLevel("frmStandIn")->close();
+        });
+    QCOMPARE(RunTarvik(std::vector<std::string>{"/lexivenpl", "/m"}, table), 0);
+    QVERIFY(hiddenAtFirst);
+    QCOMPARE(open, QString::fromStdU16String(u"Otwórz"));
+    QCOMPARE(exit, QString::fromStdU16String(u"Za&kończ"));
+    QVERIFY(opened);
+  }
+
+  // Its "Exit" ends the program, with the viewer's settings saved.
+  void hiddenStandInEndsFromTheTray() {
+    const StartupTable table = Table({"TfrmMain"});
+    testing::When(
+        [] {
+          const QWidget* tray = TopLevel("frmTrayStandIn");
+          return QThread::currentThread()->loopLevel() > 0 && tray && tray->isVisible();
+        },
+        [] {
+          Settings().SzybkieSzukanie = true;
+          QTest::mouseClick(TopLevel("frmTrayStandIn")->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+        });
+    QCOMPARE(RunTarvik(std::vector<std::string>{"/lexivenpl", "/m"}, table), 0);
+    bool stored = false;
+    QVERIFY(RegReadBool(RegistryRoot::CurrentUser, AppFunctions().GetProgramRegistryKey(kProgramDictionaryViewer),
+                        "SzybkieSzukanie", stored));
+    QVERIFY(stored);
   }
 };
 

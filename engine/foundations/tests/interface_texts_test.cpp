@@ -22,6 +22,8 @@ constexpr int kPolish = 0, kEnglish = 1, kFrench = 2, kRussian = 6;
 
 // The program titles of this edition, which the published list leaves out.
 const std::set<int> kEditionTitles = {34, 35, 1311, 1312, 1361};
+// The texts this suite adds to the published table (no global hot keys).
+const std::set<int> kOwnTexts = {2278};
 
 // UTF-8 text as the English column stores it: Windows-1252, or Windows-1250
 // when it holds letters Windows-1252 lacks.
@@ -74,14 +76,15 @@ TEST(InterfaceTexts, EnglishColumnHoldsEveryPublishedText) {
     numbers.insert(p.number);
     EXPECT_EQ(GetInterfaceText(kEnglish, p.number), EnglishColumnBytes(p.text)) << "text " << p.number;
   }
-  // Nothing else in the English column but this edition's program titles.
+  // Nothing else in the English column but this edition's program titles
+  // and the suite's own texts.
   int english = 0;
   for (int n = 1; n <= 2291; ++n) {
     if (GetInterfaceText(kEnglish, n).empty()) continue;
     ++english;
-    EXPECT_TRUE(numbers.count(n) || kEditionTitles.count(n)) << "unexpected English text " << n;
+    EXPECT_TRUE(numbers.count(n) || kEditionTitles.count(n) || kOwnTexts.count(n)) << "unexpected English text " << n;
   }
-  EXPECT_EQ(english, 1064 + static_cast<int>(kEditionTitles.size()));
+  EXPECT_EQ(english, 1064 + static_cast<int>(kEditionTitles.size() + kOwnTexts.size()));
 }
 
 // The placeholders of a text in order ("%s", "%d", "%%", "%5.2f" ...).
@@ -111,7 +114,7 @@ TEST(InterfaceTexts, PolishCellFitsEveryEnglishOne) {
     EXPECT_EQ(Count(pl, "&") > 0, Count(en, "&") > 0) << "accelerator of text " << n;
     EXPECT_EQ(pl.front() == ' ', en.front() == ' ') << "leading blank of text " << n;
   }
-  EXPECT_EQ(polish, 1069);
+  EXPECT_EQ(polish, 1069 + static_cast<int>(kOwnTexts.size()));
 }
 
 TEST(InterfaceTexts, LooksUpByNumberAndLanguage) {

@@ -10,6 +10,7 @@
 #include "engine/foundations/desktop_services.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
+#include "engine/foundations/interface_texts.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/registry_access.h"
@@ -160,6 +161,21 @@ TEST_F(SettingsServicesTest, HotKeysHeldByOthersCannotBeSet) {
   hotKeys->heldByOthers.insert({'Z', 0});
   s_.SetHotKeyEnabled(false);
   EXPECT_TRUE(hotKeys->registered.empty());
+}
+
+TEST_F(SettingsServicesTest, WithoutGlobalHotKeysTheRefusalSaysSo) {
+  EXPECT_FALSE(GlobalHotKeysAvailable());  // no service installed
+  EXPECT_EQ(HotKeyRefusalText(), kTextNoGlobalHotKeys);
+  auto hotKeys = std::make_shared<FakeHotKeyService>();
+  InstallHotKeyService(hotKeys);
+  hotKeys->heldByOthers.insert({'Q', 2});
+  EXPECT_FALSE(s_.CanUseHotKey('Q', 4));
+  EXPECT_EQ(HotKeyRefusalText(), 133);
+  hotKeys->available = false;
+  EXPECT_FALSE(s_.CanUseHotKey('W', 4));
+  EXPECT_EQ(HotKeyRefusalText(), kTextNoGlobalHotKeys);
+  EXPECT_FALSE(GetInterfaceText(0, kTextNoGlobalHotKeys).empty());
+  EXPECT_FALSE(GetInterfaceText(1, kTextNoGlobalHotKeys).empty());
 }
 
 TEST_F(SettingsServicesTest, StartAtLogonIsOnlyForTheViewer) {
