@@ -487,7 +487,11 @@ void RichEdit::SetDefaultAttributes(const TFont& attributes) {
   setPalette(colours);
 }
 
-TFont RichEdit::SelectionAttributes() const { return RangeAttributes(SelStart(), SelLength()); }
+TFont RichEdit::SelectionAttributes() const {
+  // At a caret: the attributes the next text takes, those set there included.
+  if (SelLength() == 0) return AttributesOf(currentCharFormat());
+  return RangeAttributes(SelStart(), SelLength());
+}
 
 void RichEdit::SetSelectionAttributes(const TFont& attributes) { mergeCurrentCharFormat(FormatOf(attributes)); }
 

@@ -81,6 +81,8 @@ void DeleteLater::operator()(QObject* object) const {
   object->deleteLater();
 }
 
+std::function<bool()> TrayIcon::SystemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+
 TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {}
 
 TrayIcon::~TrayIcon() { Hide(); }
@@ -104,7 +106,7 @@ void TrayIcon::SetCommandTexts(const QString& open, const QString& close) {
 void TrayIcon::Show() {
   if (shown_) return;
   shown_ = true;
-  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+  if (SystemTrayAvailable()) {
     menu_.reset(new QMenu);
     QAction* open = menu_->addAction(QString());
     QAction* close = menu_->addAction(QString());

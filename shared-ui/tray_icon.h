@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -34,6 +35,9 @@ class TrayIcon final : public QObject {
  public:
   explicit TrayIcon(QObject* parent = nullptr);
   ~TrayIcon() override;
+
+  // Whether the desktop has a notification area (tests may replace it).
+  static std::function<bool()> SystemTrayAvailable;
 
   // The icon (the application's when unset), the tip and the two commands' captions.
   void SetIcon(const QIcon& icon);

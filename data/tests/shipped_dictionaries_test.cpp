@@ -227,7 +227,10 @@ TEST_F(ShippedDictionaries, PolishHeadwordsCarryTheirInflectionCodes) {
     std::string_view first;  // first word of the first meaning
   };
   const Case cases[] = {{"pies", "10", "dog"}, {"dom", "11", "house"}, {"kot", "10", "cat"},
-                        {"dziecko", "3", "child"}, {"student", "02", "student"}};
+                        {"dziecko", "3", "child"}, {"student", "02", "student"},
+                        // Renderings of the English-Polish side and a perfective partner by prefix.
+                        {"przeczytać"_w, "9", "read"}, {"każdy"_w, "52", "every"}, {"nasz", "52", "our"},
+                        {"wkleić"_w, "9", "paste"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.headword));
     TTransSlownikSlowo entry;
@@ -237,6 +240,33 @@ TEST_F(ShippedDictionaries, PolishHeadwordsCarryTheirInflectionCodes) {
     EXPECT_EQ(sub->Code, c.code);
     ASSERT_GT(sub->Meanings.Count(), 0);
     EXPECT_EQ(sub->Meanings.GetItem(0)->Words[0], c.first);
+  }
+}
+
+// An aspect pair of the English-Polish side: the perfective partner is the
+// variant of its imperfective, with its own code.
+TEST_F(ShippedDictionaries, PerfectivePartnersAreVariantsOfTheirImperfectives) {
+  struct Case {
+    std::string_view headword, imperfective, perfective;
+  };
+  const Case cases[] = {{"read", "czytać"_w, "przeczytać"_w}, {"go", "iść"_w, "pójść"_w}, {"do", "robić"_w, "zrobić"_w}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.headword));
+    TTransSlownikSlowo entry;
+    ASSERT_TRUE(EntryOf("engpol5.sg", kEnglish, kPolish, c.headword, entry));
+    const TTransSlownikPodrekord* sub = nullptr;
+    for (const auto& s : entry.Subrecords.Items)
+      if (s->Code == "8" && sub == nullptr) sub = s.get();
+    ASSERT_NE(sub, nullptr);
+    ASSERT_GT(sub->Meanings.Count(), 1);
+    const TTransSlownikZnaczenie* first = sub->Meanings.GetItem(0);
+    const TTransSlownikZnaczenie* variant = sub->Meanings.GetItem(1);
+    EXPECT_EQ(first->GetText(), c.imperfective);
+    EXPECT_EQ(first->Codes[0], "*8");
+    EXPECT_FALSE(first->Alternative);
+    EXPECT_EQ(variant->GetText(), c.perfective);
+    EXPECT_EQ(variant->Codes[0], "*9");
+    EXPECT_TRUE(variant->Alternative);
   }
 }
 
@@ -273,6 +303,10 @@ TEST_F(ShippedDictionaries, InflectedFormsLeadToTheirHeadwords) {
       {"eng5.so", kEnglish, "houses", "house", 15},   {"pol5.so", kPolish, "psa", "pies", 0},
       {"pol5.so", kPolish, "domu", "dom", 0},         {"pol5.so", kPolish, "dzieci", "dziecko", 0},
       {"pol5.so", kPolish, "poszedł"_w, "pójść"_w, 16},
+      // Pronouns, determiners and numerals.
+      {"pol5.so", kPolish, "każdemu"_w, "każdy"_w, 0}, {"pol5.so", kPolish, "naszego", "nasz", 0},
+      {"pol5.so", kPolish, "nią"_w, "ona", 0},         {"pol5.so", kPolish, "dwóch"_w, "dwa", 0},
+      {"pol5.so", kPolish, "którym"_w, "który"_w, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(EngineToUtf8(c.form));

@@ -26,6 +26,16 @@ std::size_t DeleteWordBefore(std::string& s, std::size_t end) {
   return i;
 }
 
+// Whether the blank-delimited word that ends before position end (blanks
+// skipped) begins with a character of the set.
+bool WordBeforeBeginsWith(const std::string& s, std::size_t end, const CharSet& set) {
+  std::size_t i = end;
+  while (i > 0 && s[i - 1] == kBlank) --i;
+  const std::size_t wordEnd = i;
+  while (i > 0 && s[i - 1] != kBlank) --i;
+  return i < wordEnd && set.Contains(s[i]);
+}
+
 }  // namespace
 
 std::string LineHeadword(std::string_view line, std::string_view separator, int mode, const CharSet& bracketKinds,
@@ -152,7 +162,7 @@ std::string CleanGrammarCode(std::string_view code, int alphabet, bool cutAtMark
   return s;
 }
 
-std::string ReplaceByAlternatives(std::string_view text, const CharSet& extendSet) {
+std::string ReplaceByAlternatives(std::string_view text, const CharSet& extendSet, const CharSet& codeMarkers) {
   std::string s(text);
   bool found = false;
   std::size_t from = 0;
@@ -174,15 +184,14 @@ std::string ReplaceByAlternatives(std::string_view text, const CharSet& extendSe
     }
     if (close != std::string::npos) s.erase(close, 1);
     s.erase(open, 1);
+    const bool replacedIsCode = WordBeforeBeginsWith(s, open, codeMarkers);
     std::size_t wordStart = DeleteWordBefore(s, open);
     if (wordStart != open) {
-      // The word before the replaced one goes too when it begins with a
-      // character of the extension set.
-      std::size_t i = wordStart;
-      while (i > 0 && s[i - 1] == kBlank) --i;
-      std::size_t prevStart = i;
-      while (prevStart > 0 && s[prevStart - 1] != kBlank) --prevStart;
-      if (prevStart < i && extendSet.Contains(s[prevStart])) wordStart = DeleteWordBefore(s, wordStart);
+      // An inflection code written before the "<" goes with the word it
+      // belongs to ("iść *8 <pójść *9>" reads "pójść *9"); otherwise the word
+      // before the replaced one goes too when it begins with a character of
+      // the extension set.
+      if (replacedIsCode || WordBeforeBeginsWith(s, wordStart, extendSet)) wordStart = DeleteWordBefore(s, wordStart);
     }
     from = wordStart;
   }

@@ -58,8 +58,11 @@ std::string StripEntryMarkup(std::string_view text, int alphabet, bool deleteBra
 // The reading of a meaning in which each alternative written in "<" ">"
 // replaces the word before it ("colour <color> scheme" gives "color scheme");
 // a word before that one beginning with a character of `extendSet` goes too.
-// Empty when the text has no "<".
-std::string ReplaceByAlternatives(std::string_view text, const CharSet& extendSet);
+// A replaced word that begins with a character of `codeMarkers` is the
+// inflection code of the word before it, and that word goes with it
+// ("iść *8 <pójść *9>" gives "pójść *9"). Empty when the text has no "<".
+std::string ReplaceByAlternatives(std::string_view text, const CharSet& extendSet,
+                                  const CharSet& codeMarkers = {});
 
 // The first word of a text (words delimited by the characters 134 and 135)
 // that is in the angle-bracket list; empty when none is.

@@ -370,7 +370,9 @@ void TTransSlownikZnaczenie::Parse(std::string_view text, bool alternative, cons
 
   if (d.Language != 0 && d.Language != 6 && t.find('<') != npos && EditionNumber() != 13 &&
       t.find("<\xB5") == npos) {
-    const std::string reading = ReplaceByAlternatives(t, d.CharSetNo(8));
+    // The inflection codes (set 8) also mark the word a code before "<"
+    // belongs to, so that the alternative is read with its own code.
+    const std::string reading = ReplaceByAlternatives(t, d.CharSetNo(8), d.CharSetNo(8));
     if (!reading.empty() && Owner != nullptr) {
       const bool has177 = t.find('\xB1') != npos;
       Owner->AddMeaning(reading, !has177, d, false, has177);

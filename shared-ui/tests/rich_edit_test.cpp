@@ -169,10 +169,16 @@ class RichEditTest : public QObject {
     italic.Style = kFontItalic;
     italic.Size = 20;
     edit.SetSelectionAttributes(italic);
+    // Read back at the caret before any text, as the element writer does.
+    QCOMPARE(edit.SelectionAttributes().Style, kFontItalic);
+    italic = edit.SelectionAttributes();
+    italic.Color = 0x00FF00;
+    edit.SetSelectionAttributes(italic);
     edit.ReplaceSelectionW(u"xy");
     QCOMPARE(Q(edit.Text()), QString("abcdefxy"));
     QCOMPARE(edit.RangeAttributes(6, 2).Style, kFontItalic);
     QCOMPARE(edit.RangeAttributes(6, 2).Size, 20);
+    QCOMPARE(edit.RangeAttributes(6, 2).Color, 0x00FF00u);
     QVERIFY(edit.RangeConsistent(6, 2));
     QVERIFY(!edit.RangeConsistent(5, 2));
   }

@@ -62,6 +62,20 @@ POLISH_KIND_OF_ENGLISH = {"N": "noun", "V": "verb", "Adj": "adj", "Adv": "adv", 
                           "Pron": "pron", "Det": "det", "Num": "num", "Inter": "interj", "Interj": "interj",
                           "V Mod": "verb", "V Refl": "verb"}
 
+# The kinds of Polish words whose forms the cross-references hold.
+INFLECTED_KINDS = ("noun", "noun-plural", "verb", "adj", "pron", "det", "num")
+# The Polish kind of a rendering by the code of its English sub-record.
+POLISH_KIND_OF_ENGLISH_CODE = {"1": "noun", "8": "verb", "4": "adj", "5": "adv", "50": "pron", "51": "prep",
+                               "52": "conj", "53": "interj", "55": "num", "56": "det"}
+# A rendering that can stand as a Polish headword: words of letters (a hyphen
+# inside), blank-separated.
+# An English rendering that can stand as a headword: up to four words of
+# small letters (a hyphen inside).
+_ENGLISH_INVERTIBLE = re.compile(r"[a-z]+(?:-[a-z]+)?(?: [a-z]+(?:-[a-z]+)?){0,3}")
+# A rendering that is one verb with its code, perhaps reflexive.
+_VERB_RENDERING = re.compile(r"(\S+) \*([89]\S*)( się)?")
+_INVERTIBLE = re.compile(r"[^\W\d_]+(?:-[^\W\d_]+)*(?: [^\W\d_]+(?:-[^\W\d_]+)*)*")
+
 # Characters of the entry syntax that a rendering or headword must not hold.
 _SYNTAX = set("#;|_*+$<>{}[]×¦`\t")
 _PLACEHOLDERS = re.compile(r"\b(sb|sth|sb's|one's|oneself|somebody|something|someone|NP|NPRO)\b|[/()=…]")
@@ -314,7 +328,7 @@ def core_polish_codes(engpol_core, poleng_core):
     codes = collections.defaultdict(list)
     for lines in engpol_core.values():
         for line in lines:
-            body = line.partition("_")[2]
+            body = re.sub(r"[<>\u00b1]", " ", line.partition("_")[2])  # a variant's word and code too
             for word, code in _CORE_WORD_CODE.findall(body):
                 if code not in codes[word]:
                     codes[word].append(code)
@@ -329,9 +343,21 @@ def core_polish_codes(engpol_core, poleng_core):
     return dict(codes)
 
 
+def variant_readings(rendering):
+    """A rendering and, when it holds a "<...>" variant, the variant's own
+    reading: "iść *8 <pójść *9>" gives "iść *8" and "pójść *9"; the words
+    after the variant belong to both ("uczyć *8 <nauczyć *9> się")."""
+    m = re.fullmatch(r"(.*?)\s*<\u00b1?([^<>]*)>(.*)", rendering)
+    if not m:
+        return [rendering]
+    return [(m.group(1) + m.group(3)).strip(), (m.group(2) + m.group(3)).strip()]
+
+
 def code_class(code, language):
     """A rough word class of a sub-record code for telling core sub-records
     from generated ones: noun, verb, adj, adv or the code itself."""
+    if "#" in code:  # a code with the marker of a sub-record of its own ("8#*r")
+        return code_class(code.partition("#")[0], language) + code.partition("#")[2]
     if language == "en":
         table = {"1": "noun", "0": "noun", "2": "noun", "8": "verb", "6": "verb", "7": "verb", "4": "adj",
                  "5": "adv"}
@@ -375,6 +401,8 @@ class Converter:
         self.confirm()
         self.order_senses()
         self.analyse()
+        self.perfective_partners()
+        self.fold_reflexives()
         self.request_codes()
 
     def en_article(self, headword):
@@ -401,7 +429,9 @@ class Converter:
                 if code is None:
                     continue
             for headword in [h.strip() for h in e.headword.split(",") if h.strip()]:
-                if not usable(headword) or "/" in headword:
+                # A compound sub-entry without its own headword leaves a sense
+                # number in the headword's place ("1.").
+                if not usable(headword) or "/" in headword or _NOT_A_RENDERING.search(headword):
                     continue
                 article = self.en_article(headword)
                 sub = article.subrecord(code, pos)
@@ -475,14 +505,15 @@ class Converter:
         for e in self.pl_entries:
             kind = POLISH_KIND.get(e.pos)
             pos = ENGLISH_POS_OF_KIND.get(kind)
-            if pos is None or " " in e.headword or not usable(e.headword) or not e.headword.islower():
+            if (pos is None or e.headword.count(" ") > 2 or not usable(e.headword) or not e.headword.islower()
+                    or e.headword.startswith("-") or e.headword.endswith("-")):
                 continue
             for si, sense in enumerate(e.senses):
                 for ti, t in enumerate(sense.translations):
                     t = plain(t)
                     if kind == "verb" and t.startswith("to "):
                         t = t[3:]
-                    if re.fullmatch(r"[a-z]+(?:-[a-z]+)?", t) and t not in self.engpol:
+                    if _ENGLISH_INVERTIBLE.fullmatch(t) and not _PLACEHOLDERS.search(t) and t not in self.engpol:
                         ranked[(t, pos)].append((si, ti, e.headword))
         added = 0
         for (word, pos), items in sorted(ranked.items()):
@@ -493,30 +524,170 @@ class Converter:
             self.engpol[word].source = "inverted pol-eng"
             added += 1
         self.stats["English headwords from inverted pol-eng"] = added
+        self.invert_english_polish()
+        self.wordnet_synonyms()
+
+    def wordnet_synonyms(self):
+        """English words that neither dictionary has, from WordNet's synsets:
+        a word of a synset with a member that the English-Polish side has
+        and that WordNet knows in that one sense only gets that member's
+        renderings in that part of speech (automobile: samochód gives
+        motorcar: samochód)."""
+        net = wordnet.WordNet(parts=("n", "v", "a", "r"))
+        parts = {"n": "N", "v": "V", "a": "Adj", "r": "Adv"}
+        added = collections.OrderedDict()
+        for (pos, _), (_, words, _) in sorted(net.synsets.items()):
+            members = [wordnet.bare(w).replace("_", " ") for w, _ in words]
+            donor = None
+            for m in members:
+                a = self.engpol.get(m)
+                if a is None or len(net.index.get((pos, m.replace(" ", "_").lower()), ())) != 1:
+                    continue
+                sub = next((x for x in a.subrecords if x.pos == parts[pos] and x.meanings), None)
+                if sub is not None:
+                    donor = sub
+                    break
+            if donor is None:
+                continue
+            for m in members:
+                if m in self.engpol or m in added or not _ENGLISH_INVERTIBLE.fullmatch(m):
+                    continue
+                added[m] = (parts[pos], donor)
+        for word, (pos, donor) in added.items():
+            sub = self.en_article(word).subrecord(ENGLISH_CODE[pos], pos)
+            for m in donor.meanings[:4]:
+                sub.add(Meaning(m.text, m.qualifiers, m.domains, m.government, m.after, source="wordnet synonym"))
+            self.engpol[word].source = "wordnet synonym"
+        self.stats["English headwords from WordNet synonyms"] = len(added)
+
+    def english_polish_renderings(self):
+        """(Polish rendering, Polish kind, rank, English headword) of every
+        rendering of the English-Polish side: the hand-made core first (its
+        words without their codes), then the source's renderings in their
+        order, without the renderings of inverted entries."""
+        out = []
+        for headword, lines in self.engpol_core.items():
+            if any(c.isdigit() for c in headword):
+                continue  # a numbered reading the rules choose, not a word to render
+            for line in lines:
+                for piece in line.partition("_")[2].split("#"):
+                    code, _, text = piece.strip().partition(" ")
+                    kind = POLISH_KIND_OF_ENGLISH_CODE.get(code)
+                    for ti, rendering in enumerate(freedict.split_outside_brackets(text)):
+                        if "(" in rendering:
+                            continue
+                        for variant in variant_readings(rendering):
+                            words = [w for w in variant.split() if not w.startswith(("*", "$", "+"))]
+                            if kind and words:
+                                out.append((" ".join(words), kind, (-1, ti), headword))
+        for a in self.engpol.values():
+            if a.source != "eng-pol" or any(c.isdigit() for c in a.headword):
+                continue
+            place = 0
+            for s in a.subrecords:
+                kind = POLISH_KIND_OF_ENGLISH.get(s.pos)
+                for m in s.meanings:
+                    if kind:
+                        out.append((m.text, kind, (0, place), a.headword))
+                    place += 1
+        return out
+
+    def invert_english_polish(self):
+        """Every Polish word or short phrase that the English-Polish side
+        gives as a rendering becomes a Polish headword with the English
+        headwords it renders (best ranked first), in a sub-record of the kind
+        of those entries; a headword that the Polish-English source gives
+        keeps its own sub-records of that kind. A name with a capital goes to
+        the proper names."""
         ranked = collections.defaultdict(list)
-        for e in self.en_entries:
-            if e.idiom:
+        for polish, kind, rank, english in self.english_polish_renderings():
+            if not _INVERTIBLE.fullmatch(polish) or len(polish.split(" ")) > 3:
                 continue
-            kind = POLISH_KIND_OF_ENGLISH.get(e.pos)
-            if kind not in ("noun", "verb", "adj", "adv") or " " in e.headword:
+            if polish[:1].isupper() and (" " in polish or kind != "noun"):
                 continue
-            for si, sense in enumerate(e.senses):
-                for ti, t in enumerate(sense.translations):
-                    t = plain(t)
-                    if re.fullmatch(r"[^\W\d_]+", t) and t.islower() and t not in self.poleng:
-                        ranked[(t, kind)].append((si, ti, e.headword))
-        added = 0
+            ranked[(polish, kind)].append((rank, english))
+        added = added_kinds = 0
         for (word, kind), items in sorted(ranked.items()):
-            items.sort()
-            article = self.pl_article(word)
-            article.source = "inverted eng-pol"
+            articles = self.names if word[:1].isupper() else self.poleng
+            article = articles.get(word)
+            if article is not None and any(s.pos == kind for s in article.subrecords):
+                continue
+            if article is None:
+                article = articles[word] = Article(word)
+                article.source = "inverted eng-pol"
+                added += 1
+            else:
+                added_kinds += 1
             sub = article.subrecord(None, kind)
-            for _, _, english in items[:6]:
+            items.sort()
+            for _, english in items:
+                if len(sub.meanings) == 6:
+                    break
                 m = sub.add(Meaning(english, source="inverted eng-pol"))
-                m.en_code = ENGLISH_CODE_OF_KIND[kind]
+                m.en_code = ENGLISH_CODE_OF_KIND.get(kind, "")
                 m.animal = False
-            added += 1
         self.stats["Polish headwords from inverted eng-pol"] = added
+        self.stats["Polish sub-records of a new kind from inverted eng-pol"] = added_kinds
+
+    def fold_reflexives(self):
+        """A reflexive verb ("pojawić się") becomes a sub-record marked "*r"
+        of the headword without "się" ("pojawić"), as the look-up finds a
+        verb's forms and the choice of senses takes the reflexive sub-record
+        when "się" goes with the verb."""
+        folded = 0
+        for headword in [h for h in self.poleng if h.endswith(" się") and h.count(" ") == 1]:
+            article = self.poleng[headword]
+            verbs = [s for s in article.subrecords if s.pos == "verb"]
+            if not verbs:
+                continue
+            base = headword[:-4]
+            target = self.poleng.get(base)
+            if target is None:
+                target = self.poleng[base] = Article(base)
+                target.source = article.source
+            for s in verbs:
+                s.marker = "*r"
+                target.subrecords.append(s)
+            target.phrases += [p for p in article.phrases if p not in target.phrases]
+            article.subrecords = [s for s in article.subrecords if s.pos != "verb"]
+            if not article.subrecords:
+                del self.poleng[headword]
+            folded += 1
+        self.stats["Polish reflexive verbs as sub-records of their verbs"] = folded
+
+    def perfective_partners(self):
+        """The perfective partners of the imperfective verbs of the
+        Polish-English side (polish_codes.perfective_candidates: czytać:
+        przeczytać, wymieniać: wymienić), where the analyser knows the word
+        as a perfective verb and the dictionary lacks it: each becomes a
+        headword with the English renderings of its imperfective."""
+        verbs = {}
+        for a in self.poleng.values():
+            words = a.headword.split(" ")
+            if len(words) > 2 or (len(words) == 2 and words[1] != "się"):
+                continue
+            sub = next((s for s in a.subrecords if s.pos == "verb" and s.meanings), None)
+            if sub is not None and any("impf" in r.tags for r in self.coder.base_readings(words[0], "verb")):
+                verbs[a.headword] = sub
+        candidates = {h: polish_codes.perfective_candidates(h.split(" ")[0]) for h in verbs}
+        self.analyser.analyse({w for words in candidates.values() for w in words})
+        added = 0
+        for headword, sub in verbs.items():
+            first, _, rest = headword.partition(" ")
+            for word in candidates[headword]:
+                partner = (word + " " + rest).strip()
+                if partner in self.poleng or not any(
+                        "perf" in r.tags for r in self.coder.base_readings(word, "verb")):
+                    continue
+                article = self.poleng[partner] = Article(partner)
+                article.source = "perfective partner"
+                new = article.subrecord(None, "verb")
+                for m in sub.meanings[:6]:
+                    copy = new.add(Meaning(m.text, m.qualifiers, m.domains, source="perfective partner"))
+                    copy.en_code = getattr(m, "en_code", "8")
+                    copy.animal = False
+                added += 1
+        self.stats["Polish perfective partners"] = added
 
     def reverse_ranks(self, articles, source):
         """(headword key, rendering key) -> the place of the headword among the
@@ -667,17 +838,26 @@ class Converter:
     # ----------------------------------------------------------- output
 
     def candidates(self):
+        """Every (lemma, code) whose forms the engine is asked for: the
+        candidates of a lemma with several, and the one code of every lemma
+        whose forms go into the cross-references (so that the forms that no
+        rule should give can be left out)."""
         self.coder.propose()
         rows = []
         for r in self.coder.requests.values():
-            if len(r.candidates) > 1:
+            if len(r.candidates) > 1 or (r.candidates and r.kind in INFLECTED_KINDS and " " not in r.lemma):
                 rows += [(r.lemma, code) for code in r.candidates]
+        for lemma, codes in self.coder.core_codes.items():
+            rows += [(lemma, code) for code in codes
+                     if " " not in lemma and polish_codes.code_kind(code) in INFLECTED_KINDS]
         return sorted(set(rows))
 
     def english_lines(self):
         lines = []
         heads = []
+        self.perfectives = self.source_perfectives()
         for a in self.engpol.values():
+            pair = functools.partial(self.pair_aspects, a.headword)
             pieces = []
             for s in a.subrecords:
                 meanings = []
@@ -692,7 +872,8 @@ class Converter:
                 if meanings:
                     pieces.append((s.code, meanings))
             core = self.engpol_core.get(a.headword)
-            line = self.merge_core(a.headword, core, pieces, "en") if core else self.compose_line(a.headword, pieces)
+            line = (self.merge_core(a.headword, core, pieces, "en", pair) if core
+                    else self.compose_line(a.headword, pieces, pair))
             if line:
                 heads_line = line
                 line += a.phrase_part()
@@ -701,21 +882,26 @@ class Converter:
                           if piece.strip() and not piece.startswith(" ")]
         for headword, core in self.engpol_core.items():
             if headword not in self.engpol:
-                line = self.merge_core(headword, core, [], "en")
+                line = self.merge_core(headword, core, [], "en", functools.partial(self.pair_aspects, headword))
                 lines.append(line)
                 heads += [(headword, piece.split(" ", 1)[0]) for piece in line.partition("_")[2].split("#")
                           if piece.strip() and not piece.startswith(" ")]
         return lines, heads
 
     @staticmethod
-    def compose_line(headword, pieces):
-        """headword_#code rendering, rendering #code ... (no code: a blank)."""
-        body = "".join("#%s %s " % (code, ", ".join(m for _, m in ms)) if code else "# %s " % ", ".join(
-            m for _, m in ms) for code, ms in pieces)
+    def compose_line(headword, pieces, pair=None):
+        """headword_#code rendering, rendering #code ... (no code: a blank);
+        pair(code, renderings, core count) may join the renderings of a
+        sub-record."""
+        def text(code, ms):
+            renderings = [m for _, m in ms]
+            return ", ".join(pair(code, renderings, 0) if pair else renderings)
+        body = "".join("#%s %s " % (code, text(code, ms)) if code else "# %s " % text(code, ms)
+                       for code, ms in pieces)
         return "%s_%s" % (headword, body.rstrip()) if body else ""
 
     @staticmethod
-    def merge_core(headword, core, pieces, language):
+    def merge_core(headword, core, pieces, language, pair=None):
         """The core's sub-records of a headword first, each followed by the
         converted renderings of its word class that it does not give itself,
         then the converted sub-records of the other word classes."""
@@ -725,22 +911,95 @@ class Converter:
                 piece = piece.strip()
                 if piece:
                     code, _, text = piece.partition(" ")
-                    core_pieces.append([code, text])
+                    core_pieces.append([code, freedict.split_outside_brackets(text), []])
         used = set()
         for cp in core_pieces:
             cls = code_class(cp[0], language)
-            given = {key(re.sub(r"\s[*$+]\S*", "", m)) for m in freedict.split_outside_brackets(cp[1])}
+            given = {key(re.sub(r"\s[*$+]\S*", "", v)) for m in cp[1] for v in variant_readings(m)}
             for i, (code, ms) in enumerate(pieces):
                 if i in used or code_class(code or "", language) != cls:
                     continue
                 used.add(i)
-                extra = [m for k, m in ms if k not in given]
-                if extra:
-                    cp[1] += ", " + ", ".join(extra)
-        body = "".join("#%s %s " % (code, text) for code, text in core_pieces)
-        body += "".join("#%s %s " % (code, ", ".join(m for _, m in ms)) if code else "# %s " % ", ".join(
-            m for _, m in ms) for i, (code, ms) in enumerate(pieces) if i not in used)
+                cp[2] += [m for k, m in ms if k not in given]
+        body = "".join("#%s %s " % (code, ", ".join(pair(code, own + extra, len(own)) if pair else own + extra))
+                       for code, own, extra in core_pieces)
+        body += Converter.compose_line("", [p for i, p in enumerate(pieces) if i not in used], pair)[1:]
         return "%s_%s" % (headword, body.rstrip())
+
+    def source_perfectives(self):
+        """Perfective verb (with its "się") -> the keys of its English
+        renderings, for the verbs of the Polish-English source that the
+        analyser knows as perfective."""
+        out = collections.defaultdict(set)
+        for a in self.poleng.values():
+            if " " in a.headword or not any("perf" in r.tags for r in self.coder.base_readings(a.headword, "verb")):
+                continue
+            for s in a.subrecords:
+                if s.pos == "verb":
+                    verb = a.headword + (" się" if getattr(s, "marker", None) == "*r" else "")
+                    out[verb].update(key(m.text) for m in s.meanings if m.source == "pol-eng")
+        return out
+
+    def pair_aspects(self, headword, code, renderings, core_count):
+        """The renderings of a verb sub-record with each aspect pair joined:
+        a perfective verb is written as the "<...>" variant of its
+        imperfective partner ("czytać *8 <przeczytać *9>"), which the choice
+        of equivalents reads as the partner. Partners are the imperfective
+        verb that the perfective is formed from by a prefix (anywhere in the
+        list), else the imperfective right before the perfective: in the core
+        always, in converted renderings when the two begin alike (three
+        letters at least). Both must be single verbs (with the same "się")
+        whose aspects the analyser confirms; the core's codes are checked
+        by hand."""
+        if code != "8":
+            return renderings
+        parsed = [_VERB_RENDERING.fullmatch(r) for r in renderings]
+
+        def has_aspect(i, aspect):
+            m = parsed[i]
+            if m is None or m.group(2)[:1] != ("8" if aspect == "impf" else "9"):
+                return False
+            return i < core_count or any(aspect in r.tags for r in self.coder.base_readings(m.group(1), "verb"))
+
+        partners = {}  # imperfective -> perfective
+        for j in range(len(parsed)):
+            if not has_aspect(j, "perf"):
+                continue
+            y = parsed[j].group(1).lower()
+            fits = [i for i in range(len(parsed)) if i != j and i not in partners and i not in partners.values()
+                    and has_aspect(i, "impf") and parsed[i].group(3) == parsed[j].group(3)]
+            best = next((i for i in fits if any(y == p + parsed[i].group(1).lower()
+                                                 for p in polish_codes.PERFECTIVE_PREFIXES)), None)
+            if best is None and j - 1 in fits:
+                x = parsed[j - 1].group(1).lower()
+                if j < core_count or len(os.path.commonprefix([x, y])) >= 3:
+                    best = j - 1
+            if best is not None:
+                partners[best] = j
+        out = []
+        for i, r in enumerate(renderings):
+            if i in partners.values():
+                continue
+            m = parsed[i]
+            partner = None
+            if i in partners:
+                p = parsed[partners[i]]
+                partner = (p.group(1), p.group(2))
+            elif has_aspect(i, "impf"):
+                # A perfective partner that the Polish-English source gives
+                # for the same English word.
+                for perfective in polish_codes.perfective_candidates(m.group(1)):
+                    english = self.perfectives.get(perfective + (m.group(3) or ""), ())
+                    perfective_code = self.coder.code_of(perfective, "verb") or ""
+                    if key(headword) in english and perfective_code.startswith("9"):
+                        partner = (perfective, perfective_code)
+                        self.stats["en-pl aspect pairs from the Polish-English source"] += 1
+                        break
+            if partner:
+                r = "%s *%s <%s *%s>%s" % (m.group(1), m.group(2), partner[0], partner[1], m.group(3) or "")
+                self.stats["en-pl aspect pairs"] += 1
+            out.append(r)
+        return out
 
     def polish_lines(self, articles=None, core=None):
         """The Polish-English lines of the articles (the main dictionary's
@@ -757,6 +1016,8 @@ class Converter:
                 if not code:
                     code = polish_codes.FIXED_CODES.get(s.pos, "79")
                 code = marker + code
+                if getattr(s, "marker", None):
+                    code += "#" + s.marker  # the code, then the marker of the sub-record
                 meanings = []
                 for m in s.meanings:
                     en_code = getattr(m, "en_code", "")
@@ -797,16 +1058,26 @@ class Converter:
         lines = ["%s_#1 %s" % (english, ", ".join(polish[:6])) for english, polish in names.items()]
         return lines, [(english, "1") for english in names]
 
-    def polish_lemma_codes(self):
+    def polish_lemma_codes(self, paradigms=None):
+        """The coded Polish lemmas whose forms go into the cross-references
+        (nouns, verbs, adjectives, pronouns, determiners and numerals), each
+        as (lemma, code, the forms left out as "form=form code" joined by
+        "|"): the forms that no rule should give the lemma, as the engine's
+        paradigms in `paradigms` show them (polish_codes.left_out_forms)."""
         rows = set()
         for r in self.coder.requests.values():
-            if r.code and r.kind in ("noun", "noun-plural", "verb", "adj") and " " not in r.lemma:
+            if r.code and r.kind in INFLECTED_KINDS and " " not in r.lemma:
                 rows.add((r.lemma, r.code))
         for lemma, codes in self.coder.core_codes.items():
             for code in codes:
-                if " " not in lemma and polish_codes.code_kind(code) in ("noun", "verb", "adj"):
+                if " " not in lemma and polish_codes.code_kind(code) in INFLECTED_KINDS:
                     rows.add((lemma, code))
-        return sorted(rows)
+        out = []
+        for lemma, code in sorted(rows):
+            p = (paradigms or {}).get((lemma, code))
+            left_out = polish_codes.left_out_forms(p, self.analyser, self.spelling) if p else set()
+            out.append((lemma, code, "|".join("%s=%d" % f for f in sorted(left_out))))
+        return out
 
 
 def write_lines(path, lines):
@@ -872,6 +1143,7 @@ def main(argv=None):
     forms = generate_forms(args.forms_tool, args.work, c.candidates())
     paradigms = polish_codes.read_paradigms(forms)
     words = {form for p in paradigms.values() for _, form, _ in p.slot_table() if " " not in form}
+    words.update(w for p in paradigms.values() for form, _, _ in p.exported() for w in form.split(" "))
     analysing, spelling_ = c.analyser.start(words), c.spelling.start(words)
     c.analyser.finish(analysing)
     c.spelling.finish(spelling_)
@@ -895,7 +1167,9 @@ def main(argv=None):
     for name, lines in zip(("engpol-prepositions.txt", "poleng-prepositions.txt"),
                            collocations.preposition_lines(args.core)):
         write_lines(os.path.join(args.work, name), lines)
-    write_lines(os.path.join(args.work, "polish_lemmas.tsv"), ["%s\t%s" % r for r in c.polish_lemma_codes()])
+    lemma_codes = c.polish_lemma_codes(paradigms)
+    c.stats["Polish forms left out of the cross-references"] = sum(len(r[2].split("|")) for r in lemma_codes if r[2])
+    write_lines(os.path.join(args.work, "polish_lemmas.tsv"), ["%s\t%s\t%s" % r for r in lemma_codes])
     write_lines(os.path.join(args.work, "english_headwords.tsv"),
                 sorted({"%s\t%s" % (h, code) for h, code in heads if code}))
     write_lines(os.path.join(args.work, "codes.tsv"),

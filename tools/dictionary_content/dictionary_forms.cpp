@@ -12,16 +12,19 @@
 //       the items of a field are separated by character 31.
 //   dictionary_forms references --language pl|en IN OUT [--core CORE]
 //       IN: UTF-8 lines "headword<TAB>code" (a headword with several codes
-//       on several lines). OUT: the cross-reference file of the language
-//       (kind "so"), built and coded by the dictionary builder. CORE (UTF-8,
-//       "#" starts a comment): hand-made references "form code headword";
-//       those of a form come first and replace the form's generated
-//       references of a determiner or pronoun code of the same headword.
+//       on several lines), for Polish perhaps followed by a tab and the
+//       forms to leave out as "form=form code" items joined by "|". OUT: the
+//       cross-reference file of the language (kind "so"), built and coded by
+//       the dictionary builder. CORE (UTF-8, "#" starts a comment):
+//       hand-made references "form code headword"; those of a form come
+//       first and replace the form's generated references of a determiner
+//       or pronoun code of the same headword.
 //   dictionary_forms check --pair CODE IN
 //       IN: UTF-8 main-dictionary source lines. Parses every line with the
 //       entry parser of the pair's main dictionary and prints counts; exits
 //       with 1 when a line has no sub-record, a sub-record no meaning or a
 //       meaning word a code of no word class.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -160,9 +163,10 @@ int Paradigms(const std::string& inPath, const std::string& outPath) {
 // ---------------------------------------------------------------- references
 
 // The cross-reference lines of every form of a Polish lemma, from the
-// inflection facade's forms export.
+// inflection facade's forms export, less the "form=form code" items listed
+// in leftOut (joined by "|").
 void PolishReferences(TOdmianaPolski& facade, const std::string& lemma, const std::string& code,
-                      std::vector<std::string>& lines) {
+                      std::string_view leftOut, std::vector<std::string>& lines) {
   std::vector<std::string> exported, messages;
   facade.DisplayForms = false;
   facade.ExportForms = true;
@@ -171,7 +175,14 @@ void PolishReferences(TOdmianaPolski& facade, const std::string& lemma, const st
   facade.GenerateAll(lemma, code, lemma, false);
   facade.FormList = nullptr;
   facade.Messages = nullptr;
-  lines.insert(lines.end(), exported.begin(), exported.end());
+  std::set<std::string, std::less<>> skipped;
+  for (std::size_t start = 0; start < leftOut.size();) {
+    const std::size_t end = std::min(leftOut.find('|', start), leftOut.size());
+    skipped.emplace(leftOut.substr(start, end - start));
+    start = end + 1;
+  }
+  for (std::string& e : exported)
+    if (!skipped.contains(ReferenceForm(e) + "=" + std::to_string(ReferenceCodeChar(e)))) lines.push_back(std::move(e));
 }
 
 // English grammar codes of word forms (the codes the English analysis reads
@@ -318,8 +329,13 @@ int References(const std::string& language, const std::string& inPath, const std
   for (const std::string& line : source) {
     std::string headword, code;
     if (!SplitPair(line, headword, code)) continue;
+    std::string leftOut;
+    if (const auto tab = code.find('\t'); tab != std::string::npos) {
+      leftOut = code.substr(tab + 1);
+      code.erase(tab);
+    }
     if (lang == kPolish)
-      PolishReferences(facade, headword, code, lines);
+      PolishReferences(facade, headword, code, leftOut, lines);
     else
       EnglishReferences(headword, code, lines);
   }

@@ -3,13 +3,17 @@
 
     measure_forms.py --work DIR --forms-tool PROGRAM [--examples N]
 
-For every coded noun, adjective and verb (DIR/codes.tsv, the codes the
-converter chose) the engine generates every form (PROGRAM paradigms), and
-the script reports the share of forms the spelling dictionary (hunspell-pl)
-accepts, and, for the lemmas the Polish analyser (apertium-pol-szl) knows,
-the share of forms in the case slots (verbs: the finite slots) analysed as
-the right lemma with the right case and number (tense, person and number).
-The codes whose forms fail most are listed with examples.
+For every lemma whose forms the cross-references hold (DIR/polish_lemmas.tsv:
+nouns, adjectives, verbs, pronouns, determiners and numerals with the codes
+the converter chose, and the forms it leaves out) the engine generates every
+form (PROGRAM paradigms), and the script reports, for the forms exported,
+the share that the spelling dictionary (hunspell-pl) accepts (of all lemmas,
+and of the lemmas whose dictionary form it knows), and, for the lemmas the
+Polish analyser (apertium-pol-szl) knows, the share of forms in the case
+slots (verbs: the finite slots) analysed as the right lemma with the right
+case and number (tense, person and number); then the share of those forms
+that either confirms. The codes whose forms fail most are listed with
+examples.
 """
 
 import argparse
@@ -24,7 +28,7 @@ import apertium  # noqa: E402
 import polish_codes  # noqa: E402
 import spelling  # noqa: E402
 
-MEASURED_KINDS = ("noun", "noun-plural", "adj", "verb")
+MEASURED_KINDS = ("noun", "adj", "verb", "pron", "det", "num")
 
 
 def form_family(code):
@@ -54,11 +58,14 @@ def main(argv=None):
     speller = spelling.Spelling(os.path.join(args.work, "spelling.tsv"))
     coder = polish_codes.PolishCoder(analyser)
     chosen = []
-    with open(os.path.join(args.work, "codes.tsv"), encoding="utf-8") as f:
+    left_out = {}
+    with open(os.path.join(args.work, "polish_lemmas.tsv"), encoding="utf-8") as f:
         for line in f:
-            lemma, kind, code, how = line.rstrip("\n").split("\t")
-            if kind in MEASURED_KINDS and code:
+            lemma, code, forms = (line.rstrip("\n").split("\t") + [""])[:3]
+            kind = polish_codes.code_kind(code)
+            if kind in MEASURED_KINDS:
                 chosen.append((lemma, kind, code))
+                left_out[(lemma, code)] = {tuple(item.rsplit("=", 1)) for item in forms.split("|") if item}
     rows = sorted({(lemma, code) for lemma, _, code in chosen})
     forms = os.path.join(args.work, "measured_forms.tsv")
     listed = os.path.join(args.work, "measured_codes.tsv")
@@ -88,10 +95,16 @@ def main(argv=None):
     modelled_fail = collections.Counter()
     families = collections.Counter()
     families_fail = collections.Counter()
+    known_lemmas = collections.Counter()
+    known_lemmas_fail = collections.Counter()
+    either = collections.Counter()
+    either_fail = collections.Counter()
     for lemma, kind, code in chosen:
         p = paradigms.get((lemma, code))
         if p is None or not p.ok:
             continue
+        skipped = left_out.get((lemma, code), set())
+        p.exported_text = "\x1f".join("%s=%d=%d" % e for e in p.exported() if (e[0], str(e[1])) not in skipped)
         known = speller.accepts(lemma.split(" ")[0])
         for form, form_code, _ in p.exported():
             word = form[:-4] if form.endswith(" się") else form
@@ -100,23 +113,29 @@ def main(argv=None):
             families[family] += 1
             if not all(speller.accepts(w) for w in word.split(" ")):
                 families_fail[family] += 1
-        group = "%s *%s" % ({"noun-plural": "noun"}.get(kind, kind), code.lstrip("%<>"))
+        group = "%s *%s" % (kind, code.lstrip("%<>"))
         forms = {form for form, _, _ in p.exported()}
         for form in forms:
             word = form[:-4] if form.endswith(" się") else form
             ok = all(speller.accepts(w) for w in word.split(" "))
             spelled[kind] += 1
+            known_lemmas[known] += 1
             if not ok:
+                known_lemmas_fail[known] += 1
                 spelled_fail[kind] += 1
                 spelled_fail[group] += 1
                 if len(spell_examples[group]) < args.examples:
                     spell_examples[group].append("%s (%s)" % (form, lemma))
         request = polish_codes.LemmaRequest(lemma, kind)
-        base = coder.analysis_base(request)
+        base = coder.analysis_base(request) if kind in ("noun", "adj", "verb") else None
         if not base:
             continue
         lemmas_known[kind] += 1
         checked = p.checked_slots(coder, base)
+        for name, word, right in checked:
+            either[kind] += 1
+            if not right and not speller.accepts(word):
+                either_fail[kind] += 1
         # Slots the analyser does not model: it gives adjectives no neuter
         # singular accusative, and lists many nouns without a plural.
         plural_known = any(right for name, _, right in checked if name.startswith("p") and kind != "verb")
@@ -143,6 +162,8 @@ def main(argv=None):
         if spelled[k]:
             print("  %-12s %7d forms  %6.2f %%" % (k, spelled[k], share(spelled_fail[k], spelled[k])))
     print("  %-12s %7d forms  %6.2f %%" % ("all", total, share(fails, total)))
+    print("  %-44s %7d forms  %6.2f %%" % ("of the lemmas whose dictionary form it knows", known_lemmas[True],
+                                          share(known_lemmas_fail[True], known_lemmas[True])))
     print("  by kind of form, for common words whose dictionary form the spelling dictionary knows:")
     for family in sorted(families, key=lambda f: -families[f]):
         if family[1:] == ("common words", "lemma known"):
@@ -169,6 +190,12 @@ def main(argv=None):
             print("  %-12s %7d forms  %6.2f %%" % (k, modelled[k], share(modelled_fail[k], modelled[k])))
     total = sum(modelled.values())
     print("  %-12s %7d forms  %6.2f %%" % ("all", total, share(sum(modelled_fail.values()), total)))
+    print("Either (the analyser, or else the spelling dictionary): the analyser's case-slot forms confirmed")
+    for k in MEASURED_KINDS:
+        if either[k]:
+            print("  %-12s %7d forms  %6.2f %%" % (k, either[k], share(either_fail[k], either[k])))
+    total = sum(either.values())
+    print("  %-12s %7d forms  %6.2f %%" % ("all", total, share(sum(either_fail.values()), total)))
     groups = [g for g in spelled_fail if "*" in g]
     print("Codes whose forms the spelling dictionary refuses most:")
     for g in sorted(groups, key=lambda g: -spelled_fail[g])[:15]:

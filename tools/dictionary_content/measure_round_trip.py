@@ -23,26 +23,29 @@ import wordnet  # noqa: E402
 
 
 def renderings(path):
-    """headword -> the plain texts of its renderings, first sub-record first."""
+    """headword -> the plain texts of its renderings, first sub-record first
+    (a variant "<...>" left out); the sub-records of a Polish verb marked
+    "*r" (reflexive) stand under "verb się"."""
     out = {}
     with open(path, encoding="utf-8") as f:
         for line in f:
             head, _, body = line.rstrip("\n").partition("_")
             body = body.split(" \u00d7")[0]
-            texts = []
+            texts, reflexive = [], []
             for piece in body.split("#"):
                 piece = piece.strip()
-                if not piece:
-                    continue
-                if not piece.startswith(" ") and " " in piece:
-                    piece = piece.split(" ", 1)[1]
-                for m in freedict.split_outside_brackets(piece):
-                    t = re.sub(r"\([^()]*\)|[+*$]\S*", " ", m)
+                if not piece or " " not in piece:
+                    continue  # an empty piece or a lone code
+                code, _, rest = piece.partition(" ")
+                for m in freedict.split_outside_brackets(rest):
+                    t = re.sub(r"<[^<>]*>|\([^()]*\)|[+*$]\S*", " ", m)
                     t = " ".join(t.split())
                     if t:
-                        texts.append(t)
+                        (reflexive if code == "*r" else texts).append(t)
             if texts:
                 out.setdefault(head, texts)
+            if reflexive:
+                out.setdefault(head + " się", reflexive)
     return out
 
 

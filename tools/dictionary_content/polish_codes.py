@@ -223,7 +223,7 @@ class PolishCoder:
 
     def is_infinitive(self, word):
         return any(r.tags and "inf" in r.tags for r in self.readings(word)) or (
-            not self.readings(word) and word.endswith(("ć", "c")) and len(word) > 3)
+            not self.readings(word) and word.endswith(("ć", "c")) and not word.endswith("ość") and len(word) > 3)
 
     def known(self, word):
         return bool(self.readings(word))
@@ -368,15 +368,38 @@ class PolishCoder:
         return r.code if r else None
 
 
-_PERFECTIVE_PREFIXES = ("prze", "przy", "roz", "wy", "za", "na", "po", "od", "ode", "do", "u", "z", "s", "ze",
-                        "w", "we", "o", "ob", "nad", "pod", "wz", "ws")
+# The prefixes that usually make the perfective partner of a verb without
+# changing its meaning much (czytać: przeczytać, robić: zrobić); the others
+# mostly add a direction or a phase (przygotować is not gotować done).
+PARTNER_PREFIXES = ("z", "s", "ze", "po", "prze", "na", "za", "u", "wy", "o")
+PERFECTIVE_PREFIXES = ("prze", "przy", "roz", "wy", "za", "na", "po", "od", "ode", "do", "u", "z", "s", "ze",
+                       "w", "we", "o", "ob", "nad", "pod", "wz", "ws")
+
+
+# An imperfective formed from a perfective by a suffix, and the perfective's
+# ending: obiecywać: obiecać, wymieniać: wymienić, wklejać: wkleić.
+_SECONDARY_IMPERFECTIVE = (("ywać", "ać"), ("iwać", "ać"), ("awać", "ać"), ("ywać", "yć"), ("ejać", "eić"),
+                           ("iać", "ić"), ("ować", "ić"), ("ać", "ić"), ("ać", "yć"))
+
+
+def perfective_candidates(verb):
+    """The words that may be the perfective partner of an imperfective
+    verb: the verb with one of the usual prefixes (czytać: przeczytać), and
+    the verb whose suffix it takes off again (obiecywać: obiecać). Only
+    those the analyser knows as perfective verbs are partners."""
+    low = verb.lower()
+    out = [p + low for p in PARTNER_PREFIXES]
+    for imperfective, perfective in _SECONDARY_IMPERFECTIVE:
+        if low.endswith(imperfective) and len(low) > len(imperfective) + 2:
+            out.append(low[:-len(imperfective)] + perfective)
+    return out
 
 
 def verb_prefix(verb):
     """The perfective prefix a verb begins with (the longest), or ""."""
     low = verb.lower()
     best = ""
-    for p in _PERFECTIVE_PREFIXES:
+    for p in PERFECTIVE_PREFIXES:
         if low.startswith(p) and len(low) - len(p) >= 4 and len(p) > len(best):
             best = p
     return best
@@ -598,6 +621,16 @@ def code_words_of_meaning(coder, text, pos, translations=()):
             else:
                 break
         return out
+    if pos in ("Pron", "Det", "Num"):
+        # A one-word pronoun, determiner or numeral that the analyser knows as
+        # one (an ordinal numeral declines as an adjective).
+        if len(words) == 1:
+            tags = [r.tags for r in coder.readings(words[0]) if r.tags and _lower(r.lemma) == _lower(words[0])]
+            if any(t[0] == "det" and "ord" in t for t in tags):
+                out[0] = (words[0], "adj")
+            elif any(t[0] in ("prn", "det", "num") for t in tags):
+                out[0] = (words[0], {"Pron": "pron", "Det": "det", "Num": "num"}[pos])
+        return out
     if pos != "N":
         return out
     if len(words) == 1:
@@ -631,4 +664,59 @@ def code_words_of_meaning(coder, text, pos, translations=()):
                 out[i] = (w, "adj")
             else:
                 break
+    return out
+
+
+# ---------------------------------------------------------------- forms left out
+
+# Form codes of the forms export (the cross-references' one-byte codes).
+PASSIVE_PARTICIPLE_CODES = range(64, 75)
+ADJECTIVE_NOMINATIVE_CODE = 109
+ADVERB_CODE = 168
+ARCHAIC_GENITIVE_PLURAL_CODE = 241
+
+
+def left_out_forms(paradigm, analyser, spelling):
+    """The (form, form code) pairs of a paradigm's forms export that no rule
+    should give the lemma, by what the spelling dictionary and the analyser
+    know of it. Forms that every word of the kind has are always kept; these
+    go only where neither knows the form (or, for the passive participle,
+    where the spelling dictionary knows none of its forms, since the analyser
+    gives every verb one):
+    - the passive participle of a verb (intransitive verbs have none);
+    - the adverb of an adjective (relational adjectives have none) and of an
+      active participle (-ąco);
+    - the archaic genitive plural of a noun;
+    - a verb's form written with the code of an adjective's nominative that
+      is one of its own other forms (the verbal adverb or noun again);
+    - a form of a pronoun, determiner or numeral.
+    A lemma the spelling dictionary does not know keeps its forms: nothing
+    can be told of them."""
+    lemma = paradigm.lemma.split(" ")[0]
+    if not spelling.accepts(lemma) and not spelling.accepts(lemma.lower()):
+        return set()
+    kind = code_kind(paradigm.code)
+
+    def spelled(form):
+        return all(spelling.accepts(w) for w in form.split(" ") if w != "się")
+
+    def known(form):
+        return spelled(form) or all(analyser.readings(w) for w in form.split(" ") if w != "się")
+
+    exported = paradigm.exported()
+    out = set()
+    if kind == "verb":
+        participle = [f for f, c, _ in exported if c in PASSIVE_PARTICIPLE_CODES]
+        no_participle = not any(spelled(f) for f in participle)
+        own = {f for f, c, _ in exported if c != ADJECTIVE_NOMINATIVE_CODE}
+        for f, c, _ in exported:
+            if (c in PASSIVE_PARTICIPLE_CODES and no_participle) or (
+                    c == ADJECTIVE_NOMINATIVE_CODE and (f in own or not known(f))):
+                out.add((f, c))
+    elif kind == "adj":
+        out = {(f, c) for f, c, _ in exported if c == ADVERB_CODE and not known(f)}
+    elif kind == "noun":
+        out = {(f, c) for f, c, _ in exported if c == ARCHAIC_GENITIVE_PLURAL_CODE and not known(f)}
+    elif kind in ("pron", "det", "num"):
+        out = {(f, c) for f, c, _ in exported if not known(f)}
     return out

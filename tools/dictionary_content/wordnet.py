@@ -64,8 +64,8 @@ class WordNet:
         for offset in self.index.get((pos, lemma.lower().replace(" ", "_")), ()):
             lexfile, words, _ = self.synsets[(pos, offset)]
             for w, lexid in words:
-                if _bare(w).lower() == lemma.lower().replace(" ", "_"):
-                    total += self.sense_count(pos, _bare(w), lexfile, lexid)
+                if bare(w).lower() == lemma.lower().replace(" ", "_"):
+                    total += self.sense_count(pos, bare(w), lexfile, lexid)
         return total
 
     def synset_of(self, pos, lemma, sense=1):
@@ -103,7 +103,7 @@ class WordNet:
                     continue
                 lexfile, words, _ = self.synsets[(pos, o)]
                 for w, lexid in words:
-                    lemma = _bare(w)
+                    lemma = bare(w)
                     count = self.sense_count(pos, lemma, lexfile, lexid)
                     if count >= min_count:
                         text = lemma.replace("_", " ")
@@ -111,6 +111,6 @@ class WordNet:
         return out
 
 
-def _bare(word):
+def bare(word):
     """A synset word without its adjective marker ("big(a)")."""
     return re.sub(r"\([a-z]+\)$", "", word)

@@ -113,6 +113,15 @@ TEST(DictionaryLines, ReplaceByAlternatives) {
   for (const auto& c : cases) EXPECT_EQ(ReplaceByAlternatives(c.text, {}), c.expected) << c.text;
   EXPECT_EQ(ReplaceByAlternatives("the +grey <gray> cat", CharSet{'+'}), "the gray cat");
   EXPECT_EQ(ReplaceByAlternatives("+big grey <gray> cat", CharSet{'+'}), "gray cat");
+  // A code before the "<" goes with its word, and the alternative keeps its
+  // own code; the code of an earlier word stays.
+  const CharSet codes{'*'};
+  EXPECT_EQ(ReplaceByAlternatives("iść *8 <pójść *9>"_w, codes, codes), "pójść *9"_w);
+  EXPECT_EQ(ReplaceByAlternatives("czytać *8 <przeczytać *9> książkę *2"_w, codes, codes), "przeczytać *9 książkę *2"_w);
+  EXPECT_EQ(ReplaceByAlternatives("nie *6 robić *8 <zrobić *9>", codes, codes), "nie *6 zrobić *9");
+  EXPECT_EQ(ReplaceByAlternatives("zrobić *9 <\xB1robić *8>", codes, codes), "robić *8");
+  // Without code markers the code alone is replaced, as before.
+  EXPECT_EQ(ReplaceByAlternatives("iść *8 <pójść *9>"_w, codes), "iść pójść *9"_w);
 }
 
 TEST(MeaningWords, SplitsWordsWithTheirCodes) {

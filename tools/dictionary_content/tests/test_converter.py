@@ -1,6 +1,8 @@
 """Tests of the dictionary converter: the two source formats, the governed
-cases of notes and the word-by-word codes of renderings."""
+cases of notes, the word-by-word codes of renderings, aspect pairs and the
+forms left out of the cross-references."""
 
+import collections
 import os
 import sys
 import unittest
@@ -147,6 +149,78 @@ class CoreCodes(unittest.TestCase):
         engpol = {"house": ["house_#1 dom *1"]}
         codes = convert_dictionaries.core_polish_codes(engpol, poleng)
         self.assertEqual(codes, {"dom": ["1"], "ja": ["51"]})
+
+
+class FakeSpelling:
+    def __init__(self, words):
+        self.words = set(words)
+
+    def accepts(self, word):
+        return word in self.words
+
+
+class AspectPairs(unittest.TestCase):
+    def setUp(self):
+        impf = "^{0}/{0}<vblex><impf><inf>$"
+        perf = "^{0}/{0}<vblex><perf><inf>$"
+        units = {w: impf.format(w) for w in ("czytać", "studiować", "uczyć", "szczekać", "warczeć", "pisać")}
+        units.update({w: perf.format(w) for w in ("przeczytać", "nauczyć", "napisać")})
+        self.converter = convert_dictionaries.Converter.__new__(convert_dictionaries.Converter)
+        self.converter.coder = polish_codes.PolishCoder(FakeAnalyser(units))
+        self.converter.stats = collections.Counter()
+        self.converter.perfectives = {"napisać": {"write"}}
+        self.converter.coder.request("napisać", "verb").code = "9"
+
+    def test_partners_become_variants(self):
+        cases = [
+            # The core's adjacent pairs; a prefix pair before adjacency.
+            (["iść *8", "pójść *9", "chodzić *8"], 3, ["iść *8 <pójść *9>", "chodzić *8"]),
+            (["biec *8", "biegać *8", "pobiec *9"], 3, ["biec *8 <pobiec *9>", "biegać *8"]),
+            # Converted renderings: the analyser's aspects, a prefix anywhere.
+            (["czytać *8", "studiować *8", "przeczytać *9"], 0, ["czytać *8 <przeczytać *9>", "studiować *8"]),
+            (["szczekać *8", "warczeć *9"], 0, ["szczekać *8", "warczeć *9"]),
+            (["uczyć *8 się", "nauczyć *9 się"], 0, ["uczyć *8 <nauczyć *9> się"]),
+            (["uczyć *8", "nauczyć *9 się"], 0, ["uczyć *8", "nauczyć *9 się"]),
+            (["(pot.) czytać *8", "przeczytać *9"], 0, ["(pot.) czytać *8", "przeczytać *9"]),
+        ]
+        for renderings, core, expected in cases:
+            with self.subTest(renderings=renderings):
+                self.assertEqual(self.converter.pair_aspects("read", "8", renderings, core), expected)
+        self.assertEqual(self.converter.pair_aspects("read", "1", ["czytać *8", "przeczytać *9"], 0),
+                         ["czytać *8", "przeczytać *9"])
+
+    def test_partner_from_the_polish_english_source(self):
+        self.assertEqual(self.converter.pair_aspects("write", "8", ["pisać *8"], 0), ["pisać *8 <napisać *9>"])
+        self.assertEqual(self.converter.pair_aspects("type", "8", ["pisać *8"], 0), ["pisać *8"])
+
+
+class LeftOutForms(unittest.TestCase):
+    @staticmethod
+    def paradigm(lemma, code, forms):
+        p = polish_codes.Paradigm(lemma, code, True)
+        p.exported_text = "\x1f".join("%s=%d=50" % f for f in forms)
+        return p
+
+    def test_forms_no_rule_should_give(self):
+        spelling = FakeSpelling({"abdykować", "abdykując", "czytać", "czytany", "miły", "miło", "abdukcyjny",
+                                 "dom", "domów", "ten", "tego"})
+        analyser = FakeAnalyser({"czytająco": "^czytająco/czytać<vblex><impf><pprs><adv>$"})
+        cases = [
+            ("abdykować", "8", [("abdykować", 1), ("abdykowany", 64), ("abdykowana", 66), ("abdykując", 51),
+                                ("abdykując", 109), ("abdykująco", 109)],
+             {("abdykowany", 64), ("abdykowana", 66), ("abdykując", 109), ("abdykująco", 109)}),
+            ("czytać", "8", [("czytać", 1), ("czytany", 64), ("czytana", 66), ("czytająco", 109)], set()),
+            ("miły", "5", [("miły", 109), ("miło", 168)], set()),
+            ("abdukcyjny", "5", [("abdukcyjny", 109), ("abdukcyjnie", 168)], {("abdukcyjnie", 168)}),
+            ("dom", "11", [("dom", 181), ("domów", 242), ("domow", 241)], {("domow", 241)}),
+            ("ten", "52", [("ten", 109), ("tego", 111), ("tą", 118)], {("tą", 118)}),
+            # A lemma the spelling dictionary does not know keeps every form.
+            ("abakawir", "1", [("abakawir", 181), ("abakawirów", 241)], set()),
+        ]
+        for lemma, code, forms, expected in cases:
+            with self.subTest(lemma=lemma):
+                self.assertEqual(polish_codes.left_out_forms(self.paradigm(lemma, code, forms), analyser, spelling),
+                                 expected)
 
 
 if __name__ == "__main__":
