@@ -356,6 +356,9 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void MarkAgoAndMeasureGroups();  // position 29
   void NormaliseWordAttributes();  // position 44
   void MarkMoreMostDeterminers();  // position 45
+  // Word j leaves its noun group: the part from j+1 keeps the group with the
+  // kind, and j gets a noun group of its own.
+  void SplitOffWord(int j, int kind);
 
   // english_passes_pronoun_forms.cpp: pronoun forms, forms of address and modifier groups.
   void ResolvePronounForms();  // position 24
