@@ -399,6 +399,14 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void AnalyseDatesAndClockTimes();  // position 53
   void MarkTimeAndOfPhrases();  // position 56
   void RenderQuantities();  // position 87
+  // The first sense code of word i's own class ("55" a cardinal, "455" an
+  // ordinal); empty when it has none.
+  std::string FirstSenseCodeOfOwnClass(int i) const;
+  // A number token (feature 22) or a word whose first sense is a cardinal's.
+  bool IsNumberWord(int i) const;
+  // Forces the Polish or the German equivalents on word i for those
+  // targets (an empty text forces none); whether it forced any.
+  bool ForceForTarget(int i, std::string_view polish, std::string_view german);
 
   // english_passes_coordination.cpp: coordinated verbs and coordinated noun groups.
   void CarryTenseToCoordinatedVerbs();  // position 68
