@@ -480,6 +480,10 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ApplyFinalIdiomList();  // position 93
   void PlaceGenitiveAttributes();  // position 94
   void PlaceSaxonGenitiveForGerman();  // position 95
+  // Word k starts a first name + surname or a title + name pair.
+  bool StartsNamePair(int k) const;
+  // Word k is a noun or a gerund.
+  bool IsNounOrGerund(int k) const;
 
   // english_passes_final_target_rules.cpp: final passes: hyphen compounds, aspect, target rules and forms of address.
   void SettleHyphenCompounds();  // position 96
