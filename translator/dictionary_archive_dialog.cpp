@@ -79,6 +79,7 @@ bool TfrmSlownikiArchiwizacja::ChooseItems(TZainstalowaneSlowniki& files) {
     row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
     row->setCheckState(Qt::Checked);
   }
+  CentreOnActiveWindow(*this);
   if (exec() != QDialog::Accepted) return false;
   for (int i = 0; i < files.Count(); ++i)
     files.GetItem(i)->Selected = lsbSlowniki_->item(i)->checkState() == Qt::Checked;

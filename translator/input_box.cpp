@@ -57,6 +57,7 @@ bool TfrmVRKInputBox::Ask(int pair, std::u16string& text) {
   edtText_->setText(QString::fromStdU16String(text));
   edtText_->selectAll();
   edtText_->setFocus();
+  CentreOnActiveWindow(*this);
   const bool confirmed = exec() == QDialog::Accepted;
   text = edtText_->text().toStdU16String();
   return confirmed;

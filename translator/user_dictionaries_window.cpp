@@ -121,6 +121,7 @@ void TfrmSlownikiUzytkownika::ApplyTexts() {
 
 void TfrmSlownikiUzytkownika::ShowForDirection(int pair) {
   SetDirection(pair);
+  CentreOnActiveWindow(*this);
   exec();
 }
 

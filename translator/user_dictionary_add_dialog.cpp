@@ -105,6 +105,7 @@ bool TfrmSlownikiUzytkownikaDodaj::Run(AddDictionaryMode mode, std::u16string& l
   edtOpis_->setText(QString::fromStdU16String(description));
   UpdateButton();
   edtLokalizacja_->setFocus();
+  CentreOnActiveWindow(*this);
   if (exec() != QDialog::Accepted) return false;
   location = edtLokalizacja_->text().toStdU16String();
   description = edtOpis_->text().toStdU16String();

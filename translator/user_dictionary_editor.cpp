@@ -243,8 +243,10 @@ void TfrmSU::ApplyTexts() {
   btnDodajSzybko_->setText(CachedText(kAddText));
   btnDodawanieSzybkie_->setText(ViewerText(kFastMode));
   btnDodawanieStandardowe_->setText(ViewerText(kStandardMode));
-  lblSzybko1_->setText(ViewerText(kQuickExplanation1));
-  lblSzybko2_->setText(ViewerText(kQuickExplanation2));
+  // A label shows its text as it is: the accelerator marks of the parts of
+  // speech go.
+  lblSzybko1_->setText(WithoutAccelerator(ViewerText(kQuickExplanation1)));
+  lblSzybko2_->setText(WithoutAccelerator(ViewerText(kQuickExplanation2)));
   lsvZnaczenia_->setHeaderLabels({ViewerText(kPartOfSpeechColumn), ViewerText(kTranslationColumn)});
   lblProfile_->setText(ViewerText(kProfilesLabel));
   btnDodajZnaczenie_->setText(ViewerText(kAddTranslation));

@@ -170,6 +170,7 @@ void TfrmSUEksportImport::ShowMode(bool import) {
   memPodglad_->clear();
   lsvPodglad_->clear();
   pnlPodglad_->setCurrentWidget(import ? static_cast<QWidget*>(lsvPodglad_) : static_cast<QWidget*>(memPodglad_));
+  CentreOnActiveWindow(*this);
   exec();
 }
 

@@ -1,5 +1,6 @@
 #include "user_dicts_widgets.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -31,6 +32,14 @@ void FillDirectionBox(QComboBox& box, int pair) {
 void SelectDirection(QComboBox& box, int pair) {
   const QSignalBlocker quiet(box);
   box.setCurrentIndex(box.findData(pair));
+}
+
+void CentreOnActiveWindow(QWidget& window) {
+  const QWidget* active = QApplication::activeWindow();
+  if (active == nullptr || active == &window) return;
+  window.adjustSize();
+  const QRect over = active->frameGeometry();
+  window.move(over.center() - QPoint(window.width() / 2, window.height() / 2));
 }
 
 void CaptionDirectionLabel(QLabel& label) {

@@ -21,6 +21,9 @@ QString WithoutAccelerator(QString caption);
 void FillDirectionBox(QComboBox& box, int pair);
 // Selects the item of a pair in a direction box (quietly).
 void SelectDirection(QComboBox& box, int pair);
+// Moves a window that is about to be shown to the middle of the window
+// the user works in (it has no parent: the start-up owns it).
+void CentreOnActiveWindow(QWidget& window);
 // Captions the label of a direction box (text 165) and places the box 8
 // pixels to its right (the two share a row layout).
 void CaptionDirectionLabel(QLabel& label);

@@ -215,6 +215,7 @@ void TfrmSUDodaj::ShowGenders(EntrySide side) {
     genders->clear();
     for (const TSlowoRodzajInfo& row : s.Genders) genders->addItem(QString::fromUtf8(row.Label.data(), row.Label.size()));
     genders->setCurrentIndex(s.Gender);
+    genders->setEnabled(genders->count() > 0);
   }
   if (side == EntrySide::Translation) ShowModels();
 }
@@ -271,6 +272,7 @@ int TfrmSUDodaj::AddEntry(int pair, std::u16string_view word) {
   ShowLists();
   ShowProfiles();
   UpdateButton();
+  CentreOnActiveWindow(*this);
   if (exec() != QDialog::Accepted) return -1;
   return model_.CommitAdd();
 }
@@ -287,6 +289,7 @@ bool TfrmSUDodaj::EditMeaning(int pair, int entry, int meaning, int subrecord) {
   ShowGenders(EntrySide::Translation);
   ShowProfiles();
   UpdateButton();
+  CentreOnActiveWindow(*this);
   if (exec() != QDialog::Accepted) return false;
   return model_.CommitEdit();
 }
