@@ -18,6 +18,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/english/english_words.h"
@@ -110,27 +111,197 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void MarkClauseStart(int i);
 
   // --- Rule predicates (english_predicates.cpp) ---
+  //
+  // Every test is false for an index outside the word list, and every walk
+  // stops at -1 or WordCount at the latest. "back" walks towards the start.
+  // Clause tests and walks read no further than word i's clause; the few
+  // that look at the whole utterance to one side say so.
 
-  // Slots 3, 4, 12, 19 to 24: the English tests.
+  // Slot 3: the same as IsVerbLike.
   bool IsVerbalForm(int i, bool narrow) const override;
+  // Slot 4: despite its name, word i is an infinitive: inf mark 1, tense code
+  // 9, 11, 98 or 99 and no target verb form.
   bool IsFiniteVerb(int i) const override;
+  // Slot 12: an ordinal numeral, or "first", "second", "last" ... as an adjective.
   bool IsOrdinal(int i) const override;
+  // Slot 19: word i's clause is an inverted question: an auxiliary before
+  // the main verb, a subject right after it, and "?" at the end.
   bool IsQuestion(int i) const override;
+  // Slot 20: a finite verb form: the operator with code 0, or a verb code in
+  // tense 1 to 6 (7 without inf mark).
   bool IsVerbLike(int i) const override;
+  // Slot 21: for a "to" word, the infinitive it introduces (past adverbs and
+  // auxiliaries of compound forms); -1 when none.
   int FindInfinitiveVerb(int i) const override;
+  // Slot 22: a word with output whose code is a predicate verb's.
   bool IsPredicative(int i) const override;
   // Slot 23: the noun group of word i holds modifiers only.
   bool IsListEnd(int i) const override;
   // Slot 24: the subject word of word i's clause (with follow, of the clause
   // before it when this one is marked to share it); -1 when none.
   int FindGroupStart(int i, bool follow) const override;
-  // From i past adverbs and commas that enclose adverbs, in the direction.
-  int SkipInsertedAdverbs(int i, bool back) const;
+
+  // Word i's -ed role is r.
+  bool EdRoleIs(int i, int r) const;
+  // Word i's -ing role is r.
+  bool IngRoleIs(int i, int r) const;
+  // Word i is "and", "or", "," or "&".
+  bool IsCoordinator(int i) const;
+  // A base form (code 31) after a "to" word.
+  bool IsToInfinitive(int i) const;
+  // A comparative: degree 1 or a base form of the category "comparative$".
+  bool IsComparative(int i) const;
+  // A superlative: degree 2, the category "superlative$", or an adjective after "the most".
+  bool IsSuperlative(int i) const;
   // Code 21, 28, 29 or 53, an adjectival participle, or in a noun group an
   // -ing form that is no gerund or adverbial participle.
   bool IsAdjectival(int i) const;
   // A numeral that is no ordinal.
   bool IsCardinal(int i) const;
+  // A noun whose first noun sense code is "04", "14" or "24".
+  bool IsCode4Noun(int i) const;
+  // A transitive verb (feature 52); strict: and not also intransitive.
+  bool IsTransitiveVerb(int i, bool strict) const;
+  // An intransitive verb (feature 53); strict: and not also transitive.
+  bool IsIntransitiveVerb(int i, bool strict) const;
+  // A verb both transitive and intransitive.
+  bool IsAmbitransitiveVerb(int i) const;
+  // The auxiliary of a compound verb form (one of features 42 to 47).
+  bool IsCompoundAuxiliary(int i) const;
+  // The main verb of a compound verb form (one of features 36 to 41).
+  bool IsCompoundMainVerb(int i) const;
+  // Main verb i and auxiliary j belong to the same compound form (marks 36 + k and 42 + k).
+  bool CompoundPartsMatch(int i, int j) const;
+  // A gerund, an -ing form used as one, or a word rendered as a verbal noun.
+  bool IsGerundLike(int i) const;
+  // A conjugated verb: an auxiliary or modal of the fixed list, or a verb
+  // that is no participle, infinitive or base form after "to".
+  bool IsConjugatedVerb(int i) const;
+  // The operator, a verb code of a predicate, a compound main verb or a past form.
+  bool IsPredicateVerb(int i) const;
+  // A predicate verb that is neither a base form after "to" nor an infinitive.
+  bool IsPredicateCandidate(int i) const;
+  // A word with output that acts as a verb: a predicate verb, a gerund, an
+  // adverbial participle, or an adjectival -ing form in a group of kind 27.
+  bool IsVerbalWord(int i) const;
+  // Auxiliary j fits the form of verb i: a modal or "do" form before a base
+  // or present form, a "have" form before a past participle (forms that may
+  // be either take both).
+  bool AuxiliaryFitsForm(int i, int j) const;
+  // A verb of the code or text agrees with a subject of the code (1, 4, 5
+  // singular; 15, 17 plural); false for any other subject code.
+  static bool VerbFitsSubjectCode(int subjectCode, int verbCode, std::string_view verbText);
+  // "there" before a form of "be" (or of "have" and then "be"): "there is", "there has been".
+  bool IsThereBe(int i) const;
+  // A form of "be" right after "there" or after "there has".
+  bool IsBeAfterThere(int i) const;
+  // A reflexive pronoun alone in its noun group that produces no output.
+  bool IsDroppedReflexive(int i) const;
+  // Word i is in a noun group headed by a noun, or with nounsOnly off also a
+  // pronoun; with class15 a head of class 15 whose code can be a noun counts.
+  bool HeadIsNoun(int i, bool class15, bool nounsOnly) const;
+  // Word i is in a noun group whose head is a person (feature 155).
+  bool HeadIsMasculinePersonal(int i) const;
+  // Word i's group is a subject group.
+  bool InSubjectGroup(int i) const;
+  // Word i is in a prepositional group after the hidden time preposition "praeptime1".
+  bool IsTimePrepositionGroup(int i) const;
+  // Word i's group is an object by its form: an object pronoun first, a
+  // trailing "all"/"both", a lone reflexive, group flag 1 or 2, or "ago" after it.
+  bool IsObjectFormGroup(int i) const;
+  // Word i belongs to a list of at least n coordinated noun groups headed by
+  // nouns ("x, y and z"; ", etc." after two completes any count).
+  bool IsNounGroupList(int i, int n) const;
+  // The subject mark of the nearest group at or left of word i that has
+  // one; 0 when none (reads to the start of the utterance).
+  int LastSubjectMark(int i) const;
+
+  // --- Walkers (each returns the index where it stopped) ---
+
+  // From i past adverbs and commas that enclose adverbs, in the direction.
+  int SkipInsertedAdverbs(int i, bool back) const;
+  // From i past a "not", inserted adverbs, and a "not" after them.
+  int SkipNotAndAdverbs(int i, bool back) const;
+  // From i past adverbs (with adverbs), prepositional phrases and, with
+  // prepositionLike, words that act as prepositions before a noun group; a
+  // run opened by "," counts only when a "," closes it.
+  int SkipAdjuncts(int i, bool back, bool prepositionLike, bool adverbs) const;
+  // SkipInsertedAdverbs and SkipAdjuncts, as long as they pass anything.
+  int SkipAdjunctRun(int i, bool back) const;
+  // SkipAdjunctRun, conjunctions and commas, as long as they pass anything.
+  int SkipAdjunctsAndConjunctions(int i, bool back) const;
+  // Past prepositional groups (backwards past their prepositions too).
+  int SkipPrepositionalGroups(int i, bool back) const;
+  // Past bare noun groups.
+  int SkipBareNounGroups(int i, bool back) const;
+  // Past noun groups and prepositions with their groups.
+  int SkipNounPhrases(int i, bool back) const;
+  // From word j after operator a, past the subject of an inversion and what
+  // may stand around it; j when nothing is passed.
+  int SkipInvertedSubject(int a, int j) const;
+  // From i (tested even when outside) the first conjugated verb (with
+  // conjugated) or verb (class 1).
+  int FindVerb(int i, bool conjugated, bool back) const;
+  // From i the first conjugated verb; -1 or WordCount when none.
+  int FindConjugatedVerb(int i, bool back) const;
+  // From i the first verb-like word (slot 20); -1 or WordCount when none.
+  int FindVerbLike(int i, bool back) const;
+  // From i the first predicate verb.
+  int FindPredicateVerb(int i, bool back) const;
+  // From i the first predicate candidate.
+  int FindPredicateCandidate(int i, bool back) const;
+  // From i the first word of the first bare noun group; -1 or WordCount when none.
+  int FindBareNounGroup(int i, bool back) const;
+  // The verb-like word of word i's clause, the nearest at or before i first; -1.
+  int ClauseVerb(int i) const;
+  // The predicate verb of word i's clause, the nearest at or before i first; -1.
+  int ClausePredicateVerb(int i) const;
+  // The first compound auxiliary of word i's clause; -1.
+  int ClauseAuxiliary(int i) const;
+  // The first word of word i's clause that is in a subject group; -1.
+  int FindSubjectInClause(int i) const;
+  // The nearest clause start (feature 49) at or before word i; 0 when none.
+  int ClauseStartBefore(int i) const;
+  // The auxiliary of compound main verb i (with nearest the nearest one,
+  // else the first of a chain of compounds); i when none or no main verb.
+  int CompoundAuxiliaryOf(int i, bool nearest) const;
+  // From i the first compound main verb that is no auxiliary (with matching
+  // one whose mark pairs with word i's); -1.
+  int CompoundMainVerbOf(int i, bool matching) const;
+  // The main verb of a compound form whose auxiliary is i, and with
+  // infinitive the infinitive it governs; i when neither.
+  int MainVerbOf(int i, bool infinitive) const;
+  // MainVerbOf the clause's verb-like word; -1 when the clause has none.
+  int ClauseMainVerb(int i, bool infinitive) const;
+
+  // --- Clause and sentence tests ---
+
+  // A conjugated verb at or before word i in its clause.
+  bool HasVerbBefore(int i) const;
+  // A subject group at or before word i in its clause.
+  bool HasSubjectBefore(int i) const;
+  // A bare noun group at or anywhere before word i (reads to the start).
+  bool HasBareNounGroupBefore(int i) const;
+  // A relative word at or anywhere before word i, or a "where" before any
+  // conjugated verb of its clause (reads to the start).
+  bool HasRelativeClauseWord(int i) const;
+  // The utterance ends with "?" and only adverbs, conjunctions and
+  // interjections (after an opening "well ," or "hey ,") stand before word i.
+  bool IsQuestionStart(int i) const;
+  // Verb i follows its subject after an auxiliary that fits it, at the start of a question.
+  bool IsInvertedQuestionVerb(int i) const;
+
+  // --- Editing ---
+
+  // Word i gets the text (looked up again); with keepCode its code stays.
+  void ReplaceWordText(int i, std::string_view text, bool keepCode);
+  // A Polish clause conjunction ("że", "żeby") in the form of the subject at
+  // word i, and that subject's person; other conjunctions stay as they are.
+  struct ConjunctionForm {
+    std::string Text;
+    int Person = 3;
+  };
+  ConjunctionForm ClauseConjunction(std::string_view conjunction, int i) const;
 
   // --- Rule passes, by topic: a pass that runs at several positions is one
   // method. ---
@@ -307,6 +478,16 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void TraceUnresolvedConstructions();  // position 100
 
  private:
+  // A test of one word (a rule predicate).
+  using WordTest = bool (TWypowiedzenieEn::*)(int) const;
+  // The nearest word of word i's clause that passes, at or before i first,
+  // then after it; -1 when none (or for an invalid i).
+  int NearestInClause(int i, WordTest test) const;
+  // The first word of word i's clause that passes; -1.
+  int FirstInClause(int i, WordTest test) const;
+  // Word i or a word before it in its clause passes.
+  bool AtOrBeforeInClause(int i, WordTest test) const;
+
   // Tells the observer of a step.
   void StepStarting(int position, std::string_view name);
   // The owner's thread has been asked to stop.

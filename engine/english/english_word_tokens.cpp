@@ -864,7 +864,7 @@ void TWypSlowoEn::DeriveMeaningFeaturesAt(int meaning, int code) {
     m.WordClass = word_class::Pronoun;
     MeaningNounFeatures(m).Include(kPronounReading);
   }
-  if (number > 0) SetMeaningNumber(m, number);
+  if (number > 0) MeaningNumber(m) = number;
 }
 
 }  // namespace vrk

@@ -15,11 +15,14 @@
 // Until a topic's file fills its slots they do what the base word does.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "engine/sentence/candidate_meanings.h"
 #include "engine/sentence/word_base.h"
 #include "engine/sentence/word_group.h"
 #include "engine/sentence/word_list.h"
@@ -48,6 +51,32 @@ class TWypGrupaEn : public TCustomWypGrupa {
   // collective subject; 0 when not set.
   std::int32_t SubjectMark = 0;
 };
+
+// The English attributes of a candidate meaning. The base meaning keeps
+// them in its engine fields: the look-up writes them (slot 5,
+// DeriveMeaningFeaturesAt) and the word adopts them (AdoptNounAttributes,
+// AdoptVerbAttributes).
+template <class M>
+concept MeaningRecord = std::same_as<std::remove_const_t<M>, TZnaczenie>;
+// The source number: 2 for a plural-only noun; -1 when not set.
+template <MeaningRecord M>
+auto& MeaningNumber(M& m) { return m.EngineValue1; }
+// The tense code ("vt"); not set below 1.
+template <MeaningRecord M>
+auto& MeaningTenseCode(M& m) { return m.EngineValue2; }
+// The person-number code ("pn"); not set below 1.
+template <MeaningRecord M>
+auto& MeaningPersonNumberCode(M& m) { return m.EngineValue3; }
+// The person-number codes and tense codes the form may have.
+template <MeaningRecord M>
+auto& MeaningPersonNumberCodes(M& m) { return m.EngineCodes1; }
+template <MeaningRecord M>
+auto& MeaningTenseCodes(M& m) { return m.EngineCodes2; }
+// The features the meaning gives a noun and a verb.
+template <MeaningRecord M>
+auto& MeaningNounFeatures(M& m) { return m.EngineFeatures1; }
+template <MeaningRecord M>
+auto& MeaningVerbFeatures(M& m) { return m.EngineFeatures2; }
 
 // One word of an English utterance.
 class TWypSlowoEn : public TCustomWypSlowo {
@@ -89,12 +118,6 @@ class TWypSlowoEn : public TCustomWypSlowo {
   static bool HasUsableSubRecord(const TTransSlownikSlowo& entry);
   // The entry may stand for a word only on the relaxed second try.
   static bool IsSecondTryEntry(const TTransSlownikSlowo& entry);
-  // Where a meaning keeps what DeriveMeaningFeaturesAt gives it: its number
-  // (2 for a plural-only noun, -1 when not set) and its noun features.
-  static std::int32_t MeaningNumber(const TZnaczenie& m) { return m.EngineValue1; }
-  static void SetMeaningNumber(TZnaczenie& m, std::int32_t number) { m.EngineValue1 = number; }
-  static const FeatureSet& MeaningNounFeatures(const TZnaczenie& m) { return m.EngineFeatures1; }
-  static FeatureSet& MeaningNounFeatures(TZnaczenie& m) { return m.EngineFeatures1; }
   // The text after the word, emptied; a split hands it on to the last word
   // of the list.
   std::string TakeAfterText();
@@ -102,19 +125,60 @@ class TWypSlowoEn : public TCustomWypSlowo {
 
   // --- Meaning choice and the helpers of the passes (english_word_meanings.cpp) ---
 
-  // Slot 6: the sense sub-record chosen for a meaning.
-  int PickSenseRecord(int meaning, bool fallback, int unused, bool byClass) override;
-  // Slot 7: the target equivalents chosen in a sub-record.
-  bool FilterByProfiles(int meaning, int subrecord, bool addAll, bool collectAll) override;
-  // Slot 11: sets a feature.
+  // Slot 6: the sense sub-record of meaning i for the word's class and
+  // transitivity; with verbCodes verb senses count, with fallback (non-zero)
+  // the phrasal-verb and any other usable senses too; -1 when none.
+  int PickSenseRecord(int meaning, bool verbCodes, int fallback, bool unused) override;
+  // Slot 7: selects equivalents of sub-record j of meaning i: the forced
+  // ones, else the rules' preferred ones, else those of the active text
+  // profiles, else the primary ones, else the first; a variant after an
+  // equivalent is taken for the aspect the word wants. With more every
+  // qualifying one of the deciding stage, with all every equivalent besides.
+  // True when any was selected.
+  bool FilterByProfiles(int meaning, int subrecord, bool all, bool more) override;
+  // Slot 11: sets feature n; the pronoun and determiner marks 62 and 63 set
+  // the word class and clear each other, 60 clears 56 and 61 clears 58.
   void IncludeFeature(int n) override;
-  // Slot 12: reduces the candidate meanings.
+  // Slot 12: drops duplicate meanings and sub-records of other classes,
+  // picks each meaning's sense sub-record and, in the automatic working
+  // modes, keeps one meaning.
   void SelectMeanings() override;
-  // Slot 13: builds the alternative translations.
+  // Slot 13: builds the alternative translations from the chosen senses
+  // (every sense in the display modes) and selects the first.
   void BuildTranslations() override;
   // A numeral: feature 22 without feature 30, or code 80 with the first
   // sense code "55" or "455" of the word's class.
   bool IsNumeral() const;
+  // The word class of the first sub-record of the first meaning not from
+  // the user dictionary; 13 when there is none.
+  int FirstSenseClass() const;
+  // FirstSenseClass is in the set (classes above 31 are in none).
+  bool FirstSenseClassIn(WordClassSet classes) const;
+  // In every main-dictionary meaning the first sub-record of class c moves
+  // to the front; whether some meaning had one.
+  bool PreferSubRecordOfClass(int wordClass);
+  // The first verb meaning outside the user dictionary lists a transitive
+  // sense ("6") before any intransitive one ("7").
+  bool IsTransitiveFirst() const;
+  // Some sense of some meaning is reflexive ("71").
+  bool HasReflexiveSense() const;
+  // Features 52, 53 and 54 (transitive, intransitive, N) and the form class
+  // from the codes of the senses.
+  void SetTransitivityFeatures();
+  // Adopts the first meaning with a sense the current code allows, or gives
+  // the word the default code of that sense's class.
+  void ChooseMeaningForCode();
+  // The base adoption of meaning 0 stays reachable beside the English one.
+  using TCustomWypSlowo::AdoptFirstMeaning;
+  // AdoptNounAttributes, then AdoptVerbAttributes.
+  void AdoptFirstMeaning();
+  // Number, noun features and, for person words, gender from meaning 0.
+  void AdoptNounAttributes();
+  // Tense, person-number codes and their sets and the verb features from
+  // meaning 0 (codes still unset from the later meanings).
+  void AdoptVerbAttributes();
+  // Appends "się" to an alternative (Polish target only, not twice).
+  void AddReflexiveSie(TTlumaczenie& alternative) const;
 
   // --- Groups (english_words.cpp) ---
 
@@ -137,8 +201,14 @@ class TWypSlowoEn : public TCustomWypSlowo {
   bool InvertedMark = false;
   // In an inversion, the word after the operator is "not".
   bool NegatedInversionMark = false;
+  // The verb form class (VerbFormClass) SetTransitivityFeatures leaves.
+  std::uint8_t FormClass = 0;
 
  private:
+  // BuildTranslations for a word with output: the ready rendering, the
+  // word's own text or the equivalents, adjusted, selected and pruned.
+  void BuildOutputAlternatives(std::uint8_t notInDictionary);
+
   TWypGrupaEn* group_ = nullptr;
 };
 

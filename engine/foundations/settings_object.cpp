@@ -648,6 +648,12 @@ TUnitConversionItem& TUnitConversionCollection::Add() {
   return items_.back();
 }
 
+bool TUnitConversionCollection::Delete(int index) {
+  if (!InRange(index, 0, Count() - 1)) return false;
+  items_.erase(items_.begin() + index);
+  return true;
+}
+
 void TUnitConversionCollection::LoadFromRegistry(Registry& reg) {
   Clear();
   const std::int32_t count = RegReadIntegerDef(reg, "ConversionCount", 0);

@@ -107,6 +107,8 @@ class TUnitConversionCollection {
   int Count() const { return static_cast<int>(items_.size()); }
   TUnitConversionItem* GetItem(int index);
   TUnitConversionItem& Add();
+  // Removes the conversion at the index; false for an index outside the list.
+  bool Delete(int index);
   void Clear() { items_.clear(); }
   // "ConversionCount" and the three values of each conversion, in the open key.
   void LoadFromRegistry(Registry& reg);

@@ -7,8 +7,10 @@
 // SelectMeanings reduces the meanings, and BuildTranslations turns what is
 // left into the word's alternative translations, adjusted for the target
 // language, and chooses the first one. The methods are TCustomWypSlowo's
-// (word_base.h); the two steps below are shared with the engines.
+// (word_base.h); the helpers below are shared with the engines.
 #pragma once
+
+#include <string>
 
 #include "engine/dictionaries/dictionary_entry.h"
 #include "engine/sentence/candidate_meanings.h"
@@ -19,5 +21,11 @@ namespace vrk {
 void CopyMeaningToTranslation(const TZnaczenie& meaning, TTlumaczenie& alternative);
 // The alternative takes the equivalent's feature set.
 void CopyEquivalentFeatures(const TTransSlownikZnaczenie& equivalent, TTlumaczenie& alternative);
+// The equivalent lines of an alternative joined and trimmed: two
+// alternatives with the same text render the same.
+std::string JoinedLines(const TTlumaczenie& alternative);
+// Removes sub-record s of a meaning, keeping its two sense indices on the
+// sub-records they named.
+void DeleteSubrecord(TZnaczenie& meaning, int s);
 
 }  // namespace vrk

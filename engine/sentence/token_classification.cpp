@@ -71,8 +71,7 @@ int GermanEndingCode(std::string_view ending) {
 
 }  // namespace
 
-void TCustomWypSlowo::ClassifyToken() {
-  // 1, 2: quotation marks go into the spacing.
+void TCustomWypSlowo::MoveQuotationMarksToSpacing() {
   while (!Text.empty() && kQuotationMarks.Contains(Text.front())) {
     BeforeText() += Text.front();
     Text.erase(0, 1);
@@ -85,6 +84,22 @@ void TCustomWypSlowo::ClassifyToken() {
     if (!WideText.empty()) WideText.pop_back();
     --SourceEnd;
   }
+}
+
+void TCustomWypSlowo::MarkSplitParts() {
+  for (int k = std::max(Index(), 0); k < Owner->WordCount(); ++k) {
+    TCustomWypSlowo& word = *Owner->GetWord(k);
+    word.ExcludeFeature(feature::FirstSplitPart);
+    word.ExcludeFeature(feature::LastSplitPart);
+    word.IncludeFeature(feature::SplitPart);
+  }
+  IncludeFeature(feature::FirstSplitPart);
+  Owner->GetWord(Owner->WordCount() - 1)->IncludeFeature(feature::LastSplitPart);
+}
+
+void TCustomWypSlowo::ClassifyToken() {
+  // 1, 2: quotation marks go into the spacing.
+  MoveQuotationMarksToSpacing();
   const std::string token = Text;
   if (TranslateNumber() || DetectAddress()) return;
   if (LookUp()) {
@@ -339,14 +354,7 @@ bool TCustomWypSlowo::SplitAtHyphen() {
     ChangeText(token.substr(0, at) + "-");
     AppendWord(std::string_view(token).substr(at + 1), "", savedAfter, {}, false, oldStart + i, oldEnd);
     SourceEnd = oldStart + i - 1;
-    for (int k = std::max(Index(), 0); k < Owner->WordCount(); ++k) {
-      TCustomWypSlowo& word = *Owner->GetWord(k);
-      word.ExcludeFeature(feature::FirstSplitPart);
-      word.ExcludeFeature(feature::LastSplitPart);
-      word.IncludeFeature(feature::SplitPart);
-    }
-    IncludeFeature(feature::FirstSplitPart);
-    Owner->GetWord(Owner->WordCount() - 1)->IncludeFeature(feature::LastSplitPart);
+    MarkSplitParts();
     return false;
   }
   // A hyphen at either end is split off as a word of its own.

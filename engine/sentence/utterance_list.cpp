@@ -5,6 +5,7 @@
 
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/foundations/language_table.h"
+#include "engine/foundations/settings_object.h"
 #include "engine/foundations/thread_base.h"
 #include "engine/sentence/segmentation.h"
 #include "engine/sentence/utterance_base.h"
@@ -104,12 +105,17 @@ TWypowiedzenia::TWypowiedzenia(TBaseThread* ownerThread, std::uint8_t sourceLang
 
 TWypowiedzenia::TWypowiedzenia(TBaseThread* ownerThread, std::uint8_t sourceLanguage, std::uint8_t targetLanguage)
     : TWypowiedzenia(ownerThread, sourceLanguage, targetLanguage, nullptr) {
-  SubsetKey = DictionarySets().NewSubsetKey(sourceLanguage, targetLanguage);
+  // The translations share one subset (its dictionary objects lock
+  // themselves), unless the settings ask for a subset of their own each.
+  const bool own = Settings().SeparateSubsets;
+  SubsetKey = own ? DictionarySets().NewSubsetKey(sourceLanguage, targetLanguage) : kSubsetKeyTranslations;
   Dictionaries = DictionarySets().GetSubset(sourceLanguage, targetLanguage, SubsetKey);
-  ownsDictionaries_ = Dictionaries != nullptr;
+  ownsDictionaries_ = own && Dictionaries != nullptr;
   if (Dictionaries != nullptr) {
     for (TTransSlownikGlowny* d : {Dictionaries->Main.get(), Dictionaries->ProperNames.get()}) {
       if (d == nullptr) continue;
+      std::lock_guard guard(d->Lock);
+      if (!d->HasPhrases) continue;
       d->HasPhrases = false;
       d->CachedEntryIndex = -1;  // an entry parsed with its phrases
     }

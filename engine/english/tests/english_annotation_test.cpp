@@ -12,7 +12,7 @@ using testing_support::EnglishUtterance;
 
 TEST(EnglishAnnotation, WritesClausesGroupsWordsAndNestedParts) {
   EnglishUtterance u(
-      "{the/80 dog/1}6 {has/32 barked/53}v1 in/90 {the/80 garden/1}4 and/91+49 {it/82}6 ran/52+62 quickly/99");
+      "{the/80 dog/1}6 {has/32 barked/53}v1 in/90 {the/80 garden/1}4 and/91+49 {it/82}6 ran/52+52 quickly/99");
   TWypGrupaEn& subject = *u->GroupOf(0);
   subject.Gender = 4;
   subject.Number = 1;
@@ -43,7 +43,7 @@ TEST(EnglishAnnotation, WritesClausesGroupsWordsAndNestedParts) {
             "in [90] { P (rdz:4,lba:1,casus:6) the [80] garden [1] } " +
                 nestedText +
                 "  |  and [91] { S (rdzpod:-1,lbapod:0,casus:0,subjectum:0) it [82] } "
-                "ran [52] (pn:0,vt:0,va:0,vox:0,N:0,inf:0) (Z) quickly [99] ");
+                "ran [52] (pn:0,vt:0,va:0,vox:0,N:0,inf:0) (T) quickly [99] ");
 }
 
 // The annotation grows with each call and leaves an empty utterance empty.

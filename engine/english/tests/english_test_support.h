@@ -1,6 +1,7 @@
 // What the tests of the English engine share: row-built utterances, small
 // fixture dictionaries, a recorder of the analysis steps, a thread that is
-// never started (for stop requests) and a guard of the working mode.
+// never started (for stop requests), a guard of the working mode, and a
+// setter of the word fields that rows have no mark for (SetFields).
 //
 // A pass test with a fixture dictionary of its own:
 //
@@ -11,6 +12,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +21,7 @@
 #include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/english/english_utterance.h"
 #include "engine/english/testing/english_utterance_rows.h"
+#include "engine/foundations/engine_text.h"
 #include "engine/foundations/settings_object.h"
 #include "engine/foundations/thread_base.h"
 #include "engine/sentence/tests/dictionary_fixture_support.h"
@@ -96,5 +99,85 @@ class StepRecorder : public EnglishAnalysisObserver {
   }
   std::map<const TWypowiedzenieEn*, int> labels_;
 };
+
+// Sets word and group fields that the row notation has no mark for,
+// written "index.field=value" and separated by blanks:
+//
+//   SetFields(*u, "2.vt=9 2.inf=1 0.op 3.lemma=be g1.num=2");
+//
+// Word fields: vt tense code, inf infinitive mark, tvf target verb form, tp
+// target person-number code, pn person-number code, deg degree, vox voice
+// code, out output flag, tr translate flag, saved saved grammar code, lemma
+// base form (UTF-8, "_" for a blank), and the marks op (operator), inv
+// (inverted) and neg (negated inversion), which take no value. Group fields
+// of the group of word n, written "gn.": num number, mark subject mark.
+// A malformed item throws std::invalid_argument.
+inline void SetFields(TWypowiedzenieEn& u, std::string_view fields) {
+  std::size_t p = 0;
+  while (p < fields.size()) {
+    while (p < fields.size() && fields[p] == ' ') ++p;
+    const std::size_t start = p;
+    while (p < fields.size() && fields[p] != ' ') ++p;
+    if (p == start) break;
+    const std::string item(fields.substr(start, p - start));
+    const bool group = item[0] == 'g';
+    const std::size_t dot = item.find('.');
+    if (dot == std::string::npos) throw std::invalid_argument("no \".\" in the field item \"" + item + "\"");
+    const int index = std::stoi(item.substr(group ? 1 : 0, dot - (group ? 1 : 0)));
+    const std::size_t equals = item.find('=', dot);
+    const std::string name = item.substr(dot + 1, equals == std::string::npos ? std::string::npos : equals - dot - 1);
+    const std::string value = equals == std::string::npos ? std::string() : item.substr(equals + 1);
+    const auto number = [&] {
+      if (value.empty()) throw std::invalid_argument("the field item \"" + item + "\" has no value");
+      return std::stoi(value);
+    };
+    if (group) {
+      TWypGrupaEn& g = *u.GroupOf(index);
+      if (name == "num") {
+        g.Number = number();
+      } else if (name == "mark") {
+        g.SubjectMark = number();
+      } else {
+        throw std::invalid_argument("unknown group field in \"" + item + "\"");
+      }
+      continue;
+    }
+    TWypSlowoEn& w = *u.Word(index);
+    if (name == "vt") {
+      w.TenseCode = number();
+    } else if (name == "inf") {
+      w.InfinitiveMark = number();
+    } else if (name == "tvf") {
+      w.TargetVerbForm = number();
+    } else if (name == "tp") {
+      w.TargetPersonNumberCode = number();
+    } else if (name == "pn") {
+      w.PersonNumberCode = number();
+    } else if (name == "deg") {
+      w.Degree = number();
+    } else if (name == "vox") {
+      w.VoiceCode = number();
+    } else if (name == "out") {
+      w.OutputFlag = static_cast<std::uint8_t>(number());
+    } else if (name == "tr") {
+      w.TranslateFlag = static_cast<std::uint8_t>(number());
+    } else if (name == "saved") {
+      w.SavedGrammarCode = number();
+    } else if (name == "lemma") {
+      std::string base = value;
+      for (char& c : base)
+        if (c == '_') c = ' ';
+      w.BaseForm = Utf8ToEngine(base);
+    } else if (name == "op") {
+      w.OperatorMark = true;
+    } else if (name == "inv") {
+      w.InvertedMark = true;
+    } else if (name == "neg") {
+      w.NegatedInversionMark = true;
+    } else {
+      throw std::invalid_argument("unknown word field in \"" + item + "\"");
+    }
+  }
+}
 
 }  // namespace vrk::testing_support

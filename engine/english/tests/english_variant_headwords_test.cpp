@@ -35,12 +35,13 @@ std::vector<std::string> VariantHeadwords() {
   return headwords;
 }
 
-TEST(EnglishVariantHeadwords, EveryOneEndsInADigitAndStandsOnce) {
+// A variant number ends the headword or follows its stem ("RELAT1co").
+TEST(EnglishVariantHeadwords, EveryOneHasAVariantNumberAndStandsOnce) {
   const std::vector<std::string> headwords = VariantHeadwords();
   ASSERT_FALSE(headwords.empty());
   std::set<std::string> seen;
   for (const std::string& h : headwords) {
-    EXPECT_TRUE(h.back() >= '0' && h.back() <= '9') << h;
+    EXPECT_NE(h.find_first_of("0123456789", 1), std::string::npos) << h;
     EXPECT_TRUE(seen.insert(h).second) << h << " is listed twice";
   }
 }

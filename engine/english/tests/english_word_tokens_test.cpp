@@ -417,13 +417,13 @@ TEST_F(EnglishWordTokens, TheNounSenseGivesNumberAndPronounReading) {
   // A plural-only noun ("0"): number 2 and the singular-wanted feature.
   const TZnaczenie& scissors = Add("scissors").GetWord(0)->Meanings.GetItem(0);
   EXPECT_EQ(scissors.GrammarCode, 15);
-  EXPECT_EQ(TWypSlowoEn::MeaningNumber(scissors), 2);
-  EXPECT_TRUE(TWypSlowoEn::MeaningNounFeatures(scissors).Has(85));
+  EXPECT_EQ(MeaningNumber(scissors), 2);
+  EXPECT_TRUE(MeaningNounFeatures(scissors).Has(85));
   // A noun with a pronoun sense reads as a pronoun.
   const TZnaczenie& one = Add("one").GetWord(0)->Meanings.GetItem(0);
   EXPECT_EQ(one.WordClass, word_class::Pronoun);
-  EXPECT_TRUE(TWypSlowoEn::MeaningNounFeatures(one).Has(62));
-  EXPECT_EQ(TWypSlowoEn::MeaningNumber(one), -1);
+  EXPECT_TRUE(MeaningNounFeatures(one).Has(62));
+  EXPECT_EQ(MeaningNumber(one), -1);
 }
 
 TEST_F(EnglishWordTokens, TheArchaicLookUpIsOnForOneLookUpOnly) {

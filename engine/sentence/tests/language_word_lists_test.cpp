@@ -26,7 +26,8 @@ TEST(LanguageWordLists, ItemCounts) {
       {{kLangPolish, WordListKind::WholeUtterance}, 3},
       {{kLangGerman, WordListKind::SecondDictionary}, 8},
       {{kLangEnglish, WordListKind::PhrasalVerbExclusions}, 16},
-      {{kLangEnglish, WordListKind::FrequentWords}, 12},
+      // The twelve written English frequent words and the project's 50.
+      {{kLangEnglish, WordListKind::FrequentWords}, 62},
   };
   EXPECT_EQ(counts, expected);
 }
@@ -34,7 +35,8 @@ TEST(LanguageWordLists, ItemCounts) {
 TEST(LanguageWordLists, ListsAreAngleLists) {
   const TLanguageWordLists& english = LanguageWordLists(kLangEnglish);
   EXPECT_TRUE(english.FrequentWords.starts_with("<be><have><have1>"));
-  EXPECT_TRUE(english.FrequentWords.ends_with("<to><of>"));
+  EXPECT_TRUE(english.FrequentWords.starts_with("<be><have><have1><have2><have3><have4><have5><and><or><this><to><of><the>"));
+  EXPECT_TRUE(english.FrequentWords.ends_with("<them><us>"));
   EXPECT_TRUE(IsInAngleList("be over", english.PhrasalVerbExclusions, false, false));
   EXPECT_FALSE(IsInAngleList("be over", english.NotAPhrase, false, false));
   EXPECT_TRUE(IsInAngleList("keen on", english.List(WordListKind::NotAPhrase), false, false));
