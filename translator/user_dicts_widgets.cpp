@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalBlocker>
 
 #include "engine/foundations/settings_object.h"
+#include "main_window.h"
+#include "shared-ui/startup_objects.h"
+#include "translator/model/tarvik_startup.h"
 #include "translator/model/user_dictionary_list_model.h"
 #include "viewer_texts.h"
 
@@ -45,6 +49,17 @@ void CentreOnActiveWindow(QWidget& window) {
 void CaptionDirectionLabel(QLabel& label) {
   label.setText(ViewerText(kDictionaryLabelText));
   label.setContentsMargins(0, 0, kDirectionBoxGap, 0);
+}
+
+void OnMainWindowCommand(const StartupContext& context, std::string_view action, std::function<void(int pair)> run) {
+  auto* main = FindStartupObject<TfrmMain>(context, kTranslatorWindow);
+  if (main == nullptr) return;
+  QPointer<TfrmMain> window(main);
+  main->SetCommandHandler(action, [window, run = std::move(run)] {
+    if (!window) return;
+    const TfraTranslationWindow* active = window->ActiveWindow();
+    run(active != nullptr ? active->Pair() : Settings().TranslatorPair);
+  });
 }
 
 }  // namespace vrk

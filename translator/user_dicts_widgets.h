@@ -3,12 +3,16 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <string_view>
 
 class QComboBox;
 class QLabel;
 class QWidget;
 
 namespace vrk {
+
+class StartupContext;
 
 // A text the settings cache in the interface language (23 Cancel, 24 OK,
 // 25 Close, 26 Add, 27 Delete, 33 Change, 56 Edit).
@@ -27,5 +31,10 @@ void CentreOnActiveWindow(QWidget& window);
 // Captions the label of a direction box (text 165) and places the box 8
 // pixels to its right (the two share a row layout).
 void CaptionDirectionLabel(QLabel& label);
+
+// Gives an action of the translator's main window (when the program has one)
+// its command: `run` with the pair of the active translation window (the
+// translator's pair when there is none).
+void OnMainWindowCommand(const StartupContext& context, std::string_view action, std::function<void(int pair)> run);
 
 }  // namespace vrk

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,9 @@
 #include "translator/dictionary_viewer_window.h"
 #include "translator/do_not_translate_window.h"
 #include "translator/input_box.h"
+#include "translator/main_window.h"
+#include "translator/model/tarvik_startup.h"
+#include "translator/tarvik_application.h"
 #include "translator/model/dictionary_archive.h"
 #include "translator/user_dictionaries_window.h"
 #include "translator/user_dictionary_add_dialog.h"
@@ -171,7 +175,6 @@ class UserDictionariesTest : public QObject {
   void initTestCase() {
     testing::StartUiTestProgram();
     questionBox_ = std::make_unique<TfrmPytanie>();
-    InstallQuestionDialog(std::make_shared<QuestionBoxService>(questionBox_.get()));
   }
   void cleanupTestCase() {
     InstallQuestionDialog(nullptr);
@@ -182,6 +185,8 @@ class UserDictionariesTest : public QObject {
   void init() {
     registry_ = std::make_unique<ScopedPrivateRegistry>(VRK_TEST_TMP);
     InstallEditorServices(std::make_shared<QtEditorServices>());
+    // A run of the program installs its own box and removes it at its end.
+    InstallQuestionDialog(std::make_shared<QuestionBoxService>(questionBox_.get()));
   }
   void cleanup() {
     InstallEditorServices(nullptr);
@@ -489,6 +494,53 @@ class UserDictionariesTest : public QObject {
     Child<QPushButton>(window, "btnUsun").click();
     QCOMPARE(Rows(list), QStringList({"żółw [ignoruj wielkość liter]"}));
     window.close();
+  }
+
+  // In the program the translator's commands open the windows for the pair
+  // of its translation window: add to dictionary (F10) the editor, the
+  // user-dictionary list, the do-not-translate words, the archive.
+  void theTranslatorsCommandsOpenTheWindows() {
+    UseFreshDictionaries("program");
+    const auto topLevel = [](const char* name) -> QWidget* {
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String(name)) return widget;
+      return nullptr;
+    };
+    QStringList enabled;
+    bool editorShown = false, wordsShown = false, listShown = false;
+    QKeySequence shortcut;
+    const auto mainWindow = []() -> TfrmMain* {
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<TfrmMain*>(widget)) return main;
+      return nullptr;
+    };
+    testing::When(
+        [&] { return QThread::currentThread()->loopLevel() > 0 && mainWindow() && mainWindow()->isVisible(); },
+        [&] {
+          TfrmMain* main = mainWindow();
+          for (const char* name : {"actDodaj", "actSlownikiUzytkownika", "actSlowaNietlumaczone",
+                                   "actSlownikiArchiwizacjaZapis", "actSlownikiArchiwizacjaOdczyt"})
+            if (main->Action(name)->isEnabled()) enabled << name;
+          shortcut = main->Action("actDodaj")->shortcut();
+          main->Action("actDodaj")->trigger();
+          editorShown = topLevel("TfrmSU")->isVisible();
+          main->Action("actSlowaNietlumaczone")->trigger();
+          wordsShown = topLevel("TfrmSlowaNietlumaczone")->isVisible();
+          WhenShown("TfrmSlownikiUzytkownika", [&](QWidget& shown) {
+            listShown = true;
+            Child<QPushButton>(shown, "btnZamknij").click();
+          });
+          main->Action("actSlownikiUzytkownika")->trigger();
+          topLevel("TfrmSU")->close();
+          topLevel("TfrmSlowaNietlumaczone")->close();
+          QCoreApplication::exit(0);
+        });
+    QCOMPARE(RunTarvik({}, TarvikStartupTable()), 0);
+    QCOMPARE(enabled.size(), 5);
+    QCOMPARE(shortcut, QKeySequence(Qt::Key_F10));
+    QVERIFY(editorShown);
+    QVERIFY(wordsShown);
+    QVERIFY(listShown);
   }
 
   // The archive window: a save with one file unchecked, and a restore that
