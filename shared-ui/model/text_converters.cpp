@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/foundations/application_services.h"
 #include "engine/foundations/case_mapping.h"
 #include "engine/foundations/registry_access.h"
 
@@ -47,6 +48,22 @@ std::string ModuleName() {
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   return UpperCase1250(error ? std::string("VRK") : self.filename().string());
 }
+
+// The hourglass while a converter works (when the program has a shell).
+class BusyCursor {
+ public:
+  BusyCursor() : shell_(Shell()) {
+    if (shell_) shell_->SetBusyCursor(true);
+  }
+  ~BusyCursor() {
+    if (shell_) shell_->SetBusyCursor(false);
+  }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  std::shared_ptr<ApplicationShell> shell_;
+};
 
 // The process's converter: the library loaded last.
 struct ConverterState {
@@ -266,6 +283,7 @@ ConversionResult ImportWithConverterToRtf(const std::string& fileName, std::stri
     return result;
   }
   ConverterTransferBuffer buffer{};
+  const BusyCursor busy;
   std::string stream(kImportStreamStart, '\0');
   std::size_t written = 0;
   const int code = library->ForeignToRtf32(fileName, buffer, className, std::string(),
@@ -303,6 +321,7 @@ ConversionResult ExportRtfWithConverter(const std::string& fileName, std::string
   }
   while (!rtf.empty() && rtf.back() == '\0') rtf.remove_suffix(1);
   ConverterTransferBuffer buffer{};
+  const BusyCursor busy;
   std::size_t position = 0;
   const int code = library->RtfToForeign32(fileName, buffer, std::string(), [&](int /*percent*/) {
     const std::size_t count = std::min<std::size_t>(kConverterChunkSize, rtf.size() - position);
