@@ -154,7 +154,10 @@ void TfrmMain::RestoreTemporaryDocuments() {
     ++restored;
     currentSeen = currentSeen || window->Pair() == current;
   }
+  // The stored list goes too, so that a run that ends without its close
+  // does not bring back tabs whose files are gone.
   settings.TempDocuments.Clear();
+  if (restored > 0) SaveTemporaryDocumentList();
   if (restored > 0 && !currentSeen) {
     TfraTranslationWindow* window = NewTab();
     window->SetPair(current);

@@ -122,6 +122,7 @@ class MainWindowDocumentsTest : public QObject {
     QCOMPARE(two->Pair(), other);
     QVERIFY(two->State().Layout.HorizontalView);
     QCOMPARE(FilesIn(Settings().TempDocumentsFolder()), 0);
+    QCOMPARE(StoredDocuments(), 0);
     // Closed again without changes: the same two come back once more.
     QVERIFY(again->close());
     again.reset();
