@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -169,13 +170,19 @@ bool LibreOfficeConverter::InitConverter32(const std::string& /*moduleName*/) {
 
 bool LibreOfficeConverter::IsFormatCorrect32(const std::string& fileName, std::string& className) {
   lastError_.clear();
-  std::string contents;
-  if (!ReadWholeFile(fileName, contents, &lastError_)) return false;
-  if (contents.empty()) {
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) {
+    lastError_ = "cannot open " + fileName;
+    return false;
+  }
+  std::string head(16, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  if (head.empty()) {
     lastError_ = "the file is empty";
     return false;
   }
-  const std::string kind = Signature(contents.substr(0, 16));
+  const std::string kind = Signature(head);
   if (IsWordProcessorFormat(format_) && kind.empty()) {
     lastError_ = "the file is not a word-processor document";
     return false;
