@@ -2,8 +2,9 @@
 // dialogs: opening files of each kind (and the refusals: a missing file, a
 // file that is no text, a document without LibreOffice), the code-page
 // question, saving back in the file's own encoding, the close results,
-// .docx files imported and exported through LibreOffice, inserting a file,
-// the automatic save and the clipboard's normalisation before a paste.
+// .doc, .docx and .odt files imported and exported through LibreOffice,
+// inserting a file, the automatic save and the clipboard's normalisation
+// before a paste.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -291,43 +292,56 @@ class TranslationWindowDocumentsTest : public QObject {
     }
   }
 
-  void aDocxOpensAndExportsThroughLibreOffice() {
+  void wordAndOpenDocumentFilesOpenAndExportThroughLibreOffice() {
     if (!FindProgram("soffice")) QSKIP("LibreOffice (soffice) is not installed");
-    const fs::path folder = Folder("docx");
-    auto window = NewWindow();
-    window->redTop->LoadRtf("{\\rtf1\\ansi\\ansicpg1250 {\\b Za\\'bf\\'f3\\'b3\\'e6} g\\'ea\\'9cl\\'b9\\par}");
-    window->Pane(kSourcePane).Modified = false;
-    // Export: the converter's extension goes on a name without one.
+    const fs::path folder = Folder("office");
     std::vector<std::string> names;
     QVERIFY(ConverterNames(kConverterExport, &names));
-    const int docx = static_cast<int>(std::find(names.begin(), names.end(), "Word 2007-365 (LibreOffice)") - names.begin());
-    dialogs_.choices = {{(folder / "report").string(), docx + 1}};
-    QVERIFY(window->Export());
-    QCOMPARE(dialogs_.uses.back().dialog, &module_->dlgEksport);
-    QCOMPARE(dialogs_.uses.back().filter, QString::fromStdString(ConverterFilter(kConverterExport)));
-    const fs::path exported = folder / "report.docx";
-    QVERIFY(fs::exists(exported));
-    QCOMPARE(Contents(exported).substr(0, 2), std::string("PK"));
-    QVERIFY(!window->Pane(kSourcePane).SavedToFile);
-    // Opened again: rich text named like the document with ".rtf", and the
-    // first save asks for a name.
-    QVERIFY(window->OpenSourceFile(exported.string()));
-    QCOMPARE(window->redTop->toPlainText().trimmed(), QString::fromUtf8("Zażółć gęślą"));
-    QTextCursor cursor(window->redTop->document());
-    cursor.setPosition(1);
-    QVERIFY(cursor.charFormat().fontWeight() >= QFont::Bold);
-    const TPaneRecord& pane = window->Pane(kSourcePane);
-    QCOMPARE(pane.FileName, (folder / "report.rtf").string());
-    QCOMPARE(pane.FileKind, kFileKindRichText);
-    QVERIFY(!pane.SavedToFile);
-    QCOMPARE(Settings().RecentFiles.front(), exported.string());
-    dialogs_.uses.clear();
-    QVERIFY(!window->Save());
-    QCOMPARE(dialogs_.uses.size(), std::size_t(1));
-    QCOMPARE(dialogs_.uses[0].dialog, &module_->dlgPlikZapisz);
-    // The dialog adds the chosen format's extension.
-    QCOMPARE(dialogs_.uses[0].fileName, QString::fromStdString((folder / "report").string()));
-    QCOMPARE(module_->dlgPlikZapisz.DefaultExt, QStringLiteral("rtf"));
+    struct Case {
+      const char* format;
+      const char* converter;
+      std::string signature;  // the file's first bytes
+    };
+    const Case cases[] = {
+        {"doc", "Word 97-2003 (LibreOffice)", "\xD0\xCF\x11\xE0"},
+        {"docx", "Word 2007-365 (LibreOffice)", "PK"},
+        {"odt", "OpenDocument Text (LibreOffice)", "PK"},
+    };
+    for (const Case& c : cases) {
+      const std::string stem = std::string("report-") + c.format;
+      auto window = NewWindow();
+      window->redTop->LoadRtf("{\\rtf1\\ansi\\ansicpg1250 {\\b Za\\'bf\\'f3\\'b3\\'e6} g\\'ea\\'9cl\\'b9\\par}");
+      window->Pane(kSourcePane).Modified = false;
+      // Export: the converter's extension goes on a name without one.
+      const auto found = std::find(names.begin(), names.end(), c.converter);
+      QVERIFY(found != names.end());
+      dialogs_.choices = {{(folder / stem).string(), static_cast<int>(found - names.begin()) + 1}};
+      QVERIFY(window->Export());
+      QCOMPARE(dialogs_.uses.back().dialog, &module_->dlgEksport);
+      QCOMPARE(dialogs_.uses.back().filter, QString::fromStdString(ConverterFilter(kConverterExport)));
+      const fs::path exported = folder / (stem + "." + c.format);
+      QCOMPARE(Contents(exported).substr(0, c.signature.size()), c.signature);
+      QVERIFY(!window->Pane(kSourcePane).SavedToFile);
+      // Opened again: rich text named like the document with ".rtf", and the
+      // first save asks for a name.
+      QVERIFY(window->OpenSourceFile(exported.string()));
+      QCOMPARE(window->redTop->toPlainText().trimmed(), QString::fromUtf8("Zażółć gęślą"));
+      QTextCursor cursor(window->redTop->document());
+      cursor.setPosition(1);
+      QVERIFY(cursor.charFormat().fontWeight() >= QFont::Bold);
+      const TPaneRecord& pane = window->Pane(kSourcePane);
+      QCOMPARE(pane.FileName, (folder / (stem + ".rtf")).string());
+      QCOMPARE(pane.FileKind, kFileKindRichText);
+      QVERIFY(!pane.SavedToFile);
+      QCOMPARE(Settings().RecentFiles.front(), exported.string());
+      dialogs_.uses.clear();
+      QVERIFY(!window->Save());
+      QCOMPARE(dialogs_.uses.size(), std::size_t(1));
+      QCOMPARE(dialogs_.uses[0].dialog, &module_->dlgPlikZapisz);
+      // The dialog adds the chosen format's extension.
+      QCOMPARE(dialogs_.uses[0].fileName, QString::fromStdString((folder / stem).string()));
+      QCOMPARE(module_->dlgPlikZapisz.DefaultExt, QStringLiteral("rtf"));
+    }
   }
 
   void insertingAFileKeepsItsFormatsAndTheClipboard() {
