@@ -272,9 +272,14 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   void RunFileCommand(const std::function<void(TfraTranslationWindow&)>& command);
   // Print and printer setup need a printer; without one text 106.
   bool PrinterInstalled();
-  // Deletes the files of the documents stored by a close that was then
-  // cancelled, and empties the list.
-  void DropTemporaryDocuments();
+  // Opens a tab for each document of the temporary-document list, restored
+  // from its file, which is then deleted (errors ignored); the list is
+  // emptied. The dictionaries of each tab's pair are loaded when asked;
+  // `pairSeen` is set when one of the tabs has `pair`. The number of tabs.
+  int ReopenTemporaryDocuments(bool loadDictionaries, int pair, bool& pairSeen);
+  // A close that was cancelled after it had stored (and closed) some tabs
+  // opens them again.
+  void ReopenDocumentsOfACancelledClose();
 
   // Events (main_window_events.cpp).
   bool CloseQuery();

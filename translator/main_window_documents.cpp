@@ -142,21 +142,10 @@ void TfrmMain::RestoreTemporaryDocuments() {
   CloseAllTabs(false, false);
   settings.TempDocuments.LoadFromRegistry(ProgramKey());
   const int current = settings.TranslatorPair;
-  int restored = 0;
   bool currentSeen = false;
-  for (int i = 0; i < settings.TempDocuments.Count(); ++i) {
-    const TPlikTymczasowyItem item = *settings.TempDocuments.GetItem(i);
-    TfraTranslationWindow* window = NewTab();
-    RestoreFromTemporaryItem(*window, item);
-    UpdatePairDisplay();
-    settings.LoadDictionaries(PairSourceLanguage(window->Pair()), PairTargetLanguage(window->Pair()), false, true);
-    settings.DeleteTempDocumentFile(item.TempFileName);
-    ++restored;
-    currentSeen = currentSeen || window->Pair() == current;
-  }
+  const int restored = ReopenTemporaryDocuments(true, current, currentSeen);
   // The stored list goes too, so that a run that ends without its close
   // does not bring back tabs whose files are gone.
-  settings.TempDocuments.Clear();
   if (restored > 0) SaveTemporaryDocumentList();
   if (restored > 0 && !currentSeen) {
     TfraTranslationWindow* window = NewTab();
@@ -167,13 +156,29 @@ void TfrmMain::RestoreTemporaryDocuments() {
   ActivateCurrentTab();
 }
 
+int TfrmMain::ReopenTemporaryDocuments(bool loadDictionaries, int pair, bool& pairSeen) {
+  TTransUstawienia& settings = Settings();
+  int reopened = 0;
+  for (int i = 0; i < settings.TempDocuments.Count(); ++i) {
+    const TPlikTymczasowyItem item = *settings.TempDocuments.GetItem(i);
+    TfraTranslationWindow* window = NewTab();
+    RestoreFromTemporaryItem(*window, item);
+    UpdatePairDisplay();
+    if (loadDictionaries)
+      settings.LoadDictionaries(PairSourceLanguage(window->Pair()), PairTargetLanguage(window->Pair()), false, true);
+    settings.DeleteTempDocumentFile(item.TempFileName);
+    ++reopened;
+    pairSeen = pairSeen || window->Pair() == pair;
+  }
+  settings.TempDocuments.Clear();
+  return reopened;
+}
+
 void TfrmMain::SaveTemporaryDocumentList() { Settings().TempDocuments.SaveToRegistry(ProgramKey()); }
 
-void TfrmMain::DropTemporaryDocuments() {
-  TTransUstawienia& settings = Settings();
-  for (int i = 0; i < settings.TempDocuments.Count(); ++i)
-    settings.DeleteTempDocumentFile(settings.TempDocuments.GetItem(i)->TempFileName);
-  settings.TempDocuments.Clear();
+void TfrmMain::ReopenDocumentsOfACancelledClose() {
+  bool seen = false;
+  if (ReopenTemporaryDocuments(false, 0, seen) > 0) ActivateCurrentTab();
 }
 
 // --- Files of the command line and of drops --------------------------------------------------

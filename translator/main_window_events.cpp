@@ -185,7 +185,7 @@ bool TfrmMain::CloseQuery() {
     settings.Save();
     if (settings.ClipboardImport) Toggle("mniNarzedziaImportuj");
   } else {
-    DropTemporaryDocuments();
+    ReopenDocumentsOfACancelledClose();
     if (TabCount() == 0) NewTab();
   }
   busy_ = false;

@@ -1,7 +1,8 @@
 // The main window's tabs and files, offscreen: closing and starting again
 // brings every tab back (texts, pair, layout) and removes the temporary
-// files, the extra tab of the current pair, the last tab replaced, a
-// cancelled "Close all documents" keeping the rest, the tab bar refusing a
+// files, the extra tab of the current pair, a cancelled close opening the
+// tabs it had stored again, the last tab replaced, a cancelled "Close all
+// documents" keeping the rest, the tab bar refusing a
 // switch during a run, the recent-file items, the auto-save timer and the
 // files of the command line.
 #include <QAction>
@@ -156,6 +157,26 @@ class MainWindowDocumentsTest : public QObject {
     QCOMPARE(StoredDocuments(), 0);
     questions_->answers = {kModalNo};
     QVERIFY(window->close());
+  }
+
+  void aCloseCancelledAfterStoringSomeTabsOpensThemAgain() {
+    Settings().PytajCzyZapisac = true;
+    auto window = NewWindow();
+    Insert(window->ActiveWindow()->redTop, QStringLiteral("first"));
+    for (const char* text : {"second", "third"}) {
+      window->Action("actNowy")->trigger();
+      Insert(window->ActiveWindow()->redTop, QString::fromUtf8(text));
+    }
+    // The first is kept for the next run (No: no file), the second cancels.
+    questions_->answers = {kModalNo, kModalCancel};
+    QVERIFY(!window->close());
+    QCOMPARE(window->TabCount(), 3);
+    QStringList texts;
+    for (int i = 0; i < window->TabCount(); ++i) texts << window->Tab(i)->redTop->toPlainText();
+    texts.sort();
+    QCOMPARE(texts, (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}));
+    QCOMPARE(FilesIn(Settings().TempDocumentsFolder()), 0);
+    QVERIFY(Settings().TempDocuments.Count() == 0);
   }
 
   void closingTabsAlwaysLeavesOne() {

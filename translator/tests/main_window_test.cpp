@@ -365,6 +365,8 @@ class MainWindowTest : public QObject {
   }
 
   void closeWithCancelKeepsEveryTab() {
+    // Nothing is kept for the next run, so No lets a document go.
+    Settings().ZapisujPlikiTymczasowe = false;
     Settings().PytajCzyZapisac = true;
     auto window = NewWindow();
     window->NewTab();
