@@ -108,12 +108,20 @@ TEST(PolishNominalFeatures, AdjectiveOrNoun) {
   before.Word(1).CaseCodes() = "1";
   before->ChooseAdjectiveOrNoun();
   EXPECT_EQ(before.Word(0).GrammarCode, 100);
-  // After a preposition the government decides.
-  PolishUtterance after("o:161|o:161 chorym:100|chory:100@5{0=5}|chory:181@6{0=6}");
-  after.Word(0).Meanings.GetItem(0).MutableEntry().Subrecords.Items.clear();
-  after->ChooseAdjectiveOrNoun();
-  // Without a government nothing changes.
-  EXPECT_EQ(after.Word(1).GrammarCode, 100);
+  // After a preposition the government decides; the chosen reading is
+  // raised when the other one was.
+  struct Case {
+    const char* government;
+    int code, mark;
+  };
+  const Case cases[] = {{"5", 100, 'd'}, {"6", 181, 'd'}, {"", 181, 'd'}, {"56", 181, 'd'}};
+  for (const Case& c : cases) {
+    PolishUtterance after("z:161|z:161 chorym:181|chory:181*d@6|chory:100@5");
+    after.Word(0).Meanings.GetItem(0).MutableEntry().BodyMarkerValue = c.government;
+    after->ChooseAdjectiveOrNoun();
+    EXPECT_EQ(after.Word(1).GrammarCode, c.code) << c.government;
+    EXPECT_EQ(after.Word(1).Meanings.GetItem(0).PriorityMark, c.mark) << c.government;
+  }
 }
 
 TEST(PolishNominalFeatures, PrioritiesInsideGroups) {
