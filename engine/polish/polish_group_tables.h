@@ -10,6 +10,7 @@
 
 #include "engine/foundations/char_set.h"
 #include "engine/foundations/engine_text.h"
+#include "engine/polish/polish_context_tables.h"
 #include "engine/polish/polish_utterance.h"
 
 namespace vrk::polish_groups {
@@ -51,14 +52,11 @@ inline constexpr std::string_view kOrdinalLeaders = "<następny><kolejny><dalszy
 inline constexpr std::string_view kPolishFutureAuxiliaries = "<będę><będziesz><będzie><będziemy><będziecie><będą>"_w;
 inline constexpr std::string_view kRussianFutureAuxiliaries = "<budu><budeš'><budet><budem><budete><budut>"_w;
 
-// A future auxiliary: its text, the grammar codes of the verb form it may
-// govern and the future code that verb form takes (26-31, persons 1 to 6).
-struct FutureAuxiliaryForm {
-  std::string_view Text;
-  CharSet Accepted;
-  int NewCode;
-};
-inline constexpr std::array<FutureAuxiliaryForm, 12> FutureAuxiliaryForms{{
+// The future auxiliaries of the group builder (the same records as the
+// meaning choice's, kept here for this pass): the auxiliary's text, the grammar
+// codes of the verb form it may govern and the future code that verb form
+// takes (26-31, persons 1 to 6).
+inline constexpr std::array<polish_context::TBedeRec, 12> FutureAuxiliaryForms{{
     {"będę"_w, CodesOf({{1, 1}, {16, 17}, {77, 77}}), 26},
     {"będziesz"_w, CodesOf({{1, 1}, {16, 17}, {77, 77}}), 27},
     {"będzie"_w, CodesOf({{1, 1}, {16, 18}, {77, 77}}), 28},

@@ -369,9 +369,9 @@ bool CountedPercent(const TWypowiedzeniePl& u, int a) {
           u.LemmaIsOneOf(a - 1, kThousandWords));
 }
 
-const FutureAuxiliaryForm* FutureAuxiliaryOf(std::string_view text) {
-  for (const FutureAuxiliaryForm& row : FutureAuxiliaryForms)
-    if (row.Text == text) return &row;
+const polish_context::TBedeRec* FutureAuxiliaryOf(std::string_view text) {
+  for (const polish_context::TBedeRec& row : FutureAuxiliaryForms)
+    if (row.Form == text) return &row;
   return nullptr;
 }
 
@@ -458,12 +458,12 @@ int TWypowiedzeniePl::BuildVerbGroup(int i) {
 
 bool TWypowiedzeniePl::ApplyFutureAuxiliary(int v, int a) {
   if (!IsValidWord(v) || !IsValidWord(a)) return false;
-  const FutureAuxiliaryForm* row = FutureAuxiliaryOf(Word(a)->Text);
-  if (row == nullptr || !WordCodeIn(v, row->Accepted)) return false;
+  const polish_context::TBedeRec* row = FutureAuxiliaryOf(Word(a)->Text);
+  if (row == nullptr || !WordCodeIn(v, row->Follows)) return false;
   TWypSlowoPl& verb = *Word(v);
-  verb.RecodeMeanings(row->Accepted, row->NewCode, true);
-  verb.SetGrammarCode(row->NewCode);
-  verb.DeriveFirstMeaningFeatures(row->NewCode);
+  verb.RecodeMeanings(row->Follows, row->FutureCode, true);
+  verb.SetGrammarCode(row->FutureCode);
+  verb.DeriveFirstMeaningFeatures(row->FutureCode);
   verb.IncludeFeature(kCompoundFutureFeature);
   TWypSlowoPl& auxiliary = *Word(a);
   auxiliary.SetGrammarCode(0);

@@ -56,11 +56,11 @@ TEST(PolishGroups, TheListsAsWritten) {
   EXPECT_TRUE(pg::kPolishClosingPronouns.ends_with("<co bądź><wszystko>"_w));
   EXPECT_TRUE(pg::kRussianNonModifyingAdverbs.ends_with("<tomu nazad><točno>"_w));
   ASSERT_EQ(pg::FutureAuxiliaryForms.size(), 12u);
-  EXPECT_EQ(pg::FutureAuxiliaryForms[2].Text, "będzie"_w);
-  EXPECT_TRUE(HasCode(pg::FutureAuxiliaryForms[2].Accepted, 18));
-  EXPECT_FALSE(HasCode(pg::FutureAuxiliaryForms[0].Accepted, 18));
-  EXPECT_EQ(pg::FutureAuxiliaryForms[5].NewCode, 31);
-  EXPECT_EQ(pg::FutureAuxiliaryForms[11].Text, "budut");
+  EXPECT_EQ(pg::FutureAuxiliaryForms[2].Form, "będzie"_w);
+  EXPECT_TRUE(HasCode(pg::FutureAuxiliaryForms[2].Follows, 18));
+  EXPECT_FALSE(HasCode(pg::FutureAuxiliaryForms[0].Follows, 18));
+  EXPECT_EQ(pg::FutureAuxiliaryForms[5].FutureCode, 31);
+  EXPECT_EQ(pg::FutureAuxiliaryForms[11].Form, "budut");
   EXPECT_EQ(Items(pg::kImpersonalPredicatives), 14);
   EXPECT_EQ(Items(pg::kPolishPhraseClitics), 17);
   EXPECT_EQ(Items(pg::kRussianPhraseClitics), 15);
