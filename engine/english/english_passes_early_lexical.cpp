@@ -22,8 +22,9 @@ using namespace lexical;
 
 namespace {
 
-// A number of the determiner sense "55", or a number token.
-bool IsNumberWord(const TCustomWypSlowo& word) {
+// A number before a unit: a number token, or a word of the determiner
+// sense "55".
+bool IsUnitNumber(const TCustomWypSlowo& word) {
   return word.Meanings.FirstSenseCodeOfClass(word_class::Determiner) == "55" || word.HasFeature(feature::Number);
 }
 
@@ -141,12 +142,12 @@ void TWypowiedzenieEn::JoinNumberUnitCompounds() {
     const int c = i + 2;
     if (word.HasFeature(feature::FirstSplitPart) && WordIs(b, "-", false, false) &&
         WordHasFeature(c, feature::LastSplitPart) && WordIsOneOf(c, UnitWords(), false, false)) {
-      if (IsNumberWord(word)) JoinCompound(word, *Word(b), *Word(c));
+      if (IsUnitNumber(word)) JoinCompound(word, *Word(b), *Word(c));
     } else if (word.HasSubWordList() && word.SubWordList->WordCount() == 2 &&
                word.SubWordList->GetWord(1)->TextIs("-", false, false) && word.TextIsOneOf(UnitWords(), false, false)) {
       // A token kept as one word with its number and hyphen nested in it.
       TCustomWypSlowo& number = *word.SubWordList->GetWord(0);
-      if (IsNumberWord(number)) JoinCompound(number, *word.SubWordList->GetWord(1), word);
+      if (IsUnitNumber(number)) JoinCompound(number, *word.SubWordList->GetWord(1), word);
     } else if (word.Meanings.FirstSenseCodeOfClass(word_class::Determiner) == "55" &&
                WordIsOneOf(b, UnitWords(), false, false) && WordCodeIn(c, kNounCodes)) {
       // "ten dollar bill": number and unit are written as one token.

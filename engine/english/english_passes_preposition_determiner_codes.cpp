@@ -9,7 +9,6 @@
 #include "engine/dictionaries/main_format_dictionary.h"
 #include "engine/english/english_lexical_rules.h"
 #include "engine/english/english_utterance.h"
-#include "engine/english/english_word_lists.h"
 #include "engine/foundations/language_table.h"
 #include "engine/sentence/word_vocabulary.h"
 
@@ -65,10 +64,10 @@ void TWypowiedzenieEn::ResolvePrepositionAdverbPairs() {
       Word(a)->SetGrammarCode(53);
       Word(a)->EdRole = 1;
     } else if (is("please")) {
-      const bool particle = !WordIsOneOf(c, kToWords, false, false) &&
+      const bool particle = !WordIsOneOf(c, ToWords(), false, false) &&
                             (!WordIsOneOf(c, "<I><you><thou><we><they>", false, false) ||
                              WordCodeIn(a, kVerbAfterModalCodes)) &&
-                            (!WordIsOneOf(i - 2, "<do><does><doth><doest><dost><did><didst>", false, false) ||
+                            (!WordIsOneOf(i - 2, DoForms(), false, false) ||
                              !WordIs(c, "not", false, false));
       if (particle)
         word.SetGrammarCode(87);
