@@ -1,8 +1,7 @@
 // What the early lexical passes, the modal-homograph pass and the
 // preposition and determiner code passes share: their code sets and the
-// word lists they read, each list reached through one accessor. The long
-// lists are those of english_pass_lists.h; the three short lists named here
-// are angle lists in engine text, one item a line in their fixed order.
+// word lists they read (those of english_pass_lists.h), each list reached
+// through one accessor.
 #pragma once
 
 #include <string_view>
@@ -36,43 +35,13 @@ constexpr int NounReadingOf(int code) {
   }
 }
 
-namespace lists {
-
-// Multiword tokens that always stay one word.
-inline constexpr std::string_view kNeverSplitPhrases =
-    "<in order to>"
-    "<in order not to>"
-    "<for a long time>"
-    "<in no way>";
-
-// Multiword tokens that fall apart before a noun (or a capitalised adjective).
-inline constexpr std::string_view kSplitAtOncePhrases =
-    "<in short>"
-    "<in full>"
-    "<of old>"
-    "<on the whole>"
-    "<for good>";
-
-// Words before "'s" that never take it as a possessive ending of their own.
-inline constexpr std::string_view kNonPossessiveWords =
-    "<other>"
-    "<any other>"
-    "<no other>"
-    "<one another>"
-    "<another>"
-    "<each other>"
-    "<next>"
-    "<today>";
-
-}  // namespace lists
-
 // The passes read the lists through these accessors only.
 inline std::string_view UnitWords() { return english_lists::kUnitNouns; }
 inline std::string_view CapitalisedCommonWords() { return english_lists::kCapitalisedCommonWords; }
-inline std::string_view NeverSplitPhrases() { return lists::kNeverSplitPhrases; }
-inline std::string_view SplitAtOncePhrases() { return lists::kSplitAtOncePhrases; }
+inline std::string_view NeverSplitPhrases() { return english_lists::kNeverSplitPhrases; }
+inline std::string_view SplitAtOncePhrases() { return english_lists::kSplitAtOncePhrases; }
 inline std::string_view CompassOfPhrases() { return english_lists::kCompassOfWords; }
-inline std::string_view NonPossessiveWords() { return lists::kNonPossessiveWords; }
+inline std::string_view NonPossessiveWords() { return english_lists::kNonPossessiveWords; }
 inline std::string_view SubjectPronouns() { return english_lists::kSubjectPronouns; }
 inline std::string_view ModalWords() { return english_lists::kModalAndFutureWords; }
 inline std::string_view PossessiveDeterminers() { return english_lists::kDeterminersWithNo; }

@@ -13,6 +13,7 @@
 #include "engine/foundations/case_mapping.h"
 #include "engine/foundations/case_styles.h"
 #include "engine/foundations/language_table.h"
+#include "engine/foundations/text_scanning.h"
 #include "engine/sentence/word_list.h"
 #include "engine/sentence/word_vocabulary.h"
 
@@ -48,21 +49,8 @@ void JoinCompound(TCustomWypSlowo& number, TCustomWypSlowo& hyphen, TCustomWypSl
   unit.SetGrammarCode(22);
 }
 
-// The blank-separated parts of a text, in order.
-std::vector<std::string> BlankParts(std::string_view text) {
-  std::vector<std::string> parts;
-  std::size_t p = 0;
-  while (p < text.size()) {
-    while (p < text.size() && text[p] == ' ') ++p;
-    const std::size_t start = p;
-    while (p < text.size() && text[p] != ' ') ++p;
-    if (p > start) parts.emplace_back(text.substr(start, p - start));
-  }
-  return parts;
-}
-
 std::string LastBlankPart(std::string_view text) {
-  const std::vector<std::string> parts = BlankParts(text);
+  const std::vector<std::string> parts = BlankSeparatedWords(text);
   return parts.empty() ? std::string() : parts.back();
 }
 
@@ -95,10 +83,11 @@ void TWypowiedzenieEn::FixArticlesAndDates() {
     TWypSlowoEn& word = *Word(i);
     if (TargetLanguage == kLangPolish && WordCodeIn(i, CharSet{116, 117})) word.OutputFlag = 0;
     if (WordIs(i, "lives", false, false)) word.SetGrammarCode(17);
-    // A short weekday before a short month: "Wed Jan 5".
+    // A short weekday before a short month: "Wed Jan 5" (the weekday's
+    // category is read only before a month).
     if (LemmaInCategory(i + 1, "monthnameshort$") &&
-        (LemmaInCategory(i, "weekdayshort$") ||
-         (WordIsOneOf(i, "<wed><sun>", false, false) && (word.InitialCapital != 0 || word.SourceCapital != 0)))) {
+        ((WordIsOneOf(i, "<wed><sun>", false, false) && (word.InitialCapital != 0 || word.SourceCapital != 0)) ||
+         LemmaInCategory(i, "weekdayshort$"))) {
       if (WordIs(i, "wed", false, false) || WordIs(i, "sun", false, false)) {
         ReplaceWordText(i, WordIs(i, "wed", false, false) ? "Wed1" : "Sun1", false);
         word.InitialCapital = 0;
@@ -235,7 +224,7 @@ int TWypowiedzenieEn::KeepSplitPartsAfter(int i, int countBefore) {
 }
 
 int TWypowiedzenieEn::SplitMultiwordToken(int i) {
-  const std::vector<std::string> parts = BlankParts(Word(i)->Text);
+  const std::vector<std::string> parts = BlankSeparatedWords(Word(i)->Text);
   if (parts.size() < 2) return 1;
   // The spacing after the token goes after its last part.
   TCustomWypSlowa& words = *GetWords();

@@ -131,7 +131,7 @@ void TWypowiedzenieEn::ApplySingleWordRule(int k, const WalkMemory& memory) {
   const int b = k - 1;
   const int c = k - 2;
   TWypSlowoEn& word = *Word(k);
-  const auto is = [this, k](std::string_view text) { return WordIs(k, text, false, false); };
+  const auto is = [&word](std::string_view text) { return word.Text == text; };
   const auto isOneOf = [this, k](std::string_view list) { return WordIsOneOf(k, list, false, false); };
 
   if (is("next")) {
@@ -308,20 +308,20 @@ void TWypowiedzenieEn::ApplySingleWordRule(int k, const WalkMemory& memory) {
     word.SetGrammarCode(1);
     return;
   }
-  const bool numeralOrIng = WordCodeIs(a, 41) || (IsValidWord(a) && Word(a)->IsNumeral());
+  // An adjective first before an -ing form or a numeral is an adjective.
+  const auto adjectiveBeforeIngOrNumeral = [&](std::string_view trace) {
+    if (word.FirstSenseClass() != word_class::Adjective) return;
+    if (!WordCodeIs(a, 41) && !(IsValidWord(a) && Word(a)->IsNumeral())) return;
+    word.AddRuleTrace(trace);
+    word.SetGrammarCode(21);
+  };
   switch (word.GrammarCode) {
     case 2:
       if (WordCodeIn(b, CharSet{1, 15, 32})) word.AddRuleTrace("[PRZ]");
-      if (word.FirstSenseClass() == word_class::Adjective && numeralOrIng) {
-        word.AddRuleTrace("[AS+LICZ_ING]");
-        word.SetGrammarCode(21);
-      }
+      adjectiveBeforeIngOrNumeral("[AS+LICZ_ING]");
       return;
     case 5:
-      if (word.FirstSenseClass() == word_class::Adjective && numeralOrIng) {
-        word.AddRuleTrace("[ASV+LICZ_ING]");
-        word.SetGrammarCode(21);
-      }
+      adjectiveBeforeIngOrNumeral("[ASV+LICZ_ING]");
       return;
     case 27:
       if (WordCodeIn(a, kNounCodes) || (WordIsOneOf(a, "<and><or><&>", false, false) && WordCodeIs(k + 2, 21)))

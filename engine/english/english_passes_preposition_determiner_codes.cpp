@@ -45,7 +45,7 @@ void TWypowiedzenieEn::ResolvePrepositionAdverbPairs() {
     TWypSlowoEn& word = *Word(i);
     const int c = i - 1;
     const int a = i + 1;
-    const auto is = [this, i](std::string_view text) { return WordIs(i, text, false, false); };
+    const auto is = [&word](std::string_view text) { return word.Text == text; };
     if (CodeSetIsOneOf(i, {{90, 99}}) || is("over")) {
       // After a preposition that makes no dictionary phrase with the verb
       // before it, the word is an adverb ("looked at over").

@@ -17,6 +17,7 @@ namespace {
 using testing_support::DescribeWords;
 using testing_support::EngineLines;
 using testing_support::EnglishUtterance;
+using testing_support::ExpectPassOnRows;
 using testing_support::FixtureDictionarySet;
 using testing_support::FixtureLines;
 
@@ -145,10 +146,7 @@ TEST(EnglishEarlyLexical, CapitalisedCommonWords) {
 }
 
 TEST(EnglishEarlyLexical, HadAfterANumberWordAndMoneyBeforeMillions) {
-  struct Case {
-    const char* row;
-    const char* expected;
-  } cases[] = {
+  ExpectPassOnRows(&TWypowiedzenieEn::ResolveCapitalisedWords, {
       {"two/80*80:55 had/31", "two/80 had/52"},
       // A number token or an ordinal before "had" is no such number word.
       {"2/80+22 had/31", "2/80 had/31"},
@@ -156,12 +154,7 @@ TEST(EnglishEarlyLexical, HadAfterANumberWordAndMoneyBeforeMillions) {
       {"$5/80+27 million/80", "$5/80 million/80"},
       {"$5/1+27 million/1", "$5/80 million/1"},
       {"$5/1+27 thousand/1", "$5/1 thousand/1"},
-  };
-  for (const Case& c : cases) {
-    EnglishUtterance u(c.row);
-    u->ResolveCapitalisedWords();
-    EXPECT_EQ(DescribeWords(*u), c.expected) << c.row;
-  }
+  });
 }
 
 // --- Position 3 ---
@@ -270,10 +263,7 @@ TEST(EnglishEarlyLexical, TheSpeedOfACompoundIsAGear) {
 
 TEST(EnglishEarlyLexical, FixedPhrasesSplitOrStay) {
   const FeatureSet shown{5};
-  struct Case {
-    const char* row;
-    const char* expected;
-  } cases[] = {
+  ExpectPassOnRows(&TWypowiedzenieEn::SplitFixedPhrases, {
       // Never split.
       {"in_order_to go/31", "in_order_to go/31"},
       {"for_a_long_time dog/1", "for_a_long_time dog/1"},
@@ -301,12 +291,7 @@ TEST(EnglishEarlyLexical, FixedPhrasesSplitOrStay) {
       {"these/105 east_of", "these/105 east/1+5 of/1"},
       {"north_of England", "north_of England"},
       {"go/31 north_of", "go/31 north_of"},
-  };
-  for (const Case& c : cases) {
-    EnglishUtterance u(c.row);
-    u->SplitFixedPhrases();
-    EXPECT_EQ(DescribeWords(*u, shown), c.expected) << c.row;
-  }
+  }, shown);
 }
 
 // "Old Polish-English": a language before a hyphen and a language.
@@ -347,10 +332,7 @@ TEST(EnglishEarlyLexical, ASplitTokenKeepsItsSpacingCapitalsAndPartsInPlace) {
 // --- Position 5 ---
 
 TEST(EnglishEarlyLexical, CliticSBecomesIsHasOrUs) {
-  struct Case {
-    const char* row;
-    const char* expected;
-  } cases[] = {
+  ExpectPassOnRows(&TWypowiedzenieEn::ResolveContractions, {
       {"it skrot1 been", "it has/1 been"},
       {"he skrot1 gone/53*53:7", "he has/1 gone/53"},
       {"it skrot1 done/53*53:6", "it is/1 done/53"},
@@ -364,12 +346,7 @@ TEST(EnglishEarlyLexical, CliticSBecomesIsHasOrUs) {
       {"there skrot1 no", "there is/1 no"},
       {"like_that skrot1 all", "like_that is/1 all"},
       {"let skrot1 go", "let us/1 go"},
-  };
-  for (const Case& c : cases) {
-    EnglishUtterance u(c.row);
-    u->ResolveContractions();
-    EXPECT_EQ(DescribeWords(*u), c.expected) << c.row;
-  }
+  });
   // "is" and "has" get a blank before them (the token had none); "us" too.
   for (const char* row : {"he skrot1 big/21", "let skrot1 go"}) {
     EnglishUtterance u(row);
@@ -464,10 +441,7 @@ TEST(EnglishEarlyLexical, APluralPhraseBeforeAnApostropheIsPossessive) {
 // --- Position 6 ---
 
 TEST(EnglishEarlyLexical, NarrowsCodesByTheCodeSet) {
-  struct Case {
-    const char* row;
-    const char* expected;
-  } cases[] = {
+  ExpectPassOnRows(&TWypowiedzenieEn::NarrowAmbiguousCodes, {
       {"shot/1*1*11", "shot/11"},
       {"morning/21*21*1", "morning/1"},
       {"x/1*1*51", "x/11"},
@@ -486,12 +460,7 @@ TEST(EnglishEarlyLexical, NarrowsCodesByTheCodeSet) {
       {"shot/5*1*11", "shot/5"},
       {"x/1*1*51*53", "x/1"},
       {"x/1", "x/1"},
-  };
-  for (const Case& c : cases) {
-    EnglishUtterance u(c.row);
-    u->NarrowAmbiguousCodes();
-    EXPECT_EQ(DescribeWords(*u), c.expected) << c.row;
-  }
+  });
   // A first meaning of lowered priority keeps the participle readings open;
   // user-dictionary meanings are not in the code set.
   EnglishUtterance lowered("x/21*21*51 y/21*21*41");

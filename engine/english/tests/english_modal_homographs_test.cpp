@@ -15,24 +15,16 @@ namespace {
 using testing_support::DescribeWords;
 using testing_support::EngineLines;
 using testing_support::EnglishUtterance;
+using testing_support::ExpectPassOnRows;
 using testing_support::FixtureDictionarySet;
+using testing_support::PassCase;
 using testing_support::SetFields;
 using testing_support::TestBuildGuard;
 using testing_support::WorkingModeGuard;
 
-struct Case {
-  const char* row;
-  const char* expected;
-};
-
-// Runs the whole pass on each row and compares the words, with the
-// features of `shown`.
-void ExpectPass(std::initializer_list<Case> cases, const FeatureSet& shown = {}) {
-  for (const Case& c : cases) {
-    EnglishUtterance u(c.row);
-    u->ResolveModalsAndFunctionWords();
-    EXPECT_EQ(DescribeWords(*u, shown), c.expected) << c.row;
-  }
+// The whole pass on each row.
+void ExpectPass(std::initializer_list<PassCase> cases, const FeatureSet& shown = {}) {
+  ExpectPassOnRows(&TWypowiedzenieEn::ResolveModalsAndFunctionWords, cases, shown);
 }
 
 TEST(EnglishModalHomographs, MayAtTheStartOfASentence) {
@@ -73,10 +65,7 @@ TEST(EnglishModalHomographs, ThisTimeIsOneWordAndAtLeavesTheOutput) {
 }
 
 TEST(EnglishModalHomographs, NounHomographsOfModals) {
-  struct Row {
-    const char* row;
-    const char* expected;
-  } cases[] = {
+  ExpectPassOnRows(&TWypowiedzenieEn::ResolveModalHomographs, {
       {"the can", "the can1/1"},
       {"a will", "a will2/1"},
       {"my like", "my like4/1"},
@@ -93,12 +82,7 @@ TEST(EnglishModalHomographs, NounHomographsOfModals) {
       {"he must2", "he must2/31"},
       {"the like", "the like4/1"},
       {"I like", "I like"},
-  };
-  for (const Row& c : cases) {
-    EnglishUtterance u(c.row);
-    u->ResolveModalHomographs();
-    EXPECT_EQ(DescribeWords(*u), c.expected) << c.row;
-  }
+  });
 }
 
 TEST(EnglishModalHomographs, NextThatOtherAndAllBoth) {

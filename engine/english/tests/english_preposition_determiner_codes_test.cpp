@@ -13,29 +13,15 @@ namespace {
 using testing_support::DescribeWords;
 using testing_support::EngineLines;
 using testing_support::EnglishUtterance;
+using testing_support::ExpectPassOnRows;
 using testing_support::FixtureDictionarySet;
 using testing_support::SetFields;
 using testing_support::TestBuildGuard;
 
-struct Case {
-  const char* row;
-  const char* expected;
-};
-
-using Pass = void (TWypowiedzenieEn::*)();
-
-void ExpectPass(Pass pass, std::initializer_list<Case> cases) {
-  for (const Case& c : cases) {
-    EnglishUtterance u(c.row);
-    ((*u).*pass)();
-    EXPECT_EQ(DescribeWords(*u), c.expected) << c.row;
-  }
-}
-
 // --- Position 8 ---
 
 TEST(EnglishPrepositionDeterminerCodes, PrepositionOrAdverb) {
-  ExpectPass(&TWypowiedzenieEn::ResolvePrepositionAdverbPairs,
+  ExpectPassOnRows(&TWypowiedzenieEn::ResolvePrepositionAdverbPairs,
              {
                  // The preposition before a participle, which becomes adjectival.
                  {"over/99*99*90 done/51", "over/90 done/53"},
@@ -83,7 +69,7 @@ TEST(EnglishPrepositionDeterminerCodes, OverAfterAParticleOfAPhrasalVerb) {
 }
 
 TEST(EnglishPrepositionDeterminerCodes, ParticlesAndSingleWords) {
-  ExpectPass(&TWypowiedzenieEn::ResolvePrepositionAdverbPairs,
+  ExpectPassOnRows(&TWypowiedzenieEn::ResolvePrepositionAdverbPairs,
              {
                  {"please/31*86*31 sit/31", "please/87 sit/31"},
                  {"I please/87*87*31 dogs/15", "I please/31 dogs/15"},
@@ -137,7 +123,7 @@ TEST(EnglishPrepositionDeterminerCodes, SavesAmbiguousCodes) {
 // --- Position 11 ---
 
 TEST(EnglishPrepositionDeterminerCodes, WordsAfterASingularDeterminer) {
-  ExpectPass(&TWypowiedzenieEn::ResolveAfterDeterminers,
+  ExpectPassOnRows(&TWypowiedzenieEn::ResolveAfterDeterminers,
              {
                  {"a car/1 park/4", "a car/1 park/1"},
                  {"a car/1 parks/17", "a car/1 parks/32"},
@@ -181,7 +167,7 @@ TEST(EnglishPrepositionDeterminerCodes, WordsAfterAPluralDeterminer) {
 // --- Position 12 ---
 
 TEST(EnglishPrepositionDeterminerCodes, VerbsAfterPluralDeterminers) {
-  ExpectPass(&TWypowiedzenieEn::FixVerbAfterPluralDeterminers,
+  ExpectPassOnRows(&TWypowiedzenieEn::FixVerbAfterPluralDeterminers,
              {
                  {"these run/4", "these run/31"},
                  {"many/125 x/26", "many/125 x/31"},

@@ -51,6 +51,24 @@ class WorkingModeGuard {
   std::uint8_t saved_;
 };
 
+// A row and the words a pass leaves, in the row notation.
+struct PassCase {
+  const char* Row;
+  const char* Expected;
+};
+
+// Runs a pass of the English utterance on each row (built without
+// dictionaries) and compares the words it leaves, with the features of
+// `shown`.
+inline void ExpectPassOnRows(void (TWypowiedzenieEn::*pass)(), std::initializer_list<PassCase> cases,
+                             const FeatureSet& shown = {}) {
+  for (const PassCase& c : cases) {
+    EnglishUtterance u(c.Row);
+    ((*u).*pass)();
+    EXPECT_EQ(DescribeWords(*u, shown), c.Expected) << c.Row;
+  }
+}
+
 // Fixture dictionary lines written in UTF-8, as the engine text the fixture
 // sets take.
 inline std::vector<std::string> EngineLines(std::initializer_list<std::string_view> utf8) {
