@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -103,6 +104,7 @@ TfrmSlownikZew::TfrmSlownikZew(WindowFinder findWindow)
   setObjectName(QStringLiteral("TfrmSlownikZew"));
   BuildControls();
   pane_ = std::make_unique<RichEditViewerPane>(*redSlownik_);
+  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   model_ = std::make_unique<DictionaryViewerModel>(role_, *pane_);
   model_->SetListener(this);
   BuildActions();
@@ -247,6 +249,7 @@ void TfrmSlownikZew::BuildControls() {
   splSlownik_->setSizes({200, 500});
   layout->addWidget(splSlownik_, 1);
   setCentralWidget(central);
+  BuildCommandControls();
 
   // The debounce timers: typing waits 3 ticks of 100 ms, list movement 4.
   EditTimer_ = new QTimer(this);
@@ -371,17 +374,17 @@ void TfrmSlownikZew::BuildActions() {
     });
     formatActions_[static_cast<std::size_t>(format)] = a;
   }
-
+  BuildCommandActions();
 }
 
 void TfrmSlownikZew::BuildMenus() {
   mnuHaslo_ = menuBar()->addMenu(QString());
-  mnuHaslo_->addAction(actZmienKierunekLexIv_);
   mnuHaslo_->addAction(mniSlownik1_);
   mnuHaslo_->addAction(mniSlownik2_);
   mnuHaslo_->addSeparator();
   mnuHaslo_->addAction(actZamknijWew_);
   mnuHaslo_->addAction(actKoniec_);
+  BuildCommandMenus();
   mnuOpcje_ = menuBar()->addMenu(QString());
   mnuOpcje_->addAction(actKonfiguracja_);
   mnuOpcje_->addAction(actSzybkieSzukanie_);
@@ -420,6 +423,7 @@ void TfrmSlownikZew::ApplyModeActions() {
     a->setEnabled(shown && a != actWymowaOpis_);
   }
   mnuPomoc_->menuAction()->setVisible(ViewerActionShown("mnuPomoc", role_));
+  ApplyCommandStates();
 }
 
 void TfrmSlownikZew::ApplySettings() {
@@ -459,6 +463,8 @@ void TfrmSlownikZew::ApplySettings() {
   actPokazujBiezaceSlowo_->setChecked(s.PokazujBiezaceSlowoWSlowniku);
   ShowWordList(s.SlListaSlowVisible);
   if (standAlone) ApplyStayOnTop();
+  model_->History.Load(s.History, s.SlHistoriaMax);
+  RebuildHistoryMenus();
   ResetHeadwordList();
 }
 
@@ -472,6 +478,7 @@ void TfrmSlownikZew::StoreSettings() {
     s.SlHeight = g.height();
     if (!splSlownik_->sizes().isEmpty()) s.SlListaSlowWidth = splSlownik_->sizes().front();
   }
+  s.History = model_->History.Items;
 }
 
 void TfrmSlownikZew::ApplyInterfaceTexts() {
@@ -521,6 +528,7 @@ void TfrmSlownikZew::ApplyInterfaceTexts() {
   mnuSlowniki_->setTitle(ViewerText(646));
   caption(actWyswietlajSlownikNazwisk_, 647);
   caption(actWyswietlajSlownikUzytkownika_, 648);
+  ApplyCommandTexts();
 }
 
 void TfrmSlownikZew::ApplyLetterBarSetting() {
@@ -552,6 +560,7 @@ void TfrmSlownikZew::SetPair(int pair) {
   if (!model_->SetPair(pair)) return;
   UpdateCaption();
   ApplyLanguageUI();
+  BuildEncyclopediaMenus();
   RecountPage();
   model_->ShowPage(0);
   if (const std::u16string problem = model_->DictionaryProblem(); !problem.empty() && isVisible())

@@ -98,6 +98,8 @@ bool TTransSlownikOdwolan::FindReferences(std::string_view form, int& index) {
 }
 
 bool TTransSlownikOdwolan::Find(TZnajdzOpcje& options) {
+  // The found references and the resolution list are the object's.
+  std::lock_guard guard(Lock);
   FoundReferences.Clear();
   FoundReferences.TwoCodes = HungarianMode;
   const TZnajdzOpcje given = options;

@@ -146,7 +146,7 @@ class TTransSlownik {
   TCustomSlownikHasla* SavedList = nullptr;  // the full list while results are shown
   std::unique_ptr<TSlownikHaslaLocal> SearchList;
   bool SearchShown = false;
-  mutable std::recursive_mutex Lock;  // every read of a stored line, every change of lines
+  mutable std::recursive_mutex Lock;  // every read of a stored line, every change of lines, every Find
 
  private:
   // Steps of Find for the query without its tail.

@@ -58,6 +58,7 @@ std::vector<std::string> DictionaryFileNameCandidates(int kind, int language, co
                                                       bool external, int secondLanguage);
 
 // The subset keys with a fixed owner.
+inline constexpr int kSubsetKeyTranslations = 1;  // the translations, shared
 inline constexpr int kSubsetKeyWindows = 3;    // the dictionary windows and dialogs
 inline constexpr int kSubsetKeyWordCheck = 4;  // the word check
 inline constexpr int kFirstSubsetKey = 5;      // the first key NewSubsetKey gives

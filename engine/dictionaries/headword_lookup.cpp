@@ -1,6 +1,7 @@
 // The look-up of a dictionary object: exact binary search, the relaxed
 // passes from the insertion point, the acceptance test, the German umlaut
 // retry, and the prefix searches of the viewer.
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ bool TTransSlownik::FindWord(std::string_view word, int& index) {
 }
 
 bool TTransSlownik::Find(TZnajdzOpcje& options) {
+  // The found index is the object's: look-ups of two threads through one
+  // subset take turns.
+  std::lock_guard guard(Lock);
   options.Index = 0;
   if (Count() == 0 || options.Query.empty()) return false;
   const std::string given = options.Query;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 
@@ -648,9 +649,18 @@ TUnitConversionItem& TUnitConversionCollection::Add() {
   return items_.back();
 }
 
+bool TUnitConversionCollection::Delete(int index) {
+  if (!InRange(index, 0, Count() - 1)) return false;
+  items_.erase(items_.begin() + index);
+  return true;
+}
+
 void TUnitConversionCollection::LoadFromRegistry(Registry& reg) {
   Clear();
-  const std::int32_t count = RegReadIntegerDef(reg, "ConversionCount", 0);
+  // Items without values take their defaults, so only the number of unit
+  // pairs bounds a damaged count.
+  constexpr std::int32_t kUnitPairs = 256 * 256;
+  const std::int32_t count = std::min(RegReadIntegerDef(reg, "ConversionCount", 0), kUnitPairs);
   for (std::int32_t i = 0; i < count; ++i) {
     const std::string n = std::to_string(i);
     TUnitConversionItem& item = Add();

@@ -107,6 +107,8 @@ class TUnitConversionCollection {
   int Count() const { return static_cast<int>(items_.size()); }
   TUnitConversionItem* GetItem(int index);
   TUnitConversionItem& Add();
+  // Removes the conversion at the index; false for an index outside the list.
+  bool Delete(int index);
   void Clear() { items_.clear(); }
   // "ConversionCount" and the three values of each conversion, in the open key.
   void LoadFromRegistry(Registry& reg);
@@ -358,7 +360,7 @@ class TTransUstawienia {
   bool SlListaSlowVisible = true;
   bool SlWyswietlajNajblizszeSlowo = false;
   std::int32_t SlHistoriaMax = 20;
-  std::vector<std::string> History;  // the viewer's search history, newest first
+  std::vector<std::string> History;  // the viewer's search history, oldest first
 
   // --- Dictionary colours ---
   std::uint32_t KolorHaslo = 0x000000;

@@ -75,7 +75,36 @@ class TWypSlowoPl : public TCustomWypSlowo {
   // The subject pronoun a verb form implies ("ja0", "ono4" ...); empty when none.
   std::string ImpliedSubject;
 
+  // --- The form features of the word (polish_word_tokens.cpp) ---
+  // TakeNominalFeatures and TakeVerbFeatures fill them from the meanings'
+  // form features (TZnaczenie::Form, GenderCases, CaseNumberCodes).
+
+  // The case-code string: the union of the gender/case record.
+  std::string& CaseCodes() { return EngineText1; }
+  const std::string& CaseCodes() const { return EngineText1; }
+  // The persons (1..6) a verb form of several persons stands for, and the
+  // second verb set.
+  CharSet& PersonSet() { return CodeSets[0]; }
+  const CharSet& PersonSet() const { return CodeSets[0]; }
+  CharSet& SecondVerbSet() { return CodeSets[1]; }
+  const CharSet& SecondVerbSet() const { return CodeSets[1]; }
+
  private:
+  // --- Token preparation and look-up (polish_word_tokens.cpp, polish_word_lookup.cpp) ---
+
+  // The fall-backs of a token the dictionaries do not know, in their order;
+  // `token` is the text before the look-up.
+  void PrepareUnknownToken(const std::string& token);
+  // The token split at its first slash (at or after position `at`).
+  void SplitTokenAtSlash(std::size_t at);
+  // The token split at its first hyphen after the first character.
+  void SplitTokenAtHyphen(std::size_t at);
+  // The meanings an active participle or a verbal noun gets through the
+  // form the participle endings lead to.
+  void AddParticipleVerbMeanings();
+  // The form features of meaning a for the grammar code.
+  void DeriveFormFeatures(int a, int code);
+
   TCustomWypGrupa* group_ = nullptr;
 };
 

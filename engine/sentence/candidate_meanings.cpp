@@ -46,6 +46,7 @@ void TZnaczenie::ResetAttributes() {
   EngineFeatures1.Clear();
   EngineFeatures2.Clear();
   EngineValue3 = -1;
+  Form = MeaningForm();
 }
 
 const TTransSlownikSlowo& TZnaczenie::EmptyEntry() {
@@ -96,6 +97,7 @@ void TZnaczenie::Assign(const TZnaczenie& other) {
   EngineFeatures2 = other.EngineFeatures2;
   GenderCases.Assign(other.GenderCases);
   EngineValue3 = other.EngineValue3;
+  Form = other.Form;
 }
 
 // --- TZnaczenia ---

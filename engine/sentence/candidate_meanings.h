@@ -22,6 +22,20 @@
 
 namespace vrk {
 
+// The features of a meaning's source form that an engine derives for it
+// (DeriveMeaningFeatures); ResetAttributes clears them.
+struct MeaningForm {
+  std::int32_t Gender = -1;            // -1 none; 255 a form of every gender
+  std::int32_t Number = 0;             // 1 singular, 2 plural; 0 none
+  std::int32_t TenseCode = 0;          // "vt"
+  std::int32_t PersonNumberCode = 0;   // "pn": 1..6, first singular to third plural
+  CharSet PersonSet;                   // the persons (1..6) a form of several persons stands for
+  CharSet SecondVerbSet;
+  CharSet GenderSet;                   // the genders a form stands for
+  FeatureSet Features;
+  FeatureSet SecondFeatures;           // verb features
+};
+
 // One candidate meaning: a dictionary entry with where it came from and the
 // grammatical attributes the engines derive for it.
 class TZnaczenie {
@@ -32,7 +46,8 @@ class TZnaczenie {
 
   // Back to the creation values: the gender/case record, the look-up sense
   // number, the form attributes and codes, the case-number codes, the engine
-  // values, the code sets, both sense indices and both feature sets. The
+  // values, the code sets, both sense indices, both feature sets and the
+  // form's features. The
   // entry, kind, line, mark, headword, codes, class and engine byte and text
   // stay.
   void ResetAttributes();
@@ -84,6 +99,7 @@ class TZnaczenie {
   FeatureSet EngineFeatures2;
   TRodzajCasus GenderCases;
   std::int32_t EngineValue3 = -1;
+  MeaningForm Form;
 
  private:
   static const TTransSlownikSlowo& EmptyEntry();

@@ -114,12 +114,17 @@ void CopyEquivalentFeatures(const TTransSlownikZnaczenie& equivalent, TTlumaczen
 
 // --- Sense sub-records and equivalents ---
 
-int TCustomWypSlowo::PickSenseRecord(int meaning, bool fallback, int, bool byClass) {
-  if (!InRange(meaning, 0, Meanings.Count() - 1)) return -1;
-  const TZnaczenie& m = Meanings.GetItem(meaning);
+WordClassSet TCustomWypSlowo::SenseClassMask() const {
   const int c = ForcedWordClass != word_class::NoClass ? ForcedWordClass : WordClass;
   WordClassSet mask = ClassBit(c);
   if (c == word_class::Adjective) mask |= ClassBit(word_class::Determiner) | ClassBit(word_class::Numeral);
+  return mask;
+}
+
+int TCustomWypSlowo::PickSenseRecord(int meaning, bool fallback, int, bool byClass) {
+  if (!InRange(meaning, 0, Meanings.Count() - 1)) return -1;
+  const TZnaczenie& m = Meanings.GetItem(meaning);
+  const WordClassSet mask = SenseClassMask();
   const bool verb = ClassMaskHas(mask, word_class::Verb);
   const auto& subs = m.Entry().Subrecords.Items;
   const auto first = [&subs](auto test) {
@@ -214,18 +219,76 @@ bool TCustomWypSlowo::IsUsableMeaning(int i) {
 
 // --- Reduction of the candidate meanings ---
 
+std::unique_ptr<TZnaczenie> TCustomWypSlowo::FirstMeaningWithFirstSense() {
+  if (Meanings.Count() == 0) return nullptr;
+  auto spare = std::make_unique<TZnaczenie>();
+  spare->Assign(Meanings.GetItem(0));
+  // Counted afresh: the first deletion gives the spare its own entry.
+  while (spare->Entry().Subrecords.Count() > 1) DeleteSubrecord(*spare, spare->Entry().Subrecords.Count() - 1);
+  return spare;
+}
+
+void TCustomWypSlowo::KeepSensesOfClassSet() {
+  bool seen = false;
+  for (int a = Meanings.Count() - 1; a >= 0; --a) {
+    TZnaczenie& m = Meanings.GetItem(a);
+    for (int s = m.Entry().Subrecords.Count() - 1; s >= 0; --s) {
+      if (ClassMaskHas(ClassSet, SubrecordClass(*this, m, *m.Entry().Subrecords.GetItem(s), false))) {
+        seen = true;
+      } else if (seen || a != 0 || s != 0) {
+        DeleteSubrecord(m, s);
+      }
+    }
+    if (m.Entry().Subrecords.Count() == 0) Meanings.Delete(a);
+  }
+}
+
+void TCustomWypSlowo::ChooseSenseRecords(bool userFits) {
+  const auto anySensed = [this] {
+    for (int a = 0; a < Meanings.Count(); ++a)
+      if (Meanings.GetItem(a).SenseIndex >= 0) return true;
+    return false;
+  };
+  for (int a = 0; a < Meanings.Count(); ++a)
+    if (Meanings.GetItem(a).SenseIndex < 0) Meanings.GetItem(a).SenseIndex = PickSenseRecord(a, false, 0, false);
+  if (!anySensed() && (WordClass == word_class::Verb || ForcedWordClass == word_class::Verb)) {
+    for (bool byClass : {false, true}) {
+      for (int a = 0; a < Meanings.Count() && !anySensed(); ++a)
+        Meanings.GetItem(a).SenseIndex = PickSenseRecord(a, true, 0, byClass);
+      if (anySensed()) break;
+    }
+  }
+  if (!anySensed() && !userFits && Meanings.Count() > 0) Meanings.GetItem(0).SenseIndex = 0;
+}
+
+void TCustomWypSlowo::KeepFirstSensedMeaning() {
+  bool keptSensed = false;
+  for (int a = 0; a < Meanings.Count();) {
+    const TZnaczenie& m = Meanings.GetItem(a);
+    if (m.HasRaisedPriority()) {
+      if (!m.IsFromUserDictionary() && m.SenseIndex >= 0) {
+        int to = a;
+        while (to > 0 && !Meanings.GetItem(to - 1).IsFromUserDictionary() && Meanings.GetItem(to - 1).SenseIndex < 0)
+          --to;
+        if (to < a) Meanings.Move(a, to);
+        keptSensed = true;
+      }
+      ++a;
+    } else if (m.SenseIndex >= 0 && !keptSensed) {
+      keptSensed = true;
+      ++a;
+    } else {
+      Meanings.Delete(a);
+    }
+  }
+}
+
 void TCustomWypSlowo::SelectMeanings() {
   if (HasFeature(feature::NotTranslated)) {
     Meanings.Clear();
     return;
   }
-  std::unique_ptr<TZnaczenie> spare;
-  if (Meanings.Count() > 0) {
-    spare = std::make_unique<TZnaczenie>();
-    spare->Assign(Meanings.GetItem(0));
-    // Counted afresh: the first deletion gives the spare its own entry.
-    while (spare->Entry().Subrecords.Count() > 1) DeleteSubrecord(*spare, spare->Entry().Subrecords.Count() - 1);
-  }
+  std::unique_ptr<TZnaczenie> spare = FirstMeaningWithFirstSense();
   ClassSet = ClassBit(ForcedWordClass != word_class::NoClass ? ForcedWordClass : WordClass);
   const WordClassSet lookupMask = LookupMask();
 
@@ -249,18 +312,7 @@ void TCustomWypSlowo::SelectMeanings() {
   const int mode = Settings().TrybPracy;
   const bool mostProbable = ModeIn(kMostProbableModes, mode);
   if (mostProbable) {
-    bool seen = false;
-    for (int a = Meanings.Count() - 1; a >= 0; --a) {
-      TZnaczenie& m = Meanings.GetItem(a);
-      for (int s = m.Entry().Subrecords.Count() - 1; s >= 0; --s) {
-        if (ClassMaskHas(ClassSet, SubrecordClass(*this, m, *m.Entry().Subrecords.GetItem(s), false))) {
-          seen = true;
-        } else if (seen || a != 0 || s != 0) {
-          DeleteSubrecord(m, s);
-        }
-      }
-      if (m.Entry().Subrecords.Count() == 0) Meanings.Delete(a);
-    }
+    KeepSensesOfClassSet();
   } else {
     for (int a = Meanings.Count() - 1; a >= 0; --a) {
       TZnaczenie& m = Meanings.GetItem(a);
@@ -275,22 +327,7 @@ void TCustomWypSlowo::SelectMeanings() {
     }
   }
 
-  // Sense indices.
-  const auto anySensed = [this] {
-    for (int a = 0; a < Meanings.Count(); ++a)
-      if (Meanings.GetItem(a).SenseIndex >= 0) return true;
-    return false;
-  };
-  for (int a = 0; a < Meanings.Count(); ++a)
-    if (Meanings.GetItem(a).SenseIndex < 0) Meanings.GetItem(a).SenseIndex = PickSenseRecord(a, false, 0, false);
-  if (!anySensed() && (WordClass == word_class::Verb || ForcedWordClass == word_class::Verb)) {
-    for (bool byClass : {false, true}) {
-      for (int a = 0; a < Meanings.Count() && !anySensed(); ++a)
-        Meanings.GetItem(a).SenseIndex = PickSenseRecord(a, true, 0, byClass);
-      if (anySensed()) break;
-    }
-  }
-  if (!anySensed() && !userFits && Meanings.Count() > 0) Meanings.GetItem(0).SenseIndex = 0;
+  ChooseSenseRecords(userFits);
 
   // Final reduction of the automatic modes.
   const bool reduce = !ModeIn(kSingleAlternativeModes, mode) || (mostProbable && HasFeature(feature::FinalReduction));
@@ -306,25 +343,7 @@ void TCustomWypSlowo::SelectMeanings() {
       for (int a = Meanings.Count() - 1; a >= 0; --a)
         if (a != keep) Meanings.Delete(a);
     } else {
-      bool keptSensed = false;
-      for (int a = 0; a < Meanings.Count();) {
-        const TZnaczenie& m = Meanings.GetItem(a);
-        if (m.HasRaisedPriority()) {
-          if (!m.IsFromUserDictionary() && m.SenseIndex >= 0) {
-            int to = a;
-            while (to > 0 && !Meanings.GetItem(to - 1).IsFromUserDictionary() && Meanings.GetItem(to - 1).SenseIndex < 0)
-              --to;
-            if (to < a) Meanings.Move(a, to);
-            keptSensed = true;
-          }
-          ++a;
-        } else if (m.SenseIndex >= 0 && !keptSensed) {
-          keptSensed = true;
-          ++a;
-        } else {
-          Meanings.Delete(a);
-        }
-      }
+      KeepFirstSensedMeaning();
     }
   }
 

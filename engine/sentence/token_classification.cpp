@@ -7,6 +7,7 @@
 // the last word of its list while the list is being filled.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/foundations/affix_rules.h"
 #include "engine/foundations/case_mapping.h"
@@ -71,8 +72,7 @@ int GermanEndingCode(std::string_view ending) {
 
 }  // namespace
 
-void TCustomWypSlowo::ClassifyToken() {
-  // 1, 2: quotation marks go into the spacing.
+void TCustomWypSlowo::MoveQuotationMarksToSpacing() {
   while (!Text.empty() && kQuotationMarks.Contains(Text.front())) {
     BeforeText() += Text.front();
     Text.erase(0, 1);
@@ -85,6 +85,22 @@ void TCustomWypSlowo::ClassifyToken() {
     if (!WideText.empty()) WideText.pop_back();
     --SourceEnd;
   }
+}
+
+void TCustomWypSlowo::MarkSplitParts() {
+  for (int k = std::max(Index(), 0); k < Owner->WordCount(); ++k) {
+    TCustomWypSlowo& word = *Owner->GetWord(k);
+    word.ExcludeFeature(feature::FirstSplitPart);
+    word.ExcludeFeature(feature::LastSplitPart);
+    word.IncludeFeature(feature::SplitPart);
+  }
+  IncludeFeature(feature::FirstSplitPart);
+  Owner->GetWord(Owner->WordCount() - 1)->IncludeFeature(feature::LastSplitPart);
+}
+
+void TCustomWypSlowo::ClassifyToken() {
+  // 1, 2: quotation marks go into the spacing.
+  MoveQuotationMarksToSpacing();
   const std::string token = Text;
   if (TranslateNumber() || DetectAddress()) return;
   if (LookUp()) {
@@ -339,14 +355,7 @@ bool TCustomWypSlowo::SplitAtHyphen() {
     ChangeText(token.substr(0, at) + "-");
     AppendWord(std::string_view(token).substr(at + 1), "", savedAfter, {}, false, oldStart + i, oldEnd);
     SourceEnd = oldStart + i - 1;
-    for (int k = std::max(Index(), 0); k < Owner->WordCount(); ++k) {
-      TCustomWypSlowo& word = *Owner->GetWord(k);
-      word.ExcludeFeature(feature::FirstSplitPart);
-      word.ExcludeFeature(feature::LastSplitPart);
-      word.IncludeFeature(feature::SplitPart);
-    }
-    IncludeFeature(feature::FirstSplitPart);
-    Owner->GetWord(Owner->WordCount() - 1)->IncludeFeature(feature::LastSplitPart);
+    MarkSplitParts();
     return false;
   }
   // A hyphen at either end is split off as a word of its own.
@@ -416,8 +425,14 @@ std::int64_t TCustomWypSlowo::IntegerValue() {
 
 void TCustomWypSlowo::SetNumericValue(double value) {
   StoredNumericValue = value;
-  // The default rounding mode rounds halves to even.
-  StoredIntegerValue = static_cast<std::int64_t>(std::nearbyint(value));
+  // The default rounding mode rounds halves to even; a value beyond the
+  // 64-bit range (a long run of digits) gives the nearest end, NaN 0.
+  constexpr double kLimit = 9223372036854775808.0;  // 2^63
+  const double rounded = std::nearbyint(value);
+  StoredIntegerValue = std::isnan(rounded)   ? 0
+                       : rounded >= kLimit   ? std::numeric_limits<std::int64_t>::max()
+                       : rounded < -kLimit   ? std::numeric_limits<std::int64_t>::min()
+                                             : static_cast<std::int64_t>(rounded);
   ValueKnown = 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/foundations/language_table.h"
+#include "engine/foundations/settings_object.h"
 #include "engine/foundations/thread_base.h"
 #include "engine/sentence/segmentation.h"
 #include "engine/sentence/utterance_base.h"
@@ -104,12 +105,17 @@ TWypowiedzenia::TWypowiedzenia(TBaseThread* ownerThread, std::uint8_t sourceLang
 
 TWypowiedzenia::TWypowiedzenia(TBaseThread* ownerThread, std::uint8_t sourceLanguage, std::uint8_t targetLanguage)
     : TWypowiedzenia(ownerThread, sourceLanguage, targetLanguage, nullptr) {
-  SubsetKey = DictionarySets().NewSubsetKey(sourceLanguage, targetLanguage);
+  // The translations share one subset (its dictionary objects lock
+  // themselves), unless the settings ask for a subset of their own each.
+  const bool own = Settings().SeparateSubsets;
+  SubsetKey = own ? DictionarySets().NewSubsetKey(sourceLanguage, targetLanguage) : kSubsetKeyTranslations;
   Dictionaries = DictionarySets().GetSubset(sourceLanguage, targetLanguage, SubsetKey);
-  ownsDictionaries_ = Dictionaries != nullptr;
+  ownsDictionaries_ = own && Dictionaries != nullptr;
   if (Dictionaries != nullptr) {
     for (TTransSlownikGlowny* d : {Dictionaries->Main.get(), Dictionaries->ProperNames.get()}) {
       if (d == nullptr) continue;
+      std::lock_guard guard(d->Lock);
+      if (!d->HasPhrases) continue;
       d->HasPhrases = false;
       d->CachedEntryIndex = -1;  // an entry parsed with its phrases
     }
@@ -155,13 +161,17 @@ TCustomWypowiedzenie* TWypowiedzenia::GetItem(int i) {
 }
 
 int TWypowiedzenia::IndexOf(const TCustomWypowiedzenie* utterance) const {
-  for (std::size_t i = 0; i < items_.size(); ++i)
+  // From the end: the utterance asked for is mostly the one just cut, and a
+  // search from the front would make a long text quadratic.
+  for (std::size_t i = items_.size(); i-- > 0;)
     if (items_[i].get() == utterance) return static_cast<int>(i);
   return -1;
 }
 
 void TWypowiedzenia::Clear() {
-  while (!items_.empty()) Delete(0);
+  split_.reset();
+  Current = nullptr;
+  items_.clear();
 }
 
 bool TWypowiedzenia::Delete(int i) {
@@ -184,6 +194,33 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
   ListTarget target(*this);
   SegmentText(target, SegmentationContext{SourceLanguage, Dictionaries}, text, wideText, beginsSentence, offset,
               beginMarker, endMarker);
+}
+
+class TWypowiedzenia::PendingSplit {
+ public:
+  PendingSplit(TWypowiedzenia& list, std::string_view text, std::u16string_view wideText, bool beginsSentence,
+               int offset, std::string_view beginMarker, std::string_view endMarker)
+      : target(list),
+        segmentation(target, SegmentationContext{list.SourceLanguage, list.Dictionaries}, text, wideText,
+                     beginsSentence, offset, beginMarker, endMarker) {}
+
+  ListTarget target;
+  Segmentation segmentation;
+};
+
+void TWypowiedzenia::BeginSplit(std::string_view text, std::u16string_view wideText, bool beginsSentence, int offset,
+                                std::string_view beginMarker, std::string_view endMarker) {
+  split_.reset();
+  if (HasUtteranceFactory(SourceLanguage))
+    split_ = std::make_unique<PendingSplit>(*this, text, wideText, beginsSentence, offset, beginMarker, endMarker);
+}
+
+TCustomWypowiedzenie* TWypowiedzenia::SplitNext() {
+  if (!split_ || !split_->segmentation.CutNext()) {
+    split_.reset();
+    return nullptr;
+  }
+  return items_.back().get();
 }
 
 SentenceMemoryMatch TWypowiedzenia::MatchSentenceMemory(std::string_view text) {

@@ -6,8 +6,10 @@
 // (segmentation.h). A word's bracketed parts are a nested list of the same
 // kind, owned by the word, over the same subset.
 //
-// A list made for a translation takes a dictionary subset under a key of its
-// own and releases it when it is freed. Each source language's engine
+// The lists made for translations share the pair's subset 1, whose
+// dictionary objects lock themselves; with the settings' SeparateSubsets
+// each takes a subset under a key of its own and releases it when it is
+// freed. Each source language's engine
 // installs the factory of its utterance class at start-up (the Polish engine
 // for Polish and Russian); English has the word-by-word utterance from the
 // start until the English engine installs its own.
@@ -64,9 +66,9 @@ void SetUtteranceFactory(int sourceLanguage, UtteranceFactory factory);
 // The utterances of one text.
 class TWypowiedzenia {
  public:
-  // The list of a translation: a dictionary subset of the pair's set under a
-  // new key, with the phrase sections of the main and proper-name entries
-  // left unparsed; the subset is released with the list.
+  // The list of a translation: the pair's shared subset 1 (with
+  // SeparateSubsets a subset under a new key, released with the list), with
+  // the phrase sections of the main and proper-name entries left unparsed.
   TWypowiedzenia(TBaseThread* ownerThread, std::uint8_t sourceLanguage, std::uint8_t targetLanguage);
   // A list over a dictionary subset that it does not own (nested lists).
   TWypowiedzenia(TBaseThread* ownerThread, std::uint8_t sourceLanguage, std::uint8_t targetLanguage,
@@ -102,6 +104,12 @@ class TWypowiedzenia {
   // class.
   void SplitText(std::string_view text, std::u16string_view wideText, bool beginsSentence, int offset,
                  std::string_view beginMarker, std::string_view endMarker);
+  // SplitText one utterance at a time: BeginSplit starts on a paragraph
+  // (the texts and markers must outlive the split), each SplitNext appends
+  // its next utterance and gives it; null when the paragraph is done.
+  void BeginSplit(std::string_view text, std::u16string_view wideText, bool beginsSentence, int offset,
+                  std::string_view beginMarker, std::string_view endMarker);
+  TCustomWypowiedzenie* SplitNext();
 
   // The matching of phrase_matching.h on the list's subset and source
   // language (nothing without a subset).
@@ -120,8 +128,11 @@ class TWypowiedzenia {
   std::vector<std::string> SiteMentions;  // web-site phrases met so far
 
  private:
+  class PendingSplit;
+
   std::vector<std::unique_ptr<TCustomWypowiedzenie>> items_;
   bool ownsDictionaries_ = false;
+  std::unique_ptr<PendingSplit> split_;  // the paragraph BeginSplit started
 };
 
 }  // namespace vrk

@@ -404,6 +404,36 @@ class TCustomWypSlowo {
   // The text after this word (the owner's spacing record).
   std::string& AfterText();
   std::string& BeforeText();
+  // Token preparation's first steps: leading quotation marks go to the end
+  // of the text before the word, trailing ones to the front of the text
+  // after it, each out of both texts and the source offsets.
+  void MoveQuotationMarksToSpacing();
+  // The parts of a token split at a hyphen: every word from this one to the
+  // end of the list is a split part (144, losing 145 and 146), this one the
+  // first (145) and the last word the last (146).
+  void MarkSplitParts();
+  // The classes a sense sub-record may have for the word: its class (the
+  // forced one when set), an adjective's with determiners and numerals.
+  WordClassSet SenseClassMask() const;
+
+  // Steps of the final choice of meanings (meaning_selection.cpp) that the
+  // engines' own SelectMeanings share.
+  // Meaning 0 with its first sense sub-record only; null without meanings.
+  std::unique_ptr<TZnaczenie> FirstMeaningWithFirstSense();
+  // Walking the meanings and their sense sub-records from the last, a
+  // sub-record of a class of ClassSet is kept, and once one is, every other
+  // goes; before that every other goes but sub-record 0 of meaning 0. A
+  // meaning left without sub-records goes.
+  void KeepSensesOfClassSet();
+  // Every meaning without a chosen sense gets one (PickSenseRecord); when
+  // none has one and the word is a verb, meaning by meaning with the
+  // fall-back, first of any sense then of the word's class; when still none
+  // has one and no user meaning fits the profiles, meaning 0 takes sense 0.
+  void ChooseSenseRecords(bool userFits);
+  // The meanings with a raised mark stay (one outside the user dictionary
+  // with a sense moves before the unsensed non-user ones just before it);
+  // of the others only the first with a sense, while no sensed one was kept.
+  void KeepFirstSensedMeaning();
 
  private:
   // The adoption step shared by the choice operations.

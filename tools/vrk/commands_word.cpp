@@ -1,6 +1,7 @@
 // `vrk word`: one token added to a word list as the segmenter adds it, so
 // that the word classifies it and looks it up: an English word for English
-// source, the base word for the others.
+// source, the Polish engine's word for Polish and Russian source (through an
+// utterance of its class), the base word for the others.
 //
 //   vrk word --pair CODE [--folder DIR] TOKEN
 //
@@ -14,9 +15,10 @@
 // the word has it or has it cleared), codes and class, the features
 // (keywords where a bit has one, else numbers), the options, the ready
 // rendering, and one "meaning N" block per candidate meaning with its
-// dictionary kind, headword, line, codes, class and priority mark and, per
-// sense sub-record, its code text and equivalents (a variant of an
-// equivalent in "<" ">" after it).
+// dictionary kind, headword, line, codes, class and priority mark (a Polish
+// or Russian word adds the features of the meaning's form: gender, number,
+// person-number, tense code and case codes) and, per sense sub-record, its
+// code text and equivalents (a variant of an equivalent in "<" ">" after it).
 #include <iostream>
 #include <memory>
 #include <string>
@@ -30,6 +32,8 @@
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/program_environment.h"
+#include "engine/sentence/utterance_base.h"
+#include "engine/sentence/utterance_list.h"
 #include "engine/sentence/word_base.h"
 #include "engine/sentence/word_group.h"
 #include "engine/sentence/word_list.h"
@@ -87,7 +91,7 @@ void Show(const char* name, std::string_view engineText) {
 
 void Show(const char* name, int value) { std::cout << name << '=' << value << "\n"; }
 
-void PrintWord(TCustomWypSlowa& list, int i) {
+void PrintWord(TCustomWypSlowa& list, int i, bool formFeatures) {
   TCustomWypSlowo& w = *list.GetWord(i);
   std::cout << "word " << i << "\n";
   Show("text", w.Text);
@@ -121,7 +125,12 @@ void PrintWord(TCustomWypSlowa& list, int i) {
     std::cout << "meaning " << m << ": kind=" << int{meaning.DictionaryKind}
               << " headword=" << EngineToUtf8(meaning.Headword) << " line=" << meaning.Line
               << " code=" << meaning.GrammarCode << " tag=" << meaning.Tag << " class=" << int{meaning.WordClass}
-              << " mark=" << meaning.PriorityMark << "\n";
+              << " mark=" << meaning.PriorityMark;
+    if (formFeatures)
+      std::cout << " gender=" << meaning.Form.Gender << " number=" << meaning.Form.Number
+                << " pn=" << meaning.Form.PersonNumberCode << " vt=" << meaning.Form.TenseCode
+                << " cases=" << EngineToUtf8(meaning.CaseNumberCodes);
+    std::cout << "\n";
     for (const auto& sub : meaning.Entry().Subrecords.Items) {
       std::string equivalents;
       for (const auto& equivalent : sub->Meanings.Items) {
@@ -165,16 +174,28 @@ int Word(driver::Args args) {
   }
   const auto source = static_cast<std::uint8_t>(first);
   const auto target = static_cast<std::uint8_t>(second);
+  const bool polish = first == kLangPolish || first == kLangRussian;
+  // The Polish engine's word list belongs to an utterance of its class.
+  TWypowiedzenia utterances(nullptr, source, target, subset);
+  TCustomWypSlowa* engineList = nullptr;
+  if (polish) {
+    const int u = utterances.AddUtterance();
+    if (u >= 0) engineList = utterances.GetItem(u)->GetWords();
+  }
   std::unique_ptr<TCustomWypSlowa> made;
-  if (first == kLangEnglish)
-    made = std::make_unique<TWypSlowaEn>(source, target, subset);
-  else
-    made = std::make_unique<PlainWordList>(source, target, subset);
-  TCustomWypSlowa& list = *made;
+  if (engineList == nullptr) {
+    if (first == kLangEnglish)
+      made = std::make_unique<TWypSlowaEn>(source, target, subset);
+    else
+      made = std::make_unique<PlainWordList>(source, target, subset);
+  }
+  TCustomWypSlowa& list = engineList != nullptr ? *engineList : *made;
   list.AddWord(token, "", "", Utf8ToUtf16(EngineToUtf8(token)), StartsWithUpperLetter(token, first), 0,
                static_cast<int>(token.size()), {});
   Show("leading", list.LeadingText);
-  for (int i = 0; i < list.WordCount(); ++i) PrintWord(list, i);
+  // The Polish engine derives the features of its meanings' forms.
+  const bool formFeatures = engineList != nullptr;
+  for (int i = 0; i < list.WordCount(); ++i) PrintWord(list, i, formFeatures);
   return 0;
 }
 

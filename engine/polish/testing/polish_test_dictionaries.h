@@ -34,6 +34,7 @@ class PolishTestDictionaries {
   void Main(const std::vector<std::string>& lines) { Fill(*Subset.Main, kKindMain, lines); }
   void Supplementary(const std::vector<std::string>& lines) { Fill(*Subset.SecondMain, kKindSecondMain, lines); }
   void User(const std::vector<std::string>& lines) { Fill(*Subset.User, kKindUser, lines); }
+  void ProperNames(const std::vector<std::string>& lines) { Fill(*Subset.ProperNames, kKindProperNames, lines); }
   // Cross-reference lines: form, form code, headword, priority.
   void References(const std::vector<std::string>& lines) { Fill(*Subset.References, kKindReferences, lines); }
   // The categories of the source language ("name$=value,value").

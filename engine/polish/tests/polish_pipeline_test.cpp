@@ -10,10 +10,12 @@
 #include "engine/polish/polish_engine.h"
 #include "engine/polish/testing/polish_utterance_builder.h"
 #include "engine/sentence/utterance_list.h"
+#include "polish_lookup_support.h"
 
 namespace vrk {
 namespace {
 
+using testing_support::ModeGuard;
 using testing_support::PolishUtterance;
 using Events = std::vector<std::string>;
 
@@ -21,18 +23,6 @@ using Events = std::vector<std::string>;
 class IdleThread : public TBaseThread {
  protected:
   void Execute() override {}
-};
-
-// Sets the working mode for a test and restores it.
-class ModeGuard {
- public:
-  explicit ModeGuard(int mode) : saved_(Settings().TrybPracy) { Settings().TrybPracy = static_cast<std::uint8_t>(mode); }
-  ~ModeGuard() { Settings().TrybPracy = saved_; }
-  ModeGuard(const ModeGuard&) = delete;
-  ModeGuard& operator=(const ModeGuard&) = delete;
-
- private:
-  std::uint8_t saved_;
 };
 
 // Every stage of one or more utterances, as "label step:Name@word" (the

@@ -39,9 +39,27 @@ class UtteranceList : public testing::Test {
   bool savedMemory_ = true;
 };
 
-TEST_F(UtteranceList, EveryListTakesASubsetOfItsOwnAndReleasesIt) {
+TEST_F(UtteranceList, TranslationsShareSubsetOneUnlessEachAsksForItsOwn) {
   TZestawSlownikow& set = set_.Set();
   const int before = set.SubsetCount();
+  {
+    TWypowiedzenia first(nullptr, kLangEnglish, kLangPolish);
+    TWypowiedzenia second(nullptr, kLangEnglish, kLangPolish);
+    EXPECT_EQ(first.SubsetKey, kSubsetKeyTranslations);
+    ASSERT_NE(first.Dictionaries, nullptr);
+    EXPECT_EQ(first.Dictionaries, second.Dictionaries);
+    EXPECT_EQ(set.FindSubset(kSubsetKeyTranslations), first.Dictionaries);
+    // The phrase sections of main and proper-name entries are not read.
+    EXPECT_FALSE(first.Dictionaries->Main->HasPhrases);
+    EXPECT_FALSE(first.Dictionaries->ProperNames->HasPhrases);
+  }
+  // The shared subset stays for the next translation.
+  const int shared = set.SubsetCount();
+  EXPECT_LE(shared, before + 1);
+  EXPECT_NE(set.FindSubset(kSubsetKeyTranslations), nullptr);
+
+  const bool saved = Settings().SeparateSubsets;
+  Settings().SeparateSubsets = true;
   {
     TWypowiedzenia first(nullptr, kLangEnglish, kLangPolish);
     TWypowiedzenia second(nullptr, kLangEnglish, kLangPolish);
@@ -50,12 +68,11 @@ TEST_F(UtteranceList, EveryListTakesASubsetOfItsOwnAndReleasesIt) {
     ASSERT_NE(first.Dictionaries, nullptr);
     EXPECT_NE(first.Dictionaries, second.Dictionaries);
     EXPECT_EQ(set.FindSubset(first.SubsetKey), first.Dictionaries);
-    EXPECT_EQ(set.SubsetCount(), before + 2);
-    // The phrase sections of main and proper-name entries are not read.
+    EXPECT_EQ(set.SubsetCount(), shared + 2);
     EXPECT_FALSE(first.Dictionaries->Main->HasPhrases);
-    EXPECT_FALSE(first.Dictionaries->ProperNames->HasPhrases);
   }
-  EXPECT_EQ(set.SubsetCount(), before);
+  Settings().SeparateSubsets = saved;
+  EXPECT_EQ(set.SubsetCount(), shared);
 }
 
 TEST_F(UtteranceList, SplitTextFillsUtterancesAndNestedLists) {

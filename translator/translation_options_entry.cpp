@@ -1,0 +1,18 @@
+// The translation options dialog, its profile editor and the unit-conversion
+// list in the program's start-up table. The options dialog finds the profile
+// editor when it first needs it (the editor is made after it).
+#include "shared-ui/profile_editor_dialog.h"
+#include "shared-ui/startup_objects.h"
+#include "shared-ui/translation_options_dialog.h"
+#include "shared-ui/unit_conversion_list_dialog.h"
+#include "translator/model/tarvik_startup.h"
+
+VRK_TARVIK_WINDOW(TfrmOpcjeTrans) {
+  auto dialog = std::make_unique<vrk::TfrmOpcjeTrans>();
+  dialog->ProfileEditor = [&context] { return vrk::FindStartupObject<vrk::TfrmDodajProfil>(context, "TfrmDodajProfil"); };
+  return vrk::MakeStartupObject(std::move(dialog));
+}
+
+VRK_TARVIK_WINDOW(TfrmDodajProfil) { return vrk::MakeStartupObject(std::make_unique<vrk::TfrmDodajProfil>()); }
+
+VRK_TARVIK_WINDOW(TfrmKonwersjaLista) { return vrk::MakeStartupObject(std::make_unique<vrk::TfrmKonwersjaLista>()); }
