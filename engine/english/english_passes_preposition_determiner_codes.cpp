@@ -113,27 +113,35 @@ void TWypowiedzenieEn::SaveAmbiguousCodes() {
 
 // --- Position 11 ---
 
-void TWypowiedzenieEn::ScanAfterSingularDeterminer(int i) {
+int TWypowiedzenieEn::DeterminerNumber(int i) const {
+  if (WordIsOneOf(i, "<a><an><one><this>", false, false) || WordCodeIs(i, 124)) return 1;
+  if (WordIsOneOf(i, PluralDeterminerWords(), false, false) || WordCodeIs(i, 125)) return 2;
+  return 0;
+}
+
+void TWypowiedzenieEn::ScanAfterSingularDeterminer(int i, int& steps) {
   static constexpr CharSet kNounModifierCodes{15, 21, 41, 51, 53, 61, 62, 65, 66};
   bool nounSeen = false;
   for (int n = i + 1; n < WordCount(); ++n) {
     TWypSlowoEn& word = *Word(n);
     const int code = word.GrammarCode;
+    bool open = true;
     if (code == 1) {
       nounSeen = true;
     } else if (WordCodeIn(n, kNounReadingCodes)) {
       word.SetGrammarCode(NounReadingOf(code));
       if (word.GrammarCode == 1) nounSeen = true;
     } else if (WordCodeIn(n, kNounModifierCodes)) {
-      if (nounSeen) return;
+      open = !nounSeen;
     } else {
       if (code == 17) word.SetGrammarCode(32);
-      return;
+      open = false;
     }
+    if (!open || EndsOverBudget(n, steps)) return;
   }
 }
 
-void TWypowiedzenieEn::ScanAfterPluralDeterminer(int i) {
+void TWypowiedzenieEn::ScanAfterPluralDeterminer(int i, int& steps) {
   static constexpr CharSet kModifierCodes{1, 21, 41, 51, 53, 61, 62, 65, 66};
   bool nounSeen = false;
   // The words after the determiner that already took their noun readings
@@ -166,16 +174,25 @@ void TWypowiedzenieEn::ScanAfterPluralDeterminer(int i) {
     if (word.GrammarCode == 15 && n > i + 1) {
       for (; converted < n; ++converted) Word(converted)->SetGrammarCode(NounReadingOf(Word(converted)->GrammarCode));
     }
-    if (!open) return;
+    if (!open || EndsOverBudget(n, steps)) return;
   }
 }
 
+bool TWypowiedzenieEn::EndsOverBudget(int n, int& steps) const { return --steps < 0 && DeterminerNumber(n) != 0; }
+
 void TWypowiedzenieEn::ResolveAfterDeterminers() {
+  // A scan ends with the noun phrase of its determiner. It passes a later
+  // determiner only when that word reads as a noun or an adjective ("one"),
+  // and then both scans cover the rest of the phrase. So that a long run of
+  // such words stays linear, once the scans have taken four steps a word a
+  // scan ends at the next determiner, whose own scan goes on from there.
+  int steps = 4 * WordCount() + 16;
   for (int i = 0; i < WordCount(); ++i) {
-    if (WordIsOneOf(i, "<a><an><one><this>", false, false) || WordCodeIs(i, 124))
-      ScanAfterSingularDeterminer(i);
-    else if (WordIsOneOf(i, PluralDeterminerWords(), false, false) || WordCodeIs(i, 125))
-      ScanAfterPluralDeterminer(i);
+    switch (DeterminerNumber(i)) {
+      case 1: ScanAfterSingularDeterminer(i, steps); break;
+      case 2: ScanAfterPluralDeterminer(i, steps); break;
+      default: break;
+    }
   }
 }
 

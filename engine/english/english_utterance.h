@@ -372,10 +372,17 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // The base form of word verb, a blank and the text of word particle make a
   // headword of the main dictionary.
   bool FormsPhrasalVerb(int verb, int particle) const;
+  // Word i begins a scan of the words after it as a singular (1) or plural
+  // (2) determiner; 0 when it is none.
+  int DeterminerNumber(int i) const;
   // The words after determiner i take the noun or verb readings of their
-  // codes until a word ends the noun phrase.
-  void ScanAfterSingularDeterminer(int i);
-  void ScanAfterPluralDeterminer(int i);
+  // codes until a word ends the noun phrase; steps is what is left of the
+  // pass's budget of steps.
+  void ScanAfterSingularDeterminer(int i, int& steps);
+  void ScanAfterPluralDeterminer(int i, int& steps);
+  // Counts a step of a scan at word n: true when the budget is spent and n
+  // is a determiner whose own scan takes over.
+  bool EndsOverBudget(int n, int& steps) const;
 
   // english_passes_noun_verb_forms.cpp: the noun or verb reading of ambiguous forms.
   void ResolveNounVerbForms();  // position 10

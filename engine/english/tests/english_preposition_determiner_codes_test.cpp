@@ -164,6 +164,25 @@ TEST(EnglishPrepositionDeterminerCodes, WordsAfterAPluralDeterminer) {
   }
 }
 
+// A scan passes "one" when it reads as a noun: then the scan of "one" takes
+// the rest of the phrase on the words as the first scan left them. After a
+// long run of such determiners the scans end at the next determiner instead,
+// so that the pass stays linear.
+TEST(EnglishPrepositionDeterminerCodes, NestedDeterminersWithinAndBeyondTheStepBudget) {
+  const std::string nested = "a car/1 one/1 x/5 y/21 w/4";
+  EnglishUtterance shortRow(nested);
+  shortRow->ResolveAfterDeterminers();
+  EXPECT_EQ(DescribeWords(*shortRow), "a car/1 one/1 x/2 y/21 w/4");
+  std::string row;
+  for (int k = 0; k < 200; ++k) row += "one/21 ";
+  EnglishUtterance longRow(row + nested);
+  longRow->ResolveAfterDeterminers();
+  EXPECT_EQ(longRow->Word(0)->GrammarCode, 21);
+  EXPECT_EQ(longRow->Word(199)->GrammarCode, 21);
+  EXPECT_EQ(longRow->Word(203)->GrammarCode, 2);
+  EXPECT_EQ(longRow->Word(205)->GrammarCode, 1);
+}
+
 // --- Position 12 ---
 
 TEST(EnglishPrepositionDeterminerCodes, VerbsAfterPluralDeterminers) {
