@@ -5,7 +5,6 @@
 // past 5", "many" as "wiele" or "dużo" by case, and a person's age after
 // "be" as "mieć ... lat". Forced texts are made for a Polish or German
 // target only; the marks beside them hold for every target.
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -33,12 +32,6 @@ constexpr int kNameHead = 179;
 constexpr std::string_view kClockWords = "<o'clock><am><a.m.><pm><p.m.>";
 constexpr std::string_view kDyingWords = "<die><come of age>";
 constexpr std::string_view kMinuteWords = "<minute><quarter><quarters>";
-
-bool CodeInList(int value, std::initializer_list<int> values) {
-  for (int v : values)
-    if (v == value) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -282,7 +275,7 @@ void TWypowiedzenieEn::RenderQuantities() {
         } else {
           w.ForceEquivalents("wiele *53", false);
         }
-      } else if (CodeInList(group.TargetCase, {0, 1, 4, 7}) || CodeInList(group.Case, {1, 4, 7})) {
+      } else if (HasCode(CharSet{0, 1, 4, 7}, group.TargetCase) || HasCode(CharSet{1, 4, 7}, group.Case)) {
         w.ForceEquivalents("dużo *6"_w, false);
       } else {
         w.ForceEquivalents("wiele *53", false);

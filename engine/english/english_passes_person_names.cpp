@@ -106,6 +106,10 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
     return j <= last ? std::min(runEnd[static_cast<std::size_t>(j)], last + 1) : j;
   };
 
+  // Each title or first name of a run joins the same name again; its head
+  // mark and the possessive marks before it need doing once per name.
+  int headDoneFor = -1;
+  int possessiveDoneFor = -1;
   for (int i = 0; i < count; ++i) {
     TWypSlowoEn& w = *Word(i);
     if (InNounGroup(i) && (w.HasFeature(kTitle) || w.HasFeature(kFirstName)) && w.GrammarCode != kNameCode) {
@@ -124,7 +128,10 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
         if (!IsInGroup(j)) GroupOf(i)->SetLast(j);
         name.IncludeFeatures(FeatureSet{feature::Person, kSurname});
         if (name.GrammarCode != kNameCode) name.SetGrammarCode(1);
-        if (name.HasFeature(feature::GroupHead)) MarkGroupHead(j, false);
+        if (name.HasFeature(feature::GroupHead) && headDoneFor != j) {
+          MarkGroupHead(j, false);
+          headDoneFor = j;
+        }
         if ((w.GrammarCode == 21 || w.GrammarCode == 22) && (w.SavedGrammarCode == 2 || w.SavedGrammarCode == 3)) {
           w.SetGrammarCode(1);
           w.Gender = w.GetTargetGender();
@@ -132,7 +139,9 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
         name.Gender = w.Gender;
         if (IsNounGroupEnd(j)) {
           GroupOf(j)->Gender = name.Gender;
-          for (int k = i; k <= j; ++k) Word(k)->ExcludeFeature(kPossessive);
+          if (possessiveDoneFor != j)
+            for (int k = i; k <= j; ++k) Word(k)->ExcludeFeature(kPossessive);
+          possessiveDoneFor = j;
         }
       } else if (IsNounGroupStart(i) && IsNounGroupStart(j) && (StartsUpperCase(name.Text) || name.InitialCapital != 0) &&
                  name.GrammarCode == kNameCode) {

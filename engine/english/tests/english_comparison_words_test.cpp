@@ -10,20 +10,13 @@
 namespace vrk {
 namespace {
 
-using testing_support::CheckedItems;
-using testing_support::DescribeWords;
 using testing_support::EnglishUtterance;
-using testing_support::FieldsOf;
+using testing_support::ExpectFieldCases;
+using testing_support::FieldCase;
 using testing_support::FixtureDictionarySet;
-using testing_support::SetFields;
 
 TEST(EnglishComparisonWords, Rules) {
-  struct Case {
-    const char* row;
-    const char* fields;
-    int target;
-    const char* expected;
-  } cases[] = {
+  const FieldCase cases[] = {
       // The degree goes to the adjective; a coordinator after it keeps "more" (as more1).
       {"{more/80 beautiful/21}0 .", "", kLangPolish, "0.out=0; 1.deg=1"},
       {"{more/80 beautiful/21 and/91 clever/21}0", "", kLangPolish, "0.text=more1; 0.out=1; 1.deg=-1"},
@@ -55,12 +48,7 @@ TEST(EnglishComparisonWords, Rules) {
       {"both/80 {big/21 and/91 small/21 houses/15}0", "", kLangPolish, "0.text=both3; 2.text=and2"},
       {"both/80 {big/21 houses/15}0 or/91 {flats/15}0", "", kLangPolish, "0.text=both; 3.text=or"},
   };
-  for (const Case& c : cases) {
-    EnglishUtterance u(c.row, nullptr, c.target);
-    SetFields(*u, c.fields);
-    u->ResolveComparisonWords();
-    EXPECT_EQ(FieldsOf(*u, CheckedItems(c.expected)), c.expected) << c.row << " / " << c.fields;
-  }
+  ExpectFieldCases(cases, nullptr, &TWypowiedzenieEn::ResolveComparisonWords);
 
   // "more" before an adverb outside groups leaves its own group.
   EnglishUtterance alone("{more/80}0 quickly/99");
@@ -70,21 +58,13 @@ TEST(EnglishComparisonWords, Rules) {
 
 TEST(EnglishComparisonWords, ALittleMore) {
   FixtureDictionarySet set({{"engpol5.sg", kKindMain, {"a little more_#56 nieco"}}}, "comparison_words");
-  struct Case {
-    const char* row;
-    int target;
-    const char* expected;
-  } cases[] = {
-      {"{a_little_more/80 milk/1}0", kLangPolish, "0.forced=trochę więcej; 0.f204=1"},
-      {"{a_little_more/80 milk/1}0", kLangGerman, "0.forced=; 0.f204=0"},
-      {"{a_little_more/80}0 quickly/99", kLangPolish, "0.forced=; 0.f204=0"},
-      {"{a_little_more/80 old/21}0", kLangPolish, "0.forced=; 0.f204=0"},
+  const FieldCase cases[] = {
+      {"{a_little_more/80 milk/1}0", "", kLangPolish, "0.forced=trochę więcej; 0.f204=1"},
+      {"{a_little_more/80 milk/1}0", "", kLangGerman, "0.forced=; 0.f204=0"},
+      {"{a_little_more/80}0 quickly/99", "", kLangPolish, "0.forced=; 0.f204=0"},
+      {"{a_little_more/80 old/21}0", "", kLangPolish, "0.forced=; 0.f204=0"},
   };
-  for (const Case& c : cases) {
-    EnglishUtterance u(c.row, set.Subset, c.target);
-    u->ResolveComparisonWords();
-    EXPECT_EQ(FieldsOf(*u, CheckedItems(c.expected)), c.expected) << c.row;
-  }
+  ExpectFieldCases(cases, set.Subset, &TWypowiedzenieEn::ResolveComparisonWords);
 }
 
 }  // namespace

@@ -11,19 +11,15 @@
 namespace vrk {
 namespace {
 
-using testing_support::CheckedItems;
+using testing_support::EngineLines;
+using testing_support::ExpectFieldCases;
+using testing_support::FieldCase;
 using testing_support::DescribeWords;
 using testing_support::EnglishUtterance;
 using testing_support::FieldsOf;
 using testing_support::FixtureDictionarySet;
 using testing_support::FixtureLines;
 using testing_support::SetFields;
-
-std::vector<std::string> EngineLines(const std::vector<std::string>& utf8) {
-  std::vector<std::string> lines;
-  for (const std::string& line : utf8) lines.push_back(Utf8ToEngine(line));
-  return lines;
-}
 
 std::vector<FixtureLines> DateFixture() {
   return {{"engpol5.sg",
@@ -37,29 +33,13 @@ std::vector<FixtureLines> DateFixture() {
           {"eng5.skt", kKindCategories, {"monthnameshort$=Jan,Feb"}}};
 }
 
-struct Case {
-  const char* row;
-  const char* fields;
-  int target;
-  const char* expected;
-};
-
-void RunCases(FixtureDictionarySet& set, const Case* begin, const Case* end, void (TWypowiedzenieEn::*pass)()) {
-  for (const Case* c = begin; c != end; ++c) {
-    EnglishUtterance u(c->row, set.Subset, c->target);
-    SetFields(*u, c->fields);
-    ((*u).*pass)();
-    EXPECT_EQ(FieldsOf(*u, CheckedItems(c->expected)), c->expected) << c->row << " / " << c->fields;
-  }
-}
-
 constexpr int kPl = kLangPolish;
 constexpr int kDe = kLangGerman;
 constexpr int kFr = kLangFrench;
 
 TEST(EnglishDatesQuantities, DatesAndClockTimes) {
   FixtureDictionarySet set(DateFixture(), "dates_quantities");
-  const Case cases[] = {
+  const FieldCase cases[] = {
       // "on the 5th of May": "on" and "of" are not written; "May" in the genitive.
       {"on/90 the/80 {fifth/80+23}0 of/90 {May/1+33}0", "", kPl,
        "0.forced=(nie tłumacz) $2; 0.out=0; 2.f161=1; 2.f162=1; 3.out=0; 4.case=2"},
@@ -93,7 +73,7 @@ TEST(EnglishDatesQuantities, DatesAndClockTimes) {
       {"{it/82}6 is/32 {5/80+22}0", "", kPl, "1.forced=; 2.f31=1"},
       {"{half/1}0 past/90 {25/80+22}0", "", kPl, "0.forced=; 2.f31=0"},
   };
-  RunCases(set, std::begin(cases), std::end(cases), &TWypowiedzenieEn::AnalyseDatesAndClockTimes);
+  ExpectFieldCases(cases, set.Subset, &TWypowiedzenieEn::AnalyseDatesAndClockTimes);
 
   EnglishUtterance moved("on/90 {May/1+33}0 {5/80+22}0 , {2020/80+34}0", set.Subset);
   moved->AnalyseDatesAndClockTimes();
@@ -105,7 +85,7 @@ TEST(EnglishDatesQuantities, DatesAndClockTimes) {
 
 TEST(EnglishDatesQuantities, TimeAndOfPhrases) {
   FixtureDictionarySet set(DateFixture(), "dates_quantities");
-  const Case cases[] = {
+  const FieldCase cases[] = {
       // "some of the books", "half of the cake".
       {"{some/80}0 of/90 {the/80 books/15}0", "", kPl, "1.forced=z $2; g2.kind=4"},
       {"{some/80}0 of/90 {the/80 books/15}0", "", kDe, "1.forced=; g2.kind=4; g2.case=2"},
@@ -121,7 +101,7 @@ TEST(EnglishDatesQuantities, TimeAndOfPhrases) {
       {"{a/80 cup/1}0 of/90 {the/80 tea/1}0", "", kDe, "2.out=0; g3.kind=20"},
       {"{proud/21}17 of/90 {it/82}0", "", kPl, "1.out=1; g2.kind=0"},
   };
-  RunCases(set, std::begin(cases), std::end(cases), &TWypowiedzenieEn::MarkTimeAndOfPhrases);
+  ExpectFieldCases(cases, set.Subset, &TWypowiedzenieEn::MarkTimeAndOfPhrases);
 
   // "last year": the hidden preposition, not written, before the time group.
   struct TimeCase {
@@ -147,7 +127,7 @@ TEST(EnglishDatesQuantities, TimeAndOfPhrases) {
 
 TEST(EnglishDatesQuantities, Quantities) {
   FixtureDictionarySet set(DateFixture(), "dates_quantities");
-  const Case cases[] = {
+  const FieldCase cases[] = {
       {"{many/80 people/15}0", "g0.num=2", kPl, "0.forced=wiele *53; 0.f204=1"},
       {"{many/80}0 who1/82", "g0.num=2", kPl, "0.forced=wielu *53; 0.tgen=0; g0.tgen=0"},
       // The numeral mark holds for every target.
@@ -187,7 +167,7 @@ TEST(EnglishDatesQuantities, Quantities) {
       {"{5/80+22+27 million/80}0", "", kPl, "0.f204=1; 1.f205=1; 1.tnum=2"},
       {"{two/80+22}0 of/90 {the/80 boys/15}0", "g3.gen=0", kPl, "g0.gen=0; g0.flag21=1"},
   };
-  RunCases(set, std::begin(cases), std::end(cases), &TWypowiedzenieEn::RenderQuantities);
+  ExpectFieldCases(cases, set.Subset, &TWypowiedzenieEn::RenderQuantities);
 }
 
 TEST(EnglishDatesQuantities, GroupCaseChoosesDuzoOrWiele) {

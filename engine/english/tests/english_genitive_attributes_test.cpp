@@ -14,6 +14,7 @@ namespace {
 
 using testing_support::CheckedItems;
 using testing_support::DescribeWords;
+using testing_support::EngineLines;
 using testing_support::EnglishUtterance;
 using testing_support::FieldsOf;
 using testing_support::FixtureDictionarySet;
@@ -38,12 +39,6 @@ class GenitiveSettingsGuard {
  private:
   bool reorder_, enabled_;
 };
-
-std::vector<std::string> EngineLines(const std::vector<std::string>& utf8) {
-  std::vector<std::string> lines;
-  for (const std::string& line : utf8) lines.push_back(Utf8ToEngine(line));
-  return lines;
-}
 
 std::vector<FixtureLines> GenitiveFixture() {
   return {{"engpol5.sg",

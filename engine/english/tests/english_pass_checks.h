@@ -11,13 +11,19 @@
 // case, tcase (target case), kind, gen (gender), tgen, num, flagN.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/english/english_utterance.h"
 #include "engine/foundations/engine_text.h"
+#include "english_test_support.h"
 
 namespace vrk::testing_support {
 
@@ -109,6 +115,34 @@ inline std::string CheckedItems(std::string_view expected) {
     p = end + 2;
   }
   return items;
+}
+
+// UTF-8 dictionary lines as engine lines, for fixture sets given by their lines.
+inline std::vector<std::string> EngineLines(const std::vector<std::string>& utf8) {
+  std::vector<std::string> lines;
+  for (const std::string& line : utf8) lines.push_back(Utf8ToEngine(line));
+  return lines;
+}
+
+// One case of a pass: a row, fields set before it (SetFields), the target
+// language and the expected checks ("item=value; ...").
+struct FieldCase {
+  const char* row;
+  const char* fields;
+  int target;
+  const char* expected;
+};
+
+// Runs the pass on each case's utterance (looked up in the subset when
+// there is one) and compares the checked fields.
+inline void ExpectFieldCases(std::span<const FieldCase> cases, TPodZestawSlownikow* subset,
+                             const std::function<void(TWypowiedzenieEn&)>& pass) {
+  for (const FieldCase& c : cases) {
+    EnglishUtterance u(c.row, subset, c.target);
+    SetFields(*u, c.fields);
+    pass(*u);
+    EXPECT_EQ(FieldsOf(*u, CheckedItems(c.expected)), c.expected) << c.row << " / " << c.fields;
+  }
 }
 
 }  // namespace vrk::testing_support

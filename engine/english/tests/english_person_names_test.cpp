@@ -5,22 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "english_pass_checks.h"
 #include "english_test_support.h"
 
 namespace vrk {
 namespace {
 
 using testing_support::DescribeWords;
+using testing_support::EngineLines;
 using testing_support::EnglishUtterance;
 using testing_support::FixtureDictionarySet;
 using testing_support::FixtureLines;
 using testing_support::SetFields;
-
-std::vector<std::string> EngineLines(const std::vector<std::string>& utf8) {
-  std::vector<std::string> lines;
-  for (const std::string& line : utf8) lines.push_back(Utf8ToEngine(line));
-  return lines;
-}
 
 // A main dictionary with Polish equivalents of both genders and the word
 // categories the passes read.
