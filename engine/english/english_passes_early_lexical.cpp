@@ -337,8 +337,10 @@ void TWypowiedzenieEn::ResolveContractions() {
   for (int i = 0; i < WordCount(); ++i) {
     if (WordIs(i, "skrot1", false, false)) {
       // The clitic's word stands apart from the word before it ("us" too).
-      ResolveIsHasClitic(i);
-      if (WordIsOneOf(i, "<is><has><us>", false, false)) GetWords()->BeforeAfter(i).Before += ' ';
+      // A possessive clitic is deleted, and the word that takes its place
+      // keeps its own spacing.
+      if (ResolveIsHasClitic(i) && WordIsOneOf(i, "<is><has><us>", false, false))
+        GetWords()->BeforeAfter(i).Before += ' ';
     } else if (WordIs(i, "skrot2", false, false)) {
       const int a = i + 1;
       static constexpr CharSet kPastCodes{11, 12, 51, 53};

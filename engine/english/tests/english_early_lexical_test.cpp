@@ -395,6 +395,24 @@ TEST(EnglishEarlyLexical, CliticSMarksAPossessive) {
   }
 }
 
+// The word after a possessive clitic keeps the spacing the deletion leaves
+// it, whatever its text: "is" and "has" there get no second blank ("the
+// dog's is big" once came out with two).
+TEST(EnglishEarlyLexical, TheWordAfterAPossessiveKeepsItsSpacing) {
+  FixtureDictionarySet set({{"engpol5.sg", kKindMain, EngineLines({"dog_#1 pies *1", "big_#4 duży *5"})}},
+                           "early_possessive_spacing");
+  EnglishUtterance plain("the dog's big", set.Subset);
+  plain->ResolveContractions();
+  ASSERT_EQ(DescribeWords(*plain), "the/1 dog/65 big/21");
+  for (const char* row : {"the dog's is big", "the dog's has big"}) {
+    EnglishUtterance u(row, set.Subset);
+    u->ResolveContractions();
+    ASSERT_EQ(u->WordCount(), 4) << row;
+    EXPECT_EQ(u->GetWords()->BeforeAfter(2).Before, plain->GetWords()->BeforeAfter(2).Before) << row;
+    EXPECT_EQ(u->GetWords()->BeforeAfter(1).After, plain->GetWords()->BeforeAfter(1).After) << row;
+  }
+}
+
 TEST(EnglishEarlyLexical, CliticDBecomesHadOrWould) {
   struct Case {
     const char* row;
