@@ -71,9 +71,9 @@ inline void ExpectPassOnRows(void (TWypowiedzenieEn::*pass)(), std::initializer_
 
 // Fixture dictionary lines written in UTF-8, as the engine text the fixture
 // sets take.
-inline std::vector<std::string> EngineLines(std::initializer_list<std::string_view> utf8) {
+inline std::vector<std::string> EngineLines(const std::vector<std::string>& utf8) {
   std::vector<std::string> lines;
-  for (std::string_view line : utf8) lines.push_back(Utf8ToEngine(std::string(line)));
+  for (const std::string& line : utf8) lines.push_back(Utf8ToEngine(line));
   return lines;
 }
 
