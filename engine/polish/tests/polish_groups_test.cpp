@@ -96,6 +96,10 @@ TEST(PolishGroups, NounGroupSpans) {
       {"ten/ten:100{1=1} on:160 dom:181{1=1}|dom:181{1=1}", "N0-0 N1-1 N2-2"},
       // Dashes and commas open nothing; verbs make verb groups.
       {", dom:181{1=1}|dom:181{1=1} śpi:4", "N1-1 V2-2"},
+      // A split token is read at its last part; the parts before it carry no case.
+      {"biało:100#144,145 czerwony:100#144,146{1=1} dom:181{1=1}|dom:181{1=1}", "N0-2"},
+      {"biało:100#144,145 czerwono:100#144 czarny:100#144,146{1=1} dom:181{1=1}|dom:181{1=1}", "N0-3"},
+      {"dom:181#144,145{1=1}|dom:181{1=1} -owy:100#144,146{1=2} kot:181{1=2}|kot:181{1=2}", "N0-0 N1-2"},
       // "wszystko" ends the group it heads.
       {"to/ten:100{4=1} wszystko/wszystko:181%4{4=1}|wszystko:181%4{4=1} dom:181{1=1}|dom:181{1=1}", "N0-1 N2-2"},
   };
@@ -163,6 +167,18 @@ TEST(PolishGroups, QuantitiesAndYears) {
     EXPECT_EQ(g.Number, c.number) << c.text;
     for (int flag : {8, 9}) EXPECT_EQ(g.HasFlag(flag), flag == c.flag) << c.text << " flag " << flag;
   }
+
+  // "procent" counted by a numeral is a plural.
+  PolishUtterance percent("5:151%9#22{1=ABCDEF} procent:181{1=1}|procent:181{1=1}");
+  percent->BuildGroups();
+  EXPECT_EQ(Spans(percent), "N0-1");
+  EXPECT_EQ(percent.GroupOf(0).CaseNumberCodes, "ABCDEF");
+  EXPECT_EQ(percent.GroupOf(0).Number, 2);
+  EXPECT_TRUE(percent.GroupOf(0).HasFlag(8));
+  PolishUtterance alonePercent("procent:181{1=1}|procent:181{1=1}");
+  alonePercent->BuildGroups();
+  EXPECT_EQ(alonePercent.GroupOf(0).CaseNumberCodes, "1");
+  EXPECT_FALSE(alonePercent.GroupOf(0).HasFlag(8));
 
   // A year: the number and "r." with "r." as head.
   PolishUtterance year("2005:151#22,25{0=ABCDEF;1=ABCDEF} r./rok:181{1=123456}|rok:181{1=123456}");
