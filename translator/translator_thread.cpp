@@ -3,6 +3,8 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/foundations/code_pages.h"
@@ -53,6 +55,15 @@ InflectionFeatures TrackedFeatures(const TCustomWypSlowo& word) {
   return features;
 }
 
+// Saves an editor's temporary copy, making its folder when missing; a copy
+// that cannot be written is no failure of the run.
+void SaveTemporaryCopy(const std::string& file, const RichEdit& editor) {
+  if (file.empty()) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+  ReplaceFileContents(file, editor.SaveRtf());
+}
+
 // Whether the text holds a paragraph break, as the rich edit reads it.
 bool IsBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == u'\u2029'; }
 
@@ -71,8 +82,7 @@ void TTranslatorThread::Starting() {
     RunStart = std::clamp(RunStart, 0, RunEnd);
     runCopyEnd_ = RunStart;
     targetOutputStart_ = TargetEditor->TextLength();
-    if (TemporarySave && Settings().ZapisujPlikiTymczasowe && !SourceCopyFile.empty())
-      ReplaceFileContents(SourceCopyFile, SourceEditor->SaveRtf());  // a failed copy is no failure of the run
+    if (TemporarySave && Settings().ZapisujPlikiTymczasowe) SaveTemporaryCopy(SourceCopyFile, *SourceEditor);
   });
   everSaved_ = false;  // the first timed check saves at once
   formats_.Clear();
@@ -216,6 +226,8 @@ void TTranslatorThread::TranslateParagraph() {
     utterance->Analyse(0);
     outputText_.clear();
     if (Terminated()) return;
+    InteractiveStep(*utterance);
+    if (Terminated()) return;
     utterance->Generate();
     if (Terminated()) return;
     WriteUtterance(*utterance);
@@ -255,6 +267,48 @@ void TTranslatorThread::ParagraphDone() {
       ++paragraphEnd_;
     }
   });
+}
+
+// --- Interactive steps ---------------------------------------------------------------------
+
+void TTranslatorThread::InteractiveStep(TCustomWypowiedzenie& utterance) {
+  if (Dialogs == nullptr) return;
+  switch (Settings().TrybPracy) {
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+      ChooseWordsManually(utterance);
+      break;
+    default:
+      // Sentence correction (2), the table of meanings (1) and the sentence
+      // variants (8 to 12) have no dialogs yet: they run as automatic modes.
+      break;
+  }
+}
+
+void TTranslatorThread::ChooseWordsManually(TCustomWypowiedzenie& utterance) {
+  // The dialog reads the word while the worker waits here; the word is not
+  // touched by both at once.
+  TCustomWypSlowa& words = *utterance.GetWords();
+  for (int i = 0; i < words.WordCount() && !Terminated(); ++i) {
+    TCustomWypSlowo* word = words.GetWord(i);
+    if (word->HasAlternatives()) {
+      CurrentWord = word;
+      CurrentWordIndex = i;
+      ChosenAlternative.Set(-1);
+      StopRequested.Set(false);
+      bool shown = false;
+      Synchronize([this, &shown] { shown = Dialogs->ShowManualChoice(*this); });
+      if (!shown) return;
+      WaitUntil([this] { return StopRequested.Get() || ChosenAlternative.Get() >= 0; });
+      if (Terminated()) return;
+      const int chosen = ChosenAlternative.Get();
+      if (chosen >= 0 && chosen < word->AlternativeCount()) word->SelectAlternative(chosen);
+    }
+    if (word->SubUtterances)
+      for (int k = 0; k < word->SubUtterances->Count(); ++k) ChooseWordsManually(*word->SubUtterances->GetItem(k));
+  }
 }
 
 // --- Pauses ------------------------------------------------------------------------------
@@ -463,8 +517,7 @@ void TTranslatorThread::TimedSave(bool now) {
   const auto time = std::chrono::steady_clock::now();
   if (!now && everSaved_ && time - lastSave_ < std::chrono::seconds(kTimedSaveSeconds)) return;
   Synchronize([this] {
-    if (Settings().ZapisujPlikiTymczasowe && !TargetCopyFile.empty())
-      ReplaceFileContents(TargetCopyFile, TargetEditor->SaveRtf());  // failures are ignored
+    if (Settings().ZapisujPlikiTymczasowe) SaveTemporaryCopy(TargetCopyFile, *TargetEditor);
   });
   lastSave_ = time;
   everSaved_ = true;

@@ -49,6 +49,10 @@ class TranslatorRunDialogs {
   virtual void ShowPauseBox(TTranslatorThread& thread) = 0;
   // Hides every dialog of the run that is shown.
   virtual void HideRunDialogs() = 0;
+  // The manual-choice dialog for the thread's CurrentWord (working modes 3,
+  // 4, 6 and 7): it answers ChosenAlternative, or StopRequested to keep the
+  // word's choice. False when there is no such dialog (no choice is asked).
+  virtual bool ShowManualChoice(TTranslatorThread& /*thread*/) { return false; }
 };
 
 // What a run reports to the window that shows its progress (UI thread).
@@ -99,6 +103,7 @@ class TTranslatorThread : public TCustomTransThread2 {
   // --- Hand-shake fields (UI side sets them) ----------------------------------------
   HandshakeValue<bool> ContinueRun{*this, false};
   HandshakeValue<bool> StopRequested{*this, false};
+  HandshakeValue<int> ChosenAlternative{*this, -1};
 
   // --- Run state the starter reads after the end ---------------------------------------
   // The loop ran to the run's end (not stopped by Terminate).
@@ -129,6 +134,9 @@ class TTranslatorThread : public TCustomTransThread2 {
   // Synchronised: the paragraph's attributes on the target and the line
   // breaks after the paragraph copied over.
   void ParagraphDone();
+  // The working mode's interactive step over the utterance.
+  void InteractiveStep(TCustomWypowiedzenie& utterance);
+  void ChooseWordsManually(TCustomWypowiedzenie& utterance);
   void PauseHere();
   void PauseAfterUtterance(const TCustomWypowiedzenie& utterance);
   void PauseAfterParagraph();

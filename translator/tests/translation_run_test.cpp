@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -31,6 +33,7 @@
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/settings_object.h"
 #include "engine/sentence/translation_thread.h"
+#include "engine/sentence/word_base.h"
 #include "shared-ui/edit_helpers.h"
 #include "shared-ui/qt_thread_synchronizer.h"
 #include "shared-ui/tests/ui_test_support.h"
@@ -135,6 +138,29 @@ class ScriptedPauseBox final : public TranslatorRunDialogs {
   void HideRunDialogs() override { ++hidden; }
 };
 
+// The manual-choice dialog as a script: the last alternative of every word
+// asked about, or Ignore (stop requested) for all.
+class ScriptedManualChoice final : public TranslatorRunDialogs {
+ public:
+  bool ignore = false;
+  std::vector<std::string> chosen;  // the chosen alternatives' output texts
+
+  void ShowPauseBox(TTranslatorThread& thread) override { thread.ContinueRun.Set(true); }
+  void HideRunDialogs() override {}
+  bool ShowManualChoice(TTranslatorThread& thread) override {
+    TCustomWypSlowo& word = *thread.CurrentWord;
+    const int last = word.AlternativeCount() - 1;
+    TTranslatorThread* run = &thread;
+    if (ignore) {
+      QTimer::singleShot(5, [run] { run->StopRequested.Set(true); });
+    } else {
+      chosen.push_back(word.OutputText(last));
+      QTimer::singleShot(5, [run, last] { run->ChosenAlternative.Set(last); });
+    }
+    return true;
+  }
+};
+
 }  // namespace
 
 class TranslationRunTest : public QObject {
@@ -209,12 +235,14 @@ class TranslationRunTest : public QObject {
   }
 
   void translatesParagraphForParagraphAsThePlainThreadDoes() {
-    const std::u16string text = u"The cat sleeps. A big dog goes.\r\rThe red house\r\rand a zorblax.";
+    const std::u16string text = u"The cat sleeps. A big dog goes.\r\rThe red house\r\rand a zorblax 日本.";
     Source().SetText(text);
     QVERIFY(RunAndWait("actTlumacz"));
     QCOMPARE(QString::fromStdU16String(Target().Text()), QString::fromStdU16String(ReferenceOfParagraphs(text)));
     QCOMPARE(main_->LastRunError(), 0);
     QCOMPARE(Asked(113), 0);  // a run to its end says nothing
+    // Letters no code page of the engine holds come through as they were.
+    QVERIFY(Target().Text().find(u"日本") != std::u16string::npos);
 
     // One sentence per utterance on both sides, and every word of the
     // translation's map covers the word it translates.
@@ -238,8 +266,9 @@ class TranslationRunTest : public QObject {
       QCOMPARE(source.Words.size(), target.Words.size());
       for (std::size_t w = 0; w < target.Words.size(); ++w) {
         const std::u16string sourceWord = covered(text, source, source.Words[w]);
+        // (The map keeps engine text: letters outside its code page are lost there.)
         QCOMPARE(QString::fromStdString(EngineToUtf8(target.Words[w].SourceText)),
-                 QString::fromStdU16String(sourceWord));
+                 QString::fromStdString(EngineToUtf8(WideToTextForLanguage(sourceWord, kLangEnglish))));
         if (sourceWord == u"dog") {
           sawDog = true;
           QCOMPARE(QString::fromStdU16String(covered(translation, target, target.Words[w])), QStringLiteral("pies"));
@@ -377,6 +406,32 @@ class TranslationRunTest : public QObject {
     main_->SetRunDialogs(nullptr);
   }
 
+  void theManualModesAskPerWordAndUseTheChoice() {
+    ScriptedManualChoice dialog;
+    main_->SetRunDialogs(&dialog);
+    const std::u16string text = u"The big house.";
+    Settings().TrybPracy = 0;
+    Source().SetText(text);
+    QVERIFY(RunAndWait("actTlumacz"));
+    const std::u16string automatic = Target().Text();
+    QVERIFY(dialog.chosen.empty());  // mode 0 asks nothing
+
+    Settings().TrybPracy = 3;
+    QVERIFY(RunAndWait("actTlumacz"));
+    QVERIFY(!dialog.chosen.empty());
+    const std::u16string manual = Target().Text();
+    for (const std::string& output : dialog.chosen)
+      QVERIFY2(manual.find(Utf8ToUtf16(EngineToUtf8(output))) != std::u16string::npos, output.c_str());
+    QVERIFY(manual != automatic);
+    // Ignore keeps every word's own choice.
+    dialog.chosen.clear();
+    dialog.ignore = true;
+    QVERIFY(RunAndWait("actTlumacz"));
+    QCOMPARE(QString::fromStdU16String(Target().Text()), QString::fromStdU16String(automatic));
+    Settings().TrybPracy = 0;
+    main_->SetRunDialogs(nullptr);
+  }
+
   void theDirectionQuestionCancelledLeavesBothPanes() {
     Settings().SprawdzajKierunekTekstu = true;
     // More than ten of the frequent Polish words.
@@ -399,6 +454,28 @@ class TranslationRunTest : public QObject {
     QCOMPARE(QString::fromStdU16String(Target().Text()),
              QString::fromStdU16String(Reference(u"The cat.") + Reference(u"The dog.")));
     QCOMPARE(Window().Pane(kTranslationPane).Map.Sentences().size(), std::size_t{2});
+  }
+
+  void anEmptyTextStillSavesBothTemporaryCopies() {
+    Settings().ZapisujPlikiTymczasowe = true;
+    const std::string top = Window().TemporaryPaneFile(true);
+    const std::string bottom = Window().TemporaryPaneFile(false);
+    fs::remove(top);
+    fs::remove(bottom);
+    Source().SetText(u"");
+    QVERIFY(RunAndWait("actTlumacz"));
+    QVERIFY(fs::exists(top));
+    QVERIFY(fs::exists(bottom));
+    QCOMPARE(main_->LastRunError(), 0);
+    QVERIFY(questions_->questions.empty());
+    // A text's copies hold the panes as they were at the run's start and end.
+    Source().SetText(u"The cat.");
+    QVERIFY(RunAndWait("actTlumacz"));
+    RichEdit copy;
+    std::ifstream in(bottom, std::ios::binary);
+    const std::string rtf((std::istreambuf_iterator<char>(in)), {});
+    QVERIFY(copy.LoadRtf(rtf));
+    QCOMPARE(QString::fromStdU16String(copy.Text()), QString::fromStdU16String(Reference(u"The cat.")));
   }
 
   void toTheCursorAtTheStartTranslatesNothingAndSaysNothing() {
