@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/foundations/application_services.h"
@@ -227,17 +226,9 @@ void TfrmFrekwencja::Analyse() {
 
 void TfrmFrekwencja::Tick() {
   ++elapsed_;
-  const std::int64_t position = progressBar_->value();
-  const std::int64_t maximum = progressBar_->maximum();
-  std::int64_t remaining = 0;
-  if (position != 0)
-    remaining = std::llround(static_cast<double>(elapsed_) * static_cast<double>(maximum) /
-                             static_cast<double>(position)) - elapsed_;
-  else
-    remaining = elapsed_ * maximum - elapsed_;
-  if (remaining < 0) remaining = 0;
   lblCzasDzialania_->setText(MinutesAndSeconds("Czas działania: ", elapsed_));
-  lblCzasPozostaly_->setText(MinutesAndSeconds("Czas pozostały: ", remaining));
+  lblCzasPozostaly_->setText(MinutesAndSeconds(
+      "Czas pozostały: ", RemainingSeconds(elapsed_, progressBar_->value(), progressBar_->maximum())));
 }
 
 void TfrmFrekwencja::Save(QPlainTextEdit* pane) {

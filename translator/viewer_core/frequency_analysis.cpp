@@ -1,6 +1,7 @@
 #include "frequency_analysis.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "engine/dictionaries/cross_reference_dictionary.h"
@@ -30,6 +31,16 @@ std::string WithoutFinalHyphen(std::string_view word) {
 }
 
 }  // namespace
+
+std::int64_t RemainingSeconds(std::int64_t elapsed, std::int64_t position, std::int64_t maximum) {
+  std::int64_t total = 0;
+  if (position != 0) {
+    total = std::llround(static_cast<double>(elapsed) * static_cast<double>(maximum) / static_cast<double>(position));
+  } else if (__builtin_mul_overflow(elapsed, maximum, &total)) {
+    return 0;
+  }
+  return std::max<std::int64_t>(0, total - elapsed);
+}
 
 // --- CountList ---------------------------------------------------------------
 

@@ -44,6 +44,12 @@ struct FrequencyReport {
   std::vector<std::string> NotFound;
 };
 
+// The seconds a run still needs, from the seconds it has run and its
+// progress: elapsed × maximum / position − elapsed (rounded); before any
+// progress elapsed × maximum − elapsed. 0 when that overflows or is
+// negative.
+std::int64_t RemainingSeconds(std::int64_t elapsed, std::int64_t position, std::int64_t maximum);
+
 class FrequencyAnalysis {
  public:
   // A list of counted entries, looked up without regard to case.

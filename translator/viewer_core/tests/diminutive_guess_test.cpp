@@ -20,13 +20,10 @@ namespace {
 
 using viewer_testing::SourceFile;
 using viewer_testing::ViewerDictionaries;
+using Found = viewer_testing::FoundReference;
+constexpr auto Reference = viewer_testing::ReferenceLine;
 
 constexpr int kPolishEnglish = 2;
-
-// A cross-reference line: the form, its form code and its lemma.
-std::string Reference(const std::string& form, int code, const std::string& lemma) {
-  return form + "\\" + EngineToUtf8(std::string(1, static_cast<char>(code))) + lemma;
-}
 
 // Nouns of every gender (#0 gender 0, #1 gender 1, #10 gender 2, #2 gender 3,
 // #3 gender 4) and the forms of them the guesses look for.
@@ -43,15 +40,6 @@ std::vector<SourceFile> DiminutiveFiles() {
         Reference("ryba", 181, "ryba"), Reference("win", 241, "wino")}},
   };
 }
-
-struct Found {
-  std::string form;
-  int code;
-  std::string lemma;
-  bool operator==(const Found&) const = default;
-};
-
-void PrintTo(const Found& f, std::ostream* os) { *os << f.form << " [" << f.code << "] " << f.lemma; }
 
 TEST(DiminutiveTables, CopiedInFull) {
   EXPECT_EQ(DiminutiveEndings.front().Ending, "k");
@@ -124,9 +112,7 @@ TEST(DiminutiveGuess, RulesAndCodes) {
       continue;
     }
     EXPECT_EQ(model.LastLookUp.Stages, std::vector<int>{4});
-    std::vector<Found> found;
-    for (const auto& r : model.LastLookUp.References.Items)
-      found.push_back({EngineToUtf8(r->Form), r->FormCode, EngineToUtf8(r->Headword)});
+    std::vector<Found> found = viewer_testing::ReferencesOf(model.LastLookUp.References);
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.lemma < b.lemma; });
     EXPECT_EQ(found, c.found);
   }
@@ -149,12 +135,10 @@ TEST(DiminutiveGuess, PaneWithoutTheBaseEntry) {
 // The guesser alone: Polish only, and option 23 marks its success.
 TEST(DiminutiveGuess, PolishOnlyAndMarked) {
   ViewerDictionaries dictionaries("diminutive-direct", DiminutiveFiles(), kProgramTranslator);
-  Settings().LoadDictionaries(kLangPolish, kLangEnglish, false, false);
-  auto subset = DictionarySets().GetSubset(kLangPolish, kLangEnglish, 3);
-  ASSERT_NE(subset, nullptr);
-  ASSERT_NE(subset->References, nullptr);
-  TTransSlownikOdwolan& references = *subset->References;
-  DiminutiveGuesser guesser(references, subset->Main.get());
+  TPodZestawSlownikow& subset = viewer_testing::LoadedSubset(kLangPolish, kLangEnglish);
+  ASSERT_NE(subset.References, nullptr);
+  TTransSlownikOdwolan& references = *subset.References;
+  DiminutiveGuesser guesser(references, subset.Main.get());
 
   TZnajdzOpcje options;
   InitSearchOptions(kLangPolish, Utf8ToEngine("kotek"), false, options);

@@ -77,8 +77,7 @@ TEST(FrequencyAnalysis, Kinds) {
       {"keep the apostrophe", {FrequencyKind::Standard, true, true, true}, "cat's dog's", {{}, {}, {"cat's - 1", "dog's - 1"}}},
   };
   ViewerDictionaries dictionaries("frequency", Files(), kProgramTranslator);
-  Settings().LoadDictionaries(kLangEnglish, kLangPolish, false, false);
-  TPodZestawSlownikow& subset = *DictionarySets().GetSubset(kLangEnglish, kLangPolish, kSubsetKeyWindows);
+  TPodZestawSlownikow& subset = viewer_testing::LoadedSubset(kLangEnglish, kLangPolish);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const FrequencyReport report = Analyse(subset, c.text, c.options);
@@ -90,8 +89,7 @@ TEST(FrequencyAnalysis, Kinds) {
 
 TEST(FrequencyAnalysis, SortedByCountAndStopped) {
   ViewerDictionaries dictionaries("frequency-order", Files(), kProgramTranslator);
-  Settings().LoadDictionaries(kLangEnglish, kLangPolish, false, false);
-  TPodZestawSlownikow& subset = *DictionarySets().GetSubset(kLangEnglish, kLangPolish, kSubsetKeyWindows);
+  TPodZestawSlownikow& subset = viewer_testing::LoadedSubset(kLangEnglish, kLangPolish);
 
   FrequencyAnalysis analysis(&subset, kLangEnglish, {});
   int paragraphs = 0;
@@ -119,6 +117,18 @@ TEST(FrequencyAnalysis, MergingCaseVariants) {
   for (std::size_t i = 0; i < list.Entries.size(); ++i) merged.emplace_back(list.Entries[i], list.Counts[i]);
   EXPECT_EQ(merged, (std::vector<std::pair<std::string, std::int64_t>>{{"kot", 9}, {"", 0}, {"DOM", 5}, {"", 0},
                                                                       {"dom", 1}}));
+}
+
+TEST(FrequencyAnalysis, RemainingSeconds) {
+  struct Case {
+    std::int64_t elapsed, position, maximum, remaining;
+  } cases[] = {
+      {10, 50, 100, 10}, {10, 25, 100, 30}, {3, 2, 3, 2},  // 4.5 rounds to 5
+      {10, 100, 100, 0}, {2, 0, 100, 198}, {0, 0, 100, 0}, {2, 0, INT64_MAX, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RemainingSeconds(c.elapsed, c.position, c.maximum), c.remaining)
+        << c.elapsed << " " << c.position << " " << c.maximum;
 }
 
 TEST(FrequencyAnalysis, BinaryTextIsReadAsText) {

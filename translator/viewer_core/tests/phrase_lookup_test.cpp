@@ -18,10 +18,9 @@ namespace {
 
 using viewer_testing::SourceFile;
 using viewer_testing::ViewerDictionaries;
-
-std::string Reference(const std::string& form, int code, const std::string& lemma) {
-  return form + "\\" + EngineToUtf8(std::string(1, static_cast<char>(code))) + lemma;
-}
+using Found = viewer_testing::FoundReference;
+constexpr auto Reference = viewer_testing::ReferenceLine;
+constexpr auto Subset = viewer_testing::LoadedSubset;
 
 std::vector<SourceFile> PhraseFiles() {
   return {
@@ -31,12 +30,6 @@ std::vector<SourceFile> PhraseFiles() {
       {"eng5.so", kKindReferences, kLangEnglish, kLangPolish, {"looked after\\4look after"}},
       {"engpol5.su", kKindUser, kLangEnglish, kLangPolish, {"bank holiday_#N1 dzień wolny"}},
   };
-}
-
-// The subset the dictionary windows read, of a pair whose files are built.
-TPodZestawSlownikow& Subset(int first, int second) {
-  Settings().LoadDictionaries(first, second, false, false);
-  return *DictionarySets().GetSubset(first, second, kSubsetKeyWindows);
 }
 
 TEST(LongestPhrase, WholeWordsAndOrder) {
@@ -79,15 +72,6 @@ std::vector<SourceFile> ParticipleFiles() {
         Reference("czytania", 190, "czytanie"), Reference("pisany", 64, "pisać"), Reference("robiony", 100, "robić")}},
   };
 }
-
-struct Found {
-  std::string form;
-  int code;
-  std::string lemma;
-  bool operator==(const Found&) const = default;
-};
-
-void PrintTo(const Found& f, std::ostream* os) { *os << f.form << " [" << f.code << "] " << f.lemma; }
 
 TEST(ParticipleReferences, EndingTable) {
   EXPECT_EQ(EngineToUtf8(ParticipleEndings.front().Ending), "ący");
@@ -133,9 +117,7 @@ TEST(ParticipleReferences, RecodedUnderTheWord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(FindParticipleReferences(references, Utf8ToEngine(c.word)), !c.found.empty());
-    std::vector<Found> found;
-    for (const auto& r : references.FoundReferences.Items)
-      found.push_back({EngineToUtf8(r->Form), r->FormCode, EngineToUtf8(r->Headword)});
+    const std::vector<Found> found = viewer_testing::ReferencesOf(references.FoundReferences);
     if (!c.found.empty()) {
       EXPECT_EQ(found, c.found);
     }
