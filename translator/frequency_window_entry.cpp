@@ -1,8 +1,10 @@
-// The frequency analysis in the program's start-up table; the main window's
-// test menu item (test builds only) opens it over the active source pane.
+// The frequency analysis in the program's start-up table, made in test builds
+// only; the main window's test menu item opens it over the active source
+// pane.
 #include <QAction>
 #include <QMenu>
 
+#include "engine/foundations/edition_record.h"
 #include "frequency_window.h"
 #include "main_window.h"
 #include "shared-ui/startup_objects.h"
@@ -10,6 +12,7 @@
 #include "translator/model/tarvik_startup.h"
 
 VRK_TARVIK_WINDOW(TfrmFrekwencja) {
+  if (!vrk::AppConst().TestBuild) return nullptr;
   auto window = std::make_unique<vrk::TfrmFrekwencja>();
   auto* main = vrk::FindStartupObject<vrk::TfrmMain>(context, "TfrmMain");
   if (QMenu* tests = main != nullptr ? main->Menu("mniTesty") : nullptr) {
