@@ -2,6 +2,8 @@
 // panes and ends with its message; the button stops a run; the kind box
 // enables the merge box only for the fast kind.
 #include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -103,6 +105,31 @@ class FrequencyWindowTest : public QObject {
     QStringList notFoundLines = notFound.split(QLatin1Char('\n'));
     QCOMPARE(notFoundLines.front(), QStringLiteral("xyz - 2"));
     QVERIFY(notFoundLines.contains(QStringLiteral("and - 1")));
+  }
+
+  void savingAPane() {
+    RichEdit edit;
+    edit.SetText(u"cat cats went go xyz\rice cream and ice cream xyz");
+    const QString file = QString::fromStdString((fs::path(VRK_TEST_TMP) / "not-found.txt").string());
+    QFile::remove(file);
+    TfrmFrekwencja window;
+    testing::WhenModal([&](QWidget& dialog) {
+      dialog.findChild<QPushButton*>("btnAnalizuj")->click();
+      testing::WhenModal(
+          [&](QWidget& fileDialog) {
+            auto* chooser = qobject_cast<QFileDialog*>(&fileDialog);
+            QVERIFY(chooser != nullptr);
+            chooser->selectFile(file);
+            QMetaObject::invokeMethod(chooser, "accept");
+          },
+          &dialog);
+      dialog.findChild<QPushButton*>("btnZapisz2")->click();
+      dialog.close();
+    });
+    window.ShowAnalysis(kEnglishPolish, edit);
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(saved.readAll()), QStringLiteral("xyz - 2\nand - 1\n"));
   }
 
   void mergeBoxOnlyForTheFastKind() {
