@@ -10,75 +10,6 @@
 
 namespace vrk {
 
-// The words that introduce an infinitive.
-const std::string_view kToWords =
-    "<to>"
-    "<in order to>"
-    "<in order not to>"
-    "<as to>"
-    "<so as to>";
-
-// The coordinators.
-const std::string_view kCoordinators =
-    "<and>"
-    "<or>"
-    "<,>"
-    "<&>";
-
-// Auxiliaries and modals that are always conjugated verbs, archaic forms included.
-const std::string_view kConjugatedVerbWords =
-    "<am>"
-    "<is>"
-    "<are>"
-    "<was>"
-    "<were>"
-    "<been>"
-    "<have>"
-    "<has>"
-    "<had>"
-    "<do>"
-    "<does>"
-    "<did>"
-    "<will>"
-    "<would>"
-    "<shall>"
-    "<should>"
-    "<can>"
-    "<cannot>"
-    "<could>"
-    "<may>"
-    "<might>"
-    "<used>"
-    "<dare>"
-    "<must>"
-    "<must2>"
-    "<ought>"
-    "<need>"
-    "<canst>"
-    "<couldest>"
-    "<couldst>"
-    "<darest>"
-    "<darst>"
-    "<didst>"
-    "<doest>"
-    "<dost>"
-    "<doth>"
-    "<hadst>"
-    "<mayest>"
-    "<mayst>"
-    "<mightest>"
-    "<mightst>"
-    "<oughtest>"
-    "<oughtst>"
-    "<shalt>"
-    "<shouldest>"
-    "<shouldst>"
-    "<wast>"
-    "<wert>"
-    "<willt>"
-    "<wouldest>"
-    "<wouldst>";
-
 // The modals and the forms of "do", "will" and "shall" that an infinitive, a base
 // form or a present form fits ("darest" stands twice in the list).
 const std::string_view kModalAuxiliaryWords =
@@ -121,16 +52,6 @@ const std::string_view kModalAuxiliaryWords =
     "<would>"
     "<wouldest>"
     "<wouldst>";
-
-// The forms of "have" that a past participle fits.
-const std::string_view kHaveAuxiliaryWords =
-    "<have>"
-    "<has>"
-    "<had>"
-    "<hadst>"
-    "<had4>"
-    "<having>"
-    "<hast>";
 
 // The verb forms that fit a third-person singular subject.
 const std::string_view kSingularSubjectVerbWords =
@@ -189,21 +110,6 @@ const std::string_view kPluralSubjectVerbWords =
     "<oughtst>"
     "<need>";
 
-// The reflexive pronouns.
-const std::string_view kReflexivePronouns =
-    "<self1>"
-    "<self2>"
-    "<myself>"
-    "<yourself>"
-    "<thyself>"
-    "<himself>"
-    "<herself>"
-    "<itself>"
-    "<ourselves>"
-    "<yourselves>"
-    "<themselves>"
-    "<oneself>";
-
 // The pronouns in their object form, and the relative words put in for a left-out object.
 const std::string_view kObjectFormWords =
     "<me>"
@@ -212,22 +118,6 @@ const std::string_view kObjectFormWords =
     "<us>"
     "<them>"
     "<whom>"
-    "<RELAT1>"
-    "<RELAT1co>"
-    "<RELAT1kto>"
-    "<RELAT2>";
-
-// The relative words.
-const std::string_view kRelativeWords =
-    "<that3>"
-    "<that5>"
-    "<who>"
-    "<whom>"
-    "<who1>"
-    "<who2>"
-    "<whom1>"
-    "<what>"
-    "<which>"
     "<RELAT1>"
     "<RELAT1co>"
     "<RELAT1kto>"

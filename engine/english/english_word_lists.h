@@ -2,35 +2,38 @@
 // choice, and PREP, the English prepositions and prepositional phrases that
 // several rule passes test. Each list is an angle list ("<is><was>") in
 // engine text, written one item a line in english_word_lists.cpp in its
-// written order, duplicates kept; the tests count them.
+// written order, duplicates kept; the tests count them. The lists the rule
+// passes read too are those of english_pass_lists.h, under their names here.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/english/english_pass_lists.h"
+
 namespace vrk {
 
 // The words that introduce an infinitive: "to", "in order to" and the like.
-extern const std::string_view kToWords;
+inline constexpr std::string_view kToWords = english_lists::kToWords;
 // "and", "or", "," and "&".
-extern const std::string_view kCoordinators;
+inline constexpr std::string_view kCoordinators = english_lists::kCoordinators;
 // The auxiliaries and modals that are conjugated verbs whatever their codes.
-extern const std::string_view kConjugatedVerbWords;
+inline constexpr std::string_view kConjugatedVerbWords = english_lists::kOperators;
 // The modals and forms of "do", "will" and "shall" that a base form fits.
 extern const std::string_view kModalAuxiliaryWords;
 // The forms of "have" that a past participle fits.
-extern const std::string_view kHaveAuxiliaryWords;
+inline constexpr std::string_view kHaveAuxiliaryWords = english_lists::kHaveForms;
 // The verb forms that agree with a third-person singular subject.
 extern const std::string_view kSingularSubjectVerbWords;
 // The verb forms that agree with a plural subject.
 extern const std::string_view kPluralSubjectVerbWords;
 // The reflexive pronouns ("self1", "self2", "myself" ... "oneself").
-extern const std::string_view kReflexivePronouns;
+inline constexpr std::string_view kReflexivePronouns = english_lists::kReflexivePronouns;
 // Pronouns in their object form and the relative words put in for a left-out object.
 extern const std::string_view kObjectFormWords;
 // The relative words.
-extern const std::string_view kRelativeWords;
+inline constexpr std::string_view kRelativeWords = english_lists::kRelativeWords;
 // The auxiliaries and modals whose sense "88" the meaning choice takes
 // (compared without regard to case).
 extern const std::string_view kAuxiliaryVerbs;
