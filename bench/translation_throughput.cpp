@@ -1,9 +1,11 @@
 // `vrk translate` on a long English text with the shipped dictionaries, as a
 // user runs it: words per second of the whole run (loading included), and
-// the time from the start of the program to its first line of output, and
-// one long paragraph (a paste without line breaks) on its own, each with
-// the peak memory of the run (whole and per word). Run
-// after the build has made the dictionaries and the driver.
+// the time from the start of the program to its first line of output; one
+// long paragraph (a paste without line breaks), one long line without a
+// sentence end, and a document translated as one text, each with the peak
+// memory of the run (whole, and per word above the shipped set's own). A
+// long line should cost no more per word than ordinary prose. Run after the
+// build has made the dictionaries and the driver.
 //
 // The text is the English prose of the licence texts every Debian system
 // has (/usr/share/common-licenses), repeated until it holds at least
@@ -24,6 +26,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench_support.h"
@@ -38,6 +41,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr long kMinimumWords = 100000;
 constexpr long kParagraphWords = 30000;
+constexpr long kLineWords = 100000;
+constexpr long kDocumentWords = 150000;
 
 // The long text in a file of its own; its word count.
 struct LongText {
@@ -74,10 +79,63 @@ const LongText& Paragraph() {
   return paragraph;
 }
 
+// The first words of the long text as one line without a sentence end:
+// the words without the characters that end an utterance, joined by blanks.
+const LongText& Line() {
+  static const LongText line = [] {
+    std::ifstream in(Text().Path, std::ios::binary);
+    std::string all;
+    long n = 0;
+    for (std::string word; n < kLineWords && (in >> word || (in.clear(), in.seekg(0), in >> word));) {
+      std::erase_if(word, [](char c) { return std::string_view("\n\r!.:;?()[]{}<>\"").find(c) != std::string_view::npos; });
+      if (word.empty() || word == "-" || word.find("--") != std::string::npos) continue;
+      all += (n++ > 0 ? " " : "") + word;
+    }
+    LongText t;
+    t.Path = (fs::temp_directory_path() / "vrk-bench-line.txt").string();
+    std::ofstream(t.Path, std::ios::binary) << all << '\n';
+    t.Words = n;
+    return t;
+  }();
+  return line;
+}
+
+// The lines of the licence prose up to kDocumentWords words: a document of
+// many paragraphs.
+const LongText& Document() {
+  static const LongText document = [] {
+    std::istringstream in(vrk::bench::LicenceProse(kDocumentWords));
+    std::string all;
+    long n = 0;
+    for (std::string line; n < kDocumentWords && std::getline(in, line);) {
+      n += vrk::bench::CountWords(line);
+      all += line + "\n";
+    }
+    LongText t;
+    t.Path = (fs::temp_directory_path() / "vrk-bench-document.txt").string();
+    std::ofstream(t.Path, std::ios::binary) << all;
+    t.Words = n;
+    return t;
+  }();
+  return document;
+}
+
+// One word: what the program holds with the shipped set loaded and no text.
+const LongText& OneWord() {
+  static const LongText word = [] {
+    LongText t;
+    t.Path = (fs::temp_directory_path() / "vrk-bench-word.txt").string();
+    std::ofstream(t.Path, std::ios::binary) << "house\n";
+    t.Words = 1;
+    return t;
+  }();
+  return word;
+}
+
 // A running `vrk translate --pair enpl` reading a text file.
 class Translator {
  public:
-  explicit Translator(const std::string& path = Text().Path) {
+  explicit Translator(const std::string& path = Text().Path, const std::vector<std::string>& options = {}) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
@@ -88,6 +146,7 @@ class Translator {
     posix_spawn_file_actions_addclose(&actions, fds[1]);
     const std::string program = vrk::ProgramFolder() + "vrk";
     std::vector<std::string> args = {program, "translate", "--pair", "enpl"};
+    args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -136,11 +195,23 @@ class Translator {
   long peakKilobytes_ = 0;
 };
 
-// The peak memory of a run, whole and per word of its text (the kept
-// utterances grow with the text).
+// The peak memory of a run with the shipped set and no text.
+long BasePeakKilobytes() {
+  static const long peak = [] {
+    Translator translator(OneWord().Path);
+    translator.Finish();
+    return translator.PeakKilobytes();
+  }();
+  return peak;
+}
+
+// The peak memory of a run, whole and per word of its text above the
+// shipped set's own (what the words of the text add).
 void SetMemoryCounters(benchmark::State& state, long peakKilobytes, long words) {
   state.counters["peak_rss_mb"] = static_cast<double>(peakKilobytes) / 1024;
-  state.counters["peak_kb_per_word"] = static_cast<double>(peakKilobytes) / static_cast<double>(words);
+  state.counters["set_rss_mb"] = static_cast<double>(BasePeakKilobytes()) / 1024;
+  state.counters["peak_kb_per_word"] =
+      static_cast<double>(peakKilobytes - BasePeakKilobytes()) / static_cast<double>(words);
 }
 
 double Seconds(Clock::time_point from, Clock::time_point to) {
@@ -168,18 +239,18 @@ void BM_TranslateLongText(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(text.Words), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["first_output_ms"] = firstOutput * 1000;
   state.counters["output_bytes"] = static_cast<double>(bytes);
+  BasePeakKilobytes();
   SetMemoryCounters(state, peak, text.Words);
 }
 BENCHMARK(BM_TranslateLongText)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
-// One paragraph of many sentences: the time of a paste without line breaks
-// grows with its length only.
-void BM_TranslateOneLongParagraph(benchmark::State& state) {
-  const LongText& text = Paragraph();
+// One run over a text: its time, words per second and peak memory.
+void TranslateOnce(benchmark::State& state, const LongText& text, const std::vector<std::string>& options = {}) {
+  BasePeakKilobytes();
   long peak = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    Translator translator(text.Path);
+    Translator translator(text.Path, options);
     if (translator.Finish() != 0) state.SkipWithError("vrk translate failed");
     state.SetIterationTime(Seconds(start, Clock::now()));
     peak = translator.PeakKilobytes();
@@ -189,7 +260,21 @@ void BM_TranslateOneLongParagraph(benchmark::State& state) {
   state.counters["words_per_second"] =
       benchmark::Counter(static_cast<double>(text.Words), benchmark::Counter::kIsIterationInvariantRate);
 }
+
+// One paragraph of many sentences: the time of a paste without line breaks
+// grows with its length only.
+void BM_TranslateOneLongParagraph(benchmark::State& state) { TranslateOnce(state, Paragraph()); }
 BENCHMARK(BM_TranslateOneLongParagraph)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// One line of words without a sentence end: cut into utterances of bounded
+// length, it costs what prose of that length costs.
+void BM_TranslateOneLongLine(benchmark::State& state) { TranslateOnce(state, Line()); }
+BENCHMARK(BM_TranslateOneLongLine)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// A document of many paragraphs as one text of one translation: the words
+// of the utterances written are freed, so memory does not grow with it.
+void BM_TranslateDocumentAsOneText(benchmark::State& state) { TranslateOnce(state, Document(), {"--whole"}); }
+BENCHMARK(BM_TranslateDocumentAsOneText)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // From the start of the program to its first line of output: loading the
 // dictionaries and translating the first line.

@@ -4,6 +4,16 @@
 function(vrk_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wcast-qual -Wold-style-cast)
+  # clang (the fuzz build) asks for braces that brace elision makes needless.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE -Wno-missing-braces)
+  endif()
+  # The sanitizers' instrumentation misleads g++'s flow analysis into false
+  # warnings in the standard library's code; the ordinary build checks those.
+  if(VRK_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized -Wno-restrict -Wno-stringop-overflow
+                                             -Wno-array-bounds -Wno-stringop-overread)
+  endif()
   if(VRK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -17,6 +17,15 @@ QFont ToQFont(const TFont& font, int language) {
   return result;
 }
 
+TFont FromQFont(const QFont& font, int language, const TFont& base) {
+  TFont result = base;
+  result.Name = WideToAnsiText(font.family().toStdU16String(), language);
+  if (font.pointSize() > 0) result.Size = font.pointSize();
+  result.Style = (font.bold() ? kFontBold : 0) | (font.italic() ? kFontItalic : 0) |
+                 (font.underline() ? kFontUnderline : 0) | (font.strikeOut() ? kFontStrikeOut : 0);
+  return result;
+}
+
 QFont InterfaceFont() {
   const TTransUstawienia& settings = Settings();
   return ToQFont(settings.CzcionkaInterfejsu, settings.JezykInterfejsu);

@@ -206,6 +206,7 @@ void TfrmSlownikZew::ShowWordW(const std::u16string& word) {
 }
 
 bool TfrmSlownikZew::eventFilter(QObject* watched, QEvent* event) {
+  if (PaneEvent(watched, event)) return true;
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (watched == lsbSlownik_) return ListKeyPressed(key->key(), key->modifiers());

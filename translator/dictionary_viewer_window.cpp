@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -40,6 +41,7 @@
 #include "shared-ui/tray_icon.h"
 #include "translator/viewer_core/letter_bar.h"
 #include "translator/viewer_core/translation_summary.h"
+#include "user_dictionary_editor.h"
 #include "viewer_options_dialog.h"
 #include "viewer_text_pane.h"
 #include "viewer_texts.h"
@@ -103,6 +105,7 @@ TfrmSlownikZew::TfrmSlownikZew(WindowFinder findWindow)
   setObjectName(QStringLiteral("TfrmSlownikZew"));
   BuildControls();
   pane_ = std::make_unique<RichEditViewerPane>(*redSlownik_);
+  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   model_ = std::make_unique<DictionaryViewerModel>(role_, *pane_);
   model_->SetListener(this);
   BuildActions();
@@ -247,6 +250,7 @@ void TfrmSlownikZew::BuildControls() {
   splSlownik_->setSizes({200, 500});
   layout->addWidget(splSlownik_, 1);
   setCentralWidget(central);
+  BuildCommandControls();
 
   // The debounce timers: typing waits 3 ticks of 100 ms, list movement 4.
   EditTimer_ = new QTimer(this);
@@ -273,6 +277,8 @@ void TfrmSlownikZew::BuildActions() {
   connect(actKoniec_, &QAction::triggered, this, [this] { Exit(); });
   actZamknijWew_ = NewAction("actZamknijWew", QKeySequence(Qt::Key_Escape));
   connect(actZamknijWew_, &QAction::triggered, this, [this] { hide(); });
+  actDodajSlowo_ = NewAction("actDodajSlowo", QKeySequence(Qt::Key_F10));
+  connect(actDodajSlowo_, &QAction::triggered, this, [this] { AddWord(); });
   actKonfiguracja_ = NewAction("actKonfiguracja", QKeySequence(Qt::Key_F2));
   connect(actKonfiguracja_, &QAction::triggered, this, [this] { ShowOptions(); });
   actZawszeNaWierzchu_ = NewAction("actZawszeNaWierzchu");
@@ -371,17 +377,20 @@ void TfrmSlownikZew::BuildActions() {
     });
     formatActions_[static_cast<std::size_t>(format)] = a;
   }
-
+  BuildCommandActions();
 }
 
 void TfrmSlownikZew::BuildMenus() {
   mnuHaslo_ = menuBar()->addMenu(QString());
-  mnuHaslo_->addAction(actZmienKierunekLexIv_);
+  mnuHaslo_->addAction(actDodajSlowo_);
+  mnuHaslo_->addSeparator();
+  tbrMainZew_->addAction(actDodajSlowo_);
   mnuHaslo_->addAction(mniSlownik1_);
   mnuHaslo_->addAction(mniSlownik2_);
   mnuHaslo_->addSeparator();
   mnuHaslo_->addAction(actZamknijWew_);
   mnuHaslo_->addAction(actKoniec_);
+  BuildCommandMenus();
   mnuOpcje_ = menuBar()->addMenu(QString());
   mnuOpcje_->addAction(actKonfiguracja_);
   mnuOpcje_->addAction(actSzybkieSzukanie_);
@@ -420,6 +429,7 @@ void TfrmSlownikZew::ApplyModeActions() {
     a->setEnabled(shown && a != actWymowaOpis_);
   }
   mnuPomoc_->menuAction()->setVisible(ViewerActionShown("mnuPomoc", role_));
+  ApplyCommandStates();
 }
 
 void TfrmSlownikZew::ApplySettings() {
@@ -459,6 +469,8 @@ void TfrmSlownikZew::ApplySettings() {
   actPokazujBiezaceSlowo_->setChecked(s.PokazujBiezaceSlowoWSlowniku);
   ShowWordList(s.SlListaSlowVisible);
   if (standAlone) ApplyStayOnTop();
+  model_->History.Load(s.History, s.SlHistoriaMax);
+  RebuildHistoryMenus();
   ResetHeadwordList();
 }
 
@@ -472,6 +484,7 @@ void TfrmSlownikZew::StoreSettings() {
     s.SlHeight = g.height();
     if (!splSlownik_->sizes().isEmpty()) s.SlListaSlowWidth = splSlownik_->sizes().front();
   }
+  s.History = model_->History.Items;
 }
 
 void TfrmSlownikZew::ApplyInterfaceTexts() {
@@ -488,6 +501,7 @@ void TfrmSlownikZew::ApplyInterfaceTexts() {
   mnuPomoc_->setTitle(ViewerText(1425));
   btnSzukajZew_->setText(ViewerText(612));
   caption(actKoniec_, 1466);
+  caption(actDodajSlowo_, 1462);
   actZamknijWew_->setText(QString::fromStdU16String(Settings().TextsW.Text(25)));
   caption(actSzybkieSzukanie_, 1491);
   caption(actZawszeNaWierzchu_, 1492);
@@ -521,6 +535,7 @@ void TfrmSlownikZew::ApplyInterfaceTexts() {
   mnuSlowniki_->setTitle(ViewerText(646));
   caption(actWyswietlajSlownikNazwisk_, 647);
   caption(actWyswietlajSlownikUzytkownika_, 648);
+  ApplyCommandTexts();
 }
 
 void TfrmSlownikZew::ApplyLetterBarSetting() {
@@ -542,6 +557,12 @@ void TfrmSlownikZew::ApplyStayOnTop() {
 void TfrmSlownikZew::DictionariesChanged() {
   model_->LeaveSearchResults();
   model_->ShowPage(model_->Page.Start);
+  if (auto* editor = findWindow_ ? qobject_cast<TfrmSU*>(findWindow_("TfrmSU")) : nullptr) editor->Refresh();
+}
+
+void TfrmSlownikZew::AddWord() {
+  if (auto* editor = findWindow_ ? qobject_cast<TfrmSU*>(findWindow_("TfrmSU")) : nullptr)
+    editor->ShowForDirection(model_->Pair());
 }
 
 // --- The pair -------------------------------------------------------------------------
@@ -552,6 +573,7 @@ void TfrmSlownikZew::SetPair(int pair) {
   if (!model_->SetPair(pair)) return;
   UpdateCaption();
   ApplyLanguageUI();
+  BuildEncyclopediaMenus();
   RecountPage();
   model_->ShowPage(0);
   if (const std::u16string problem = model_->DictionaryProblem(); !problem.empty() && isVisible())

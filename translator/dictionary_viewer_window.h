@@ -13,11 +13,14 @@
 // out of reach. The window registers its settings observers once, when
 // it is made. GUI thread only. The list and search handlers are in
 // dictionary_viewer_list.cpp, the notification area and the window's events
-// in dictionary_viewer_tray.cpp.
+// in dictionary_viewer_tray.cpp, the commands on a shown entry (history,
+// pattern search, print, copy, click-through, encyclopedia, notes) in
+// dictionary_viewer_commands.cpp.
 #pragma once
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -29,6 +32,7 @@
 #include "translator/viewer_core/viewer_model.h"
 
 class QAction;
+class QPrinter;
 class QActionGroup;
 class QComboBox;
 class QLineEdit;
@@ -93,6 +97,31 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   DictionaryViewerModel& Model() { return *model_; }
   ViewerRole Role() const { return role_; }
 
+  // --- Commands on the shown entry (dictionary_viewer_commands.cpp) -----------
+  // Streams the rich text of `source` into the copy pane, takes out the
+  // hidden runs (the last first), the selection (`length` characters from
+  // `start`) moving with them; then either streams the rest into `target` or
+  // puts the selection on the clipboard as rich and plain text. The copy
+  // pane is emptied again.
+  void CopyEntryText(RichEdit& source, const std::vector<std::string>& ranges, RichEdit* target, int length,
+                     int start);
+  // Ctrl+H: the whole entry; Ctrl+C: the pane's selection (an edit with the
+  // focus copies its own).
+  void CopyEntry();
+  void EditCopy();
+  // Ctrl+P: the entry without its hidden runs and the headword's note, as
+  // the print options say, after the print dialog; text 106 without a printer.
+  void PrintEntry();
+  // The printer the viewer prints on, and the print dialog it asks first
+  // (replaceable: true prints).
+  QPrinter& Printer() { return *printer_; }
+  std::function<bool(QPrinter&)> RunPrintDialog;
+  // The word under a point of the pane's viewport decides the cursor and
+  // the hint; a click while the hand shows opens it.
+  void TrackWordUnderMouse(int x, int y);
+  const std::string& WordUnderMouse() const { return wordUnderMouse_; }
+  int WordUnderMousePair() const { return wordPair_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -104,6 +133,9 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   // ViewerModelListener.
   void SetSearchText(const std::u16string& text) override;
   void PageChanged() override;
+  void HistoryChanged() override;
+  void SwitchPair(int pair) override { SetPair(pair); }
+  void SearchResultsShownChanged(bool shown) override;
 
   // Construction.
   void BuildControls();
@@ -142,9 +174,29 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   void LetterClicked(int tag);
   std::string SearchEngineText() const;
 
+  // The commands on entries (dictionary_viewer_commands.cpp).
+  void BuildCommandActions();
+  void BuildCommandControls();
+  void BuildCommandMenus();
+  void ApplyCommandTexts();
+  void ApplyCommandStates();
+  void RebuildHistoryMenus();
+  void ShowPatternSearch();
+  void PatternSearchDone(const std::u16string& pattern, bool wholeWords, bool matchCase);
+  void PrinterSetup();
+  void BuildEncyclopediaMenus();
+  void OpenEncyclopedia(int language);
+  void AddNoteForCurrentHeadword();
+  void ShowNotes();
+  // The pane's mouse and copy keys; true when the event is taken.
+  bool PaneEvent(QObject* watched, QEvent* event);
+  void CollapsePaneSelection();
+
   // Commands.
   void ShowOptions();
   void ShowInflectionViewer();
+  // The user-dictionary editor for the viewer's pair.
+  void AddWord();
   void ChooseFont(int which);
   void ToggleAndStore(QAction* action, bool& setting);
   void ShowWordList(bool visible);
@@ -174,6 +226,23 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   std::array<QToolButton*, 32> letterButtons_{};
   QTimer* EditTimer_ = nullptr;
   QTimer* ListTimer_ = nullptr;
+  RichEdit* redSlownikUkryty_ = nullptr;  // the copy pane (never shown)
+  RichEdit* redPrint_ = nullptr;          // the print pane (never shown)
+  QPushButton* btnPokazWszystkie_ = nullptr;
+  QToolButton* btnHistoriaBack_ = nullptr;
+  QToolButton* btnHistoriaNext_ = nullptr;
+  QToolButton* btnWiki_ = nullptr;
+  QMenu* pmnHistoriaBack_ = nullptr;
+  QMenu* pmnHistoriaNext_ = nullptr;
+  QMenu* pmnWiki_ = nullptr;
+  QMenu* mnuWiki_ = nullptr;
+  QMenu* mnuEdycja_ = nullptr;
+  QMenu* mnuHistoria_ = nullptr;
+  QAction* mniHistoriaItemsEnd_ = nullptr;  // the separator before "Wyczyść"
+  std::unique_ptr<QPrinter> printer_;
+  std::string wordUnderMouse_;  // engine text of the target language
+  int wordPair_ = 0;
+  QPoint lastMouse_{-1, -1};
   std::unique_ptr<TrayIcon> tray_;  // the stand-alone viewer's
   QMenu* mnuHaslo_ = nullptr;
   QMenu* mnuOpcje_ = nullptr;
@@ -188,6 +257,7 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   QAction* actKoniec_ = nullptr;
   QAction* actZamknijWew_ = nullptr;
   QAction* actKonfiguracja_ = nullptr;
+  QAction* actDodajSlowo_ = nullptr;
   QAction* actZawszeNaWierzchu_ = nullptr;
   QAction* actSzybkieSzukanie_ = nullptr;
   QAction* actLitery_ = nullptr;
@@ -208,6 +278,19 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   QAction* actPomocOdmieniacz_ = nullptr;
   QAction* actSprawdzAktualizacje_ = nullptr;
   QAction* actZmienKierunekLexIv_ = nullptr;
+  QAction* actSzukaj_ = nullptr;
+  QAction* actDodajNotatke_ = nullptr;
+  QAction* actNotatki_ = nullptr;
+  QAction* actDrukuj_ = nullptr;
+  QAction* actUstawieniaDrukarki_ = nullptr;
+  QAction* actKopiujHaslo_ = nullptr;
+  QAction* actEditCopy_ = nullptr;
+  QAction* actEditCopy2_ = nullptr;
+  QAction* actHistoriaBack_ = nullptr;
+  QAction* actHistoriaNext_ = nullptr;
+  QAction* actHistoriaWyczysc_ = nullptr;
+  QAction* actGadaj_ = nullptr;
+  QAction* actGadajSlowo_ = nullptr;
   QAction* mniSlownik1_ = nullptr;
   QAction* mniSlownik2_ = nullptr;
   std::array<QAction*, 8> formatActions_{};

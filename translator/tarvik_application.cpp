@@ -17,6 +17,7 @@
 #include "shared-ui/edit_helpers.h"
 #include "shared-ui/gui_wait.h"
 #include "shared-ui/intro_window.h"
+#include "shared-ui/qt_broadcast_channel.h"
 #include "shared-ui/qt_thread_synchronizer.h"
 #include "shared-ui/quit_signals.h"
 #include "shared-ui/startup_objects.h"
@@ -115,6 +116,9 @@ int RunTarvik(std::span<const std::string> arguments, const StartupTable& table)
   InstallMessagePump(std::make_shared<QtMessagePump>());
   InstallEditorServices(std::make_shared<QtEditorServices>());
   const std::unique_ptr<DesktopAdapters> desktop = InstallDesktopAdapters();
+  // The other running programs' messages ("TransZmianaSU") reach the main
+  // window through the channel.
+  InstallBroadcastService(std::make_shared<QtBroadcastChannel>());
 
   int code = 0;
   {
@@ -125,6 +129,7 @@ int RunTarvik(std::span<const std::string> arguments, const StartupTable& table)
     synchronizer->Shutdown();
     context.DestroyAll();
   }
+  InstallBroadcastService(nullptr);
   InstallQuestionDialog(nullptr);
   InstallEditorServices(nullptr);
   InstallMessagePump(nullptr);

@@ -1,5 +1,8 @@
 #include "viewer_text_pane.h"
 
+#include <QFont>
+#include <QFontDatabase>
+
 namespace vrk {
 
 QColor ToQColor(std::uint32_t colour) {
@@ -12,7 +15,25 @@ std::uint32_t FromQColor(const QColor& colour) {
          static_cast<std::uint32_t>(colour.blue()) << 16;
 }
 
+QString EntrySerifFamily() {
+  const QStringList families = QFontDatabase::families();
+  for (const char* family : {"DejaVu Serif", "Liberation Serif", "FreeSerif", "Noto Serif"})
+    if (families.contains(QLatin1String(family))) return QLatin1String(family);
+  return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+void InstallEntryFontSubstitutes() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  const QStringList families = QFontDatabase::families();
+  const QString serif = EntrySerifFamily();
+  for (const char* face : {"STEDT", "Times New Roman"})
+    if (!families.contains(QLatin1String(face))) QFont::insertSubstitution(QLatin1String(face), serif);
+}
+
 RichEditViewerPane::RichEditViewerPane(RichEdit& edit) : edit_(edit) {
+  InstallEntryFontSubstitutes();
   edit_.setReadOnly(true);
   edit_.setUndoRedoEnabled(false);
 }
@@ -20,6 +41,15 @@ RichEditViewerPane::RichEditViewerPane(RichEdit& edit) : edit_(edit) {
 void RichEditViewerPane::Clear() {
   edit_.clear();
   edit_.setCurrentCharFormat(QTextCharFormat());
+}
+
+void RichEditViewerPane::SetParagraphIndents(int firstIndent, int leftIndent) {
+  // Points to twips; the rich edit counts the first line from the left indent.
+  constexpr int kTwipsPerPoint = 20;
+  ParagraphAttributes attributes = edit_.SelectionParagraph();
+  attributes.LeftIndent = (firstIndent + leftIndent) * kTwipsPerPoint;
+  attributes.FirstIndent = -leftIndent * kTwipsPerPoint;
+  edit_.SetSelectionParagraph(attributes);
 }
 
 void RichEditViewerPane::SetBackgroundColor(std::uint32_t colour) {

@@ -677,8 +677,8 @@ inline constexpr std::string_view kWhoWhichIt =
 // Subjects before which "all" and "both" stand after the subject.
 inline constexpr std::string_view kSubjectsBeforeAllBoth = JoinedList<kSubjectFormPronouns, kWhoWhichIt>;
 
-// Operators that agree with "I", "you", "we" and "they".
-inline constexpr std::string_view kOperatorsBeforePlural =
+// The operators "did" to "must" (the start of kOperatorsBeforePlural and kOperatorsBeforeSingular).
+inline constexpr std::string_view kOperatorsDidToMust =
     "<did>"
     "<didst>"
     "<will>"
@@ -703,40 +703,24 @@ inline constexpr std::string_view kOperatorsBeforePlural =
     "<might>"
     "<mightest>"
     "<mightst>"
-    "<must>"
+    "<must>";
+
+// "do".
+inline constexpr std::string_view kDo =
     "<do>";
 
-// Operators that agree with "he", "she" and "it".
-inline constexpr std::string_view kOperatorsBeforeSingular =
-    "<did>"
-    "<didst>"
-    "<will>"
-    "<willt>"
-    "<shall>"
-    "<shalt>"
-    "<would>"
-    "<wouldest>"
-    "<wouldst>"
-    "<should>"
-    "<shouldest>"
-    "<shouldst>"
-    "<can>"
-    "<canst>"
-    "<cannot>"
-    "<could>"
-    "<couldest>"
-    "<couldst>"
-    "<may>"
-    "<mayest>"
-    "<mayst>"
-    "<might>"
-    "<mightest>"
-    "<mightst>"
-    "<must>"
+// "does" with its archaic forms.
+inline constexpr std::string_view kDoesForms =
     "<does>"
     "<doth>"
     "<doest>"
     "<dost>";
+
+// Operators that agree with "I", "you", "we" and "they".
+inline constexpr std::string_view kOperatorsBeforePlural = JoinedList<kOperatorsDidToMust, kDo>;
+
+// Operators that agree with "he", "she" and "it".
+inline constexpr std::string_view kOperatorsBeforeSingular = JoinedList<kOperatorsDidToMust, kDoesForms>;
 
 // ---- Noun group building (english_passes_noun_groups.cpp)
 

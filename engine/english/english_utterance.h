@@ -400,6 +400,9 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void MarkAgoAndMeasureGroups();  // position 29
   void NormaliseWordAttributes();  // position 44
   void MarkMoreMostDeterminers();  // position 45
+  // Word j leaves its noun group: the part from j+1 keeps the group with the
+  // kind, and j gets a noun group of its own.
+  void SplitOffWord(int j, int kind);
 
   // english_passes_pronoun_forms.cpp: pronoun forms, forms of address and modifier groups.
   void ResolvePronounForms();  // position 24
@@ -440,6 +443,14 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void AnalyseDatesAndClockTimes();  // position 53
   void MarkTimeAndOfPhrases();  // position 56
   void RenderQuantities();  // position 87
+  // The first sense code of word i's own class ("55" a cardinal, "455" an
+  // ordinal); empty when it has none.
+  std::string FirstSenseCodeOfOwnClass(int i) const;
+  // A number token (feature 22) or a word whose first sense is a cardinal's.
+  bool IsNumberWord(int i) const;
+  // Forces the Polish or the German equivalents on word i for those
+  // targets (an empty text forces none); whether it forced any.
+  bool ForceForTarget(int i, std::string_view polish, std::string_view german);
 
   // english_passes_coordination.cpp: coordinated verbs and coordinated noun groups.
   void CarryTenseToCoordinatedVerbs();  // position 68
@@ -513,6 +524,10 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ApplyFinalIdiomList();  // position 93
   void PlaceGenitiveAttributes();  // position 94
   void PlaceSaxonGenitiveForGerman();  // position 95
+  // Word k starts a first name + surname or a title + name pair.
+  bool StartsNamePair(int k) const;
+  // Word k is a noun or a gerund.
+  bool IsNounOrGerund(int k) const;
 
   // english_passes_final_target_rules.cpp: final passes: hyphen compounds, aspect, target rules and forms of address.
   void SettleHyphenCompounds();  // position 96

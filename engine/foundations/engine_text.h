@@ -23,7 +23,7 @@ namespace vrk {
 namespace engine_text_detail {
 
 // Decodes one UTF-8 sequence at s[i]; returns the code point and advances i.
-// Returns -1 on malformed input (never reads past n).
+// Returns -1 on malformed input, i unchanged (never reads past n).
 constexpr long DecodeUtf8(const char* s, std::size_t n, std::size_t& i) {
   auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   unsigned char c = byte(i);
@@ -40,8 +40,8 @@ constexpr long DecodeUtf8(const char* s, std::size_t n, std::size_t& i) {
     cp = (cp << 6) | (cc & 0x3F);
   }
   if ((extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000)) return -1;
-  i += static_cast<std::size_t>(extra) + 1;
   if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
+  i += static_cast<std::size_t>(extra) + 1;
   return cp;
 }
 

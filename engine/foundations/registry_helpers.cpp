@@ -1,5 +1,7 @@
 #include "registry_helpers.h"
 
+#include <algorithm>
+
 namespace vrk {
 
 namespace {
@@ -146,6 +148,20 @@ void RegWriteStringSafe(Registry& registry, std::string_view name, std::string_v
     registry.WriteString(name, value);
   } catch (const std::exception&) {
   }
+}
+
+int NumberedNamesEnd(const std::vector<std::string>& names, std::string_view prefix) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  int end = 0;
+  for (const std::string& name : names) {
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 9) continue;
+    if (!std::equal(prefix.begin(), prefix.end(), name.begin(), [&](char a, char b) { return lower(a) == lower(b); }))
+      continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+    end = std::max(end, std::stoi(std::string(digits)) + 1);
+  }
+  return end;
 }
 
 }  // namespace vrk

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "registry_access.h"
 
@@ -48,5 +49,10 @@ std::string RegReadStringDef(Registry& registry, std::string_view name, std::str
 void RegWriteBoolSafe(Registry& registry, std::string_view name, bool value);
 void RegWriteIntegerSafe(Registry& registry, std::string_view name, std::int32_t value);
 void RegWriteStringSafe(Registry& registry, std::string_view name, std::string_view value);
+
+// Where a numbered list stored under the names prefix + N (N decimal, the
+// prefix compared without regard to case) ends: one past its highest N, 0
+// when there is none. A stored count never reads past it.
+int NumberedNamesEnd(const std::vector<std::string>& names, std::string_view prefix);
 
 }  // namespace vrk

@@ -1,11 +1,13 @@
 #include "settings_collections.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "context_help.h"
 #include "interface_texts.h"
 #include "program_environment.h"
 #include "registry_access.h"
+#include "registry_helpers.h"
 
 namespace vrk {
 
@@ -100,7 +102,9 @@ void TPlikiTymczasowe::LoadFromRegistry(const std::string& key) {
   try {
     Registry reg(true);
     if (!reg.OpenKeyReadOnly("\\" + key)) return;
-    const int count = reg.ValueExists("TempFilesCount") ? reg.ReadInteger("TempFilesCount") : 0;
+    // A damaged count reads no further than the stored documents go.
+    const int count = std::min(reg.ValueExists("TempFilesCount") ? reg.ReadInteger("TempFilesCount") : 0,
+                               NumberedNamesEnd(reg.GetKeyNames(), "TempFile"));
     for (int i = 0; i < count; ++i) {
       if (!reg.OpenKeyReadOnly("\\" + key) || !reg.OpenKeyReadOnly(TempFileKey(key, i))) continue;
       LoadTempDocument(reg, Add());

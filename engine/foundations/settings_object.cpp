@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 
@@ -656,7 +657,10 @@ bool TUnitConversionCollection::Delete(int index) {
 
 void TUnitConversionCollection::LoadFromRegistry(Registry& reg) {
   Clear();
-  const std::int32_t count = RegReadIntegerDef(reg, "ConversionCount", 0);
+  // Items without values take their defaults, so only the number of unit
+  // pairs bounds a damaged count.
+  constexpr std::int32_t kUnitPairs = 256 * 256;
+  const std::int32_t count = std::min(RegReadIntegerDef(reg, "ConversionCount", 0), kUnitPairs);
   for (std::int32_t i = 0; i < count; ++i) {
     const std::string n = std::to_string(i);
     TUnitConversionItem& item = Add();

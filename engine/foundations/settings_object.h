@@ -360,7 +360,7 @@ class TTransUstawienia {
   bool SlListaSlowVisible = true;
   bool SlWyswietlajNajblizszeSlowo = false;
   std::int32_t SlHistoriaMax = 20;
-  std::vector<std::string> History;  // the viewer's search history, newest first
+  std::vector<std::string> History;  // the viewer's search history, oldest first
 
   // --- Dictionary colours ---
   std::uint32_t KolorHaslo = 0x000000;

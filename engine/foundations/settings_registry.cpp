@@ -180,7 +180,9 @@ void WriteWindow(Registry& reg, std::string_view prefix, std::array<std::int32_t
 
 void ReadHistory(S& s, Registry& reg) {
   s.SlHistoriaMax = RegReadIntegerDef(reg, "SlHistoriaMax", s.SlHistoriaMax);
-  const std::int32_t count = std::min(RegReadIntegerDef(reg, "SlHistoriaCount", 0), s.SlHistoriaMax);
+  // A damaged count reads no further than the stored entries go.
+  const std::int32_t count = std::min({RegReadIntegerDef(reg, "SlHistoriaCount", 0), s.SlHistoriaMax,
+                                       NumberedNamesEnd(reg.GetValueNames(), "SlHistoria")});
   s.History.clear();
   for (std::int32_t i = 0; i < count; ++i) {
     const std::string name = "SlHistoria" + std::to_string(i);

@@ -443,8 +443,20 @@ std::string AsciiUpper(std::string_view s) {
 }  // namespace
 
 bool MatchesWildcard(std::string_view text, std::string_view mask, bool caseSensitive, char oneChar, char anyRun) {
+  // A run of more than two any-run characters matches as two do (two at the
+  // end of the mask ask for text left before them, one does not); a mask
+  // that needs more characters than the text has matches nothing. So a mask
+  // of any length costs no more than one about as long as the text.
+  std::string m;
+  std::size_t needed = 0;
+  for (char c : mask) {
+    if (c == anyRun && m.size() >= 2 && m[m.size() - 1] == anyRun && m[m.size() - 2] == anyRun) continue;
+    if (c != anyRun) ++needed;
+    m += c;
+  }
+  if (needed > text.size()) return false;
   const std::string t = caseSensitive ? std::string(text) : AsciiUpper(text);
-  const std::string m = caseSensitive ? std::string(mask) : AsciiUpper(mask);
+  if (!caseSensitive) m = AsciiUpper(m);
   return WildcardMatcher(t, m, oneChar, anyRun).Match(0, 0);
 }
 

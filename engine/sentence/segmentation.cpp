@@ -1,6 +1,8 @@
 #include "engine/sentence/segmentation.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "engine/foundations/case_mapping.h"
 #include "engine/foundations/char_set.h"
@@ -20,7 +22,6 @@ namespace vrk {
 namespace {
 
 constexpr char kEllipsis = '\x85';
-constexpr int kMarkerMode = 14;
 
 // Characters that end the prefix scan (unless "--" begins there).
 constexpr CharSet kPunctuation("\n\r!\"$%',-.0123456789:;?@\x80\x84\x85\x93\x94\x95\x97\xA3\xA7\xAD");
@@ -60,6 +61,8 @@ std::string WithPlainApostrophes(std::string_view text) {
   return plain;
 }
 
+}  // namespace
+
 // Cuts one call's text into utterances.
 class Segmenter {
  public:
@@ -76,8 +79,11 @@ class Segmenter {
         endMarker_(endMarker),
         nextBeginsSentence_(beginsSentence) {}
 
-  void Run() {
-    while (nextStart_ <= Len(text_)) CutUtterance();
+  // Cuts the next utterance; false when the text is done.
+  bool CutNext() {
+    if (nextStart_ > Len(text_)) return false;
+    CutUtterance();
+    return true;
   }
 
  private:
@@ -90,6 +96,7 @@ class Segmenter {
   void SplitBracketed(int closing);
   void BuildWord();
   bool GrowWord(std::string& word, int& wordStart);
+  void BoundLength(bool comma);
   void PlaceBefore();
   void Close();
 
@@ -106,10 +113,39 @@ class Segmenter {
   bool At(std::string_view sub) const { return MatchesAt(sub, s_, b_, true); }
   // The first letter of the language at or after p in S; 0 when none.
   int NextLetter(int p) const {
-    for (; p <= Len(s_); ++p)
-      if (IsLetterOf(CharAt(s_, p), language_)) return p;
-    return 0;
+    return nextLetter_.Find(*this, p, [this](char c) { return IsLetterOf(c, language_); });
   }
+  // The first closing bracket c at or after p in S; 0 when none.
+  int NextClosing(char c, int p) const {
+    const std::size_t kind = c == ')' ? 0 : c == '>' ? 1 : c == ']' ? 2 : 3;
+    return nextClosing_[kind].Find(*this, p, [c](char x) { return x == c; });
+  }
+  // A search forward through the call's text for a character of one kind,
+  // which remembers its last answer: the searches of one call go forward,
+  // so each character is looked at about once however often they ask (a
+  // long run of points or of opening brackets would otherwise be read to
+  // its end for each of them).
+  struct ForwardSearch {
+    template <class Matches>
+    int Find(const Segmenter& owner, int p, Matches matches) const {
+      // Positions in the text of the call, 1-based; p is one in S.
+      const int from = owner.uttStart_ + p - 1;
+      const int length = Len(owner.text_);
+      if (from < asked || from > found) {
+        found = length + 1;
+        for (int i = from; i <= length; ++i)
+          if (matches(owner.text_[static_cast<std::size_t>(i - 1)])) {
+            found = i;
+            break;
+          }
+      }
+      asked = from;
+      const int inS = found - owner.uttStart_ + 1;
+      return found <= length && inS <= Len(owner.s_) ? inS : 0;
+    }
+    mutable int asked = 0;
+    mutable int found = -1;
+  };
   bool UseMemory() const { return dictionaries_ != nullptr && Settings().UzywajArchiwum; }
   int Phrase(int p, bool sentenceStart) const {
     if (dictionaries_ == nullptr) return 0;
@@ -161,6 +197,8 @@ class Segmenter {
   std::string carried_;  // punctuation behind a bracketed part, kept for the next word's before text
   const TCustomWypSlowo* nestedWord_ = nullptr;  // the last word that got a bracketed part
   TCustomWypSlowa* lastNestedWords_ = nullptr;    // the words of its last nested utterance
+  ForwardSearch nextLetter_;
+  std::array<ForwardSearch, 4> nextClosing_;
 };
 
 void Segmenter::CutUtterance() {
@@ -178,6 +216,9 @@ void Segmenter::CutUtterance() {
             : std::u16string_view();
   b_ = 1;
   memoryAskedAt_ = 0;
+  // (Words of an utterance cut before may be gone by now.)
+  nestedWord_ = nullptr;
+  lastNestedWords_ = nullptr;
   cut_.SourceStart = uttStart_ - 1 + offset_;
   if (Settings().TrybPracy == kMarkerMode) ApplyMarkers();
   while (!ended_) ReadWord();
@@ -300,7 +341,7 @@ void Segmenter::ScanPrefix() {
     }
     if (IsOpeningBracket(c)) {
       closeBracket_ = ClosingBracket(c);
-      const int closing = Pos(std::string_view(&closeBracket_, 1), s_, b_ + 1);
+      const int closing = NextClosing(closeBracket_, b_ + 1);
       if (closing > 0 && words_->WordCount() > 0) {
         SplitBracketed(closing);
         continue;
@@ -366,6 +407,7 @@ void Segmenter::BuildWord() {
     const int start = DocumentOffset(b_);
     words_->AddWord(std::string(1, c), before_, "", WideCopy(b_, 1), false, start, start + 1, {});
     ++b_;
+    BoundLength(c == ',');
     return;
   }
   std::string word;
@@ -482,6 +524,18 @@ void Segmenter::BuildWord() {
     sentenceStart_ = sentenceStart_ && punctuationWord(*words_->GetWord(0)) &&
                      punctuationWord(*words_->GetWord(count - 1));
   }
+  BoundLength(false);
+}
+
+// A long utterance ends behind its comma, or a longer one behind its word
+// (kLongUtteranceWords).
+void Segmenter::BoundLength(bool comma) {
+  const int count = words_->WordCount();
+  if (ended_ || count < kLongUtteranceWords || (!comma && count < kLongUtteranceWords + kLongUtteranceGrace))
+    return;
+  ended_ = true;
+  nextBeginsSentence_ = false;
+  --b_;
 }
 
 // Takes the characters of a word from b. True when the word became a
@@ -572,12 +626,22 @@ void Segmenter::Close() {
   target_.EndUtterance(cut_);
 }
 
-}  // namespace
+Segmentation::Segmentation(SegmentationTarget& target, const SegmentationContext& context, std::string_view text,
+                           std::u16string_view wideText, bool beginsSentence, int offset,
+                           std::string_view beginMarker, std::string_view endMarker)
+    : segmenter_(std::make_unique<Segmenter>(target, context, text, wideText, beginsSentence, offset, beginMarker,
+                                             endMarker)) {}
+
+Segmentation::~Segmentation() = default;
+
+bool Segmentation::CutNext() { return segmenter_->CutNext(); }
 
 void SegmentText(SegmentationTarget& target, const SegmentationContext& context, std::string_view text,
                  std::u16string_view wideText, bool beginsSentence, int offset, std::string_view beginMarker,
                  std::string_view endMarker) {
-  Segmenter(target, context, text, wideText, beginsSentence, offset, beginMarker, endMarker).Run();
+  Segmenter segmenter(target, context, text, wideText, beginsSentence, offset, beginMarker, endMarker);
+  while (segmenter.CutNext()) {
+  }
 }
 
 }  // namespace vrk

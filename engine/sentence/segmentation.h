@@ -14,6 +14,7 @@
 // makes an utterance of its source language's class for each one cut.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,16 @@ struct SegmentationContext {
   TPodZestawSlownikow* Dictionaries = nullptr;  // no phrases, memory or known words without
 };
 
+// The longest utterance: one of kLongUtteranceWords words ends at its next
+// comma (behind it), one of kLongUtteranceWords + kLongUtteranceGrace words
+// at the blank behind its last word, as a semicolon ends an utterance (the
+// next one does not begin a sentence). The rule passes of the engines relate
+// the words of an utterance to each other, so a paste without sentence ends
+// would otherwise take time with the square of its length; sentences of
+// ordinary prose are far shorter.
+inline constexpr int kLongUtteranceWords = 200;
+inline constexpr int kLongUtteranceGrace = 50;
+
 // Appends the utterances of `text` to the target. `wideText` is the same text
 // in UTF-16, character for character (it tells the characters without a
 // single byte); `beginsSentence` whether the text starts a sentence;
@@ -69,5 +80,26 @@ struct SegmentationContext {
 void SegmentText(SegmentationTarget& target, const SegmentationContext& context, std::string_view text,
                  std::u16string_view wideText, bool beginsSentence, int offset, std::string_view beginMarker,
                  std::string_view endMarker);
+
+class Segmenter;
+
+// SegmentText one utterance at a time: each CutNext appends the next
+// utterance, as SegmentText would have cut it, so that a caller can
+// translate (and free) the utterances before it while the rest of a long
+// text waits. The text, the wide text and the markers must outlive it.
+class Segmentation {
+ public:
+  Segmentation(SegmentationTarget& target, const SegmentationContext& context, std::string_view text,
+               std::u16string_view wideText, bool beginsSentence, int offset, std::string_view beginMarker,
+               std::string_view endMarker);
+  ~Segmentation();
+  Segmentation(const Segmentation&) = delete;
+  Segmentation& operator=(const Segmentation&) = delete;
+  // Cuts the next utterance; false (nothing cut) when the text is done.
+  bool CutNext();
+
+ private:
+  std::unique_ptr<Segmenter> segmenter_;
+};
 
 }  // namespace vrk

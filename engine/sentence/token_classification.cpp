@@ -7,6 +7,7 @@
 // the last word of its list while the list is being filled.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/foundations/affix_rules.h"
 #include "engine/foundations/case_mapping.h"
@@ -424,8 +425,14 @@ std::int64_t TCustomWypSlowo::IntegerValue() {
 
 void TCustomWypSlowo::SetNumericValue(double value) {
   StoredNumericValue = value;
-  // The default rounding mode rounds halves to even.
-  StoredIntegerValue = static_cast<std::int64_t>(std::nearbyint(value));
+  // The default rounding mode rounds halves to even; a value beyond the
+  // 64-bit range (a long run of digits) gives the nearest end, NaN 0.
+  constexpr double kLimit = 9223372036854775808.0;  // 2^63
+  const double rounded = std::nearbyint(value);
+  StoredIntegerValue = std::isnan(rounded)   ? 0
+                       : rounded >= kLimit   ? std::numeric_limits<std::int64_t>::max()
+                       : rounded < -kLimit   ? std::numeric_limits<std::int64_t>::min()
+                                             : static_cast<std::int64_t>(rounded);
   ValueKnown = 1;
 }
 

@@ -127,11 +127,12 @@ void TCustomTransThreadPlain::TranslateText() {
   convertedLength_ = 0;
   stoppedEarly_ = false;
   Utterances->Clear();
-  Utterances->SplitText(InputText, InputWideText, true, 0, BeginMarker, EndMarker);
-  const int count = Utterances->Count();
-  for (int i = 0; i < count; ++i) {
-    TCustomWypowiedzenie* utterance = Utterances->GetItem(i);
-    if (utterance == nullptr) break;
+  // Each utterance is cut when the one before it has been written, and the
+  // words of the one before that are freed then (the rule passes look back
+  // one utterance): a long text holds the words of two utterances at a time.
+  Utterances->BeginSplit(InputText, InputWideText, true, 0, BeginMarker, EndMarker);
+  TCustomWypowiedzenie* previous = nullptr;
+  while (TCustomWypowiedzenie* utterance = Utterances->SplitNext()) {
     CurrentUtterance = utterance;
     OutputUtterance = utterance;
     utterance->Analyse(0);
@@ -142,6 +143,8 @@ void TCustomTransThreadPlain::TranslateText() {
     utterance->Generate();
     EmitUtterance(*utterance);
     utterance->Complete();
+    if (previous != nullptr) previous->GetWords()->Clear();
+    previous = utterance;
   }
 }
 

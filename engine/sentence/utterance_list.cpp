@@ -161,13 +161,17 @@ TCustomWypowiedzenie* TWypowiedzenia::GetItem(int i) {
 }
 
 int TWypowiedzenia::IndexOf(const TCustomWypowiedzenie* utterance) const {
-  for (std::size_t i = 0; i < items_.size(); ++i)
+  // From the end: the utterance asked for is mostly the one just cut, and a
+  // search from the front would make a long text quadratic.
+  for (std::size_t i = items_.size(); i-- > 0;)
     if (items_[i].get() == utterance) return static_cast<int>(i);
   return -1;
 }
 
 void TWypowiedzenia::Clear() {
-  while (!items_.empty()) Delete(0);
+  split_.reset();
+  Current = nullptr;
+  items_.clear();
 }
 
 bool TWypowiedzenia::Delete(int i) {
@@ -190,6 +194,33 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
   ListTarget target(*this);
   SegmentText(target, SegmentationContext{SourceLanguage, Dictionaries}, text, wideText, beginsSentence, offset,
               beginMarker, endMarker);
+}
+
+class TWypowiedzenia::PendingSplit {
+ public:
+  PendingSplit(TWypowiedzenia& list, std::string_view text, std::u16string_view wideText, bool beginsSentence,
+               int offset, std::string_view beginMarker, std::string_view endMarker)
+      : target(list),
+        segmentation(target, SegmentationContext{list.SourceLanguage, list.Dictionaries}, text, wideText,
+                     beginsSentence, offset, beginMarker, endMarker) {}
+
+  ListTarget target;
+  Segmentation segmentation;
+};
+
+void TWypowiedzenia::BeginSplit(std::string_view text, std::u16string_view wideText, bool beginsSentence, int offset,
+                                std::string_view beginMarker, std::string_view endMarker) {
+  split_.reset();
+  if (HasUtteranceFactory(SourceLanguage))
+    split_ = std::make_unique<PendingSplit>(*this, text, wideText, beginsSentence, offset, beginMarker, endMarker);
+}
+
+TCustomWypowiedzenie* TWypowiedzenia::SplitNext() {
+  if (!split_ || !split_->segmentation.CutNext()) {
+    split_.reset();
+    return nullptr;
+  }
+  return items_.back().get();
 }
 
 SentenceMemoryMatch TWypowiedzenia::MatchSentenceMemory(std::string_view text) {

@@ -104,6 +104,12 @@ class TWypowiedzenia {
   // class.
   void SplitText(std::string_view text, std::u16string_view wideText, bool beginsSentence, int offset,
                  std::string_view beginMarker, std::string_view endMarker);
+  // SplitText one utterance at a time: BeginSplit starts on a paragraph
+  // (the texts and markers must outlive the split), each SplitNext appends
+  // its next utterance and gives it; null when the paragraph is done.
+  void BeginSplit(std::string_view text, std::u16string_view wideText, bool beginsSentence, int offset,
+                  std::string_view beginMarker, std::string_view endMarker);
+  TCustomWypowiedzenie* SplitNext();
 
   // The matching of phrase_matching.h on the list's subset and source
   // language (nothing without a subset).
@@ -122,8 +128,11 @@ class TWypowiedzenia {
   std::vector<std::string> SiteMentions;  // web-site phrases met so far
 
  private:
+  class PendingSplit;
+
   std::vector<std::unique_ptr<TCustomWypowiedzenie>> items_;
   bool ownsDictionaries_ = false;
+  std::unique_ptr<PendingSplit> split_;  // the paragraph BeginSplit started
 };
 
 }  // namespace vrk

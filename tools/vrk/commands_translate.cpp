@@ -46,7 +46,7 @@ namespace {
 using driver::UsageError;
 
 constexpr const char* kTranslateUsage =
-    "translate --pair CODE [--html] [--mode N] [--folder DIR] [--annotate [--codes] | --trace]";
+    "translate --pair CODE [--html | --whole] [--mode N] [--folder DIR] [--annotate [--codes] | --trace]";
 
 // The message of the exception being handled.
 std::string CurrentFailure() {
@@ -65,9 +65,11 @@ bool IsText(std::string_view input) { return IsValidUtf8(input) && input.find('\
 
 // Plain text from standard input, line by line; a line that is not text
 // ends the run with an error, after the lines before it are written.
+// With Whole, the whole input is one text of one translation instead.
 class LineTranslationThread : public TCustomTransThreadPlain {
  public:
   bool Annotate = false;
+  bool Whole = false;
   EnglishTrace* Trace = nullptr;  // the trace instead of the translation
   std::string Failure;
 
@@ -76,26 +78,17 @@ class LineTranslationThread : public TCustomTransThreadPlain {
   void Prepare() override {}
   void BeforeInput() override {}
   void TranslateInput() override {
+    if (Whole) {
+      const std::string input(std::istreambuf_iterator<char>(std::cin), {});
+      if (!IsText(input)) throw std::runtime_error("the input is not UTF-8 text");
+      TranslateOne(input, true);
+      return;
+    }
     std::string line;
     for (int number = 1; !Terminated() && std::getline(std::cin, line); ++number) {
       const bool lastWithoutBreak = std::cin.eof();
       if (!IsText(line)) throw std::runtime_error("line " + std::to_string(number) + " is not UTF-8 text");
-      InputWideText = Utf8ToUtf16(line);
-      InputText = WideToAnsiText(InputWideText, SourceLanguage);
-      TranslateText();
-      if (Trace != nullptr) {
-        std::cout << Trace->Take();
-      } else if (Annotate) {
-        for (int i = 0; i < Utterances->Count(); ++i) {
-          std::string annotation = Utterances->GetItem(i)->Annotation;
-          while (annotation.ends_with(' ')) annotation.pop_back();
-          std::cout << EngineToUtf8(annotation) << '\n';
-        }
-      } else {
-        std::cout << Utf16ToUtf8(OutputWideText);
-        if (!lastWithoutBreak) std::cout << '\n';
-      }
-      std::cout.flush();
+      TranslateOne(line, lastWithoutBreak);
     }
   }
   void AfterInput() override {}
@@ -103,6 +96,28 @@ class LineTranslationThread : public TCustomTransThreadPlain {
   void Closed() override {}
   void Failed() override { Failure = CurrentFailure(); }
   void ReportWord() override {}
+
+ private:
+  // Translates one text and writes the translation (with a line break unless
+  // `noBreak`), the trace, or the annotation of every utterance.
+  void TranslateOne(std::string_view utf8, bool noBreak) {
+    InputWideText = Utf8ToUtf16(utf8);
+    InputText = WideToAnsiText(InputWideText, SourceLanguage);
+    TranslateText();
+    if (Trace != nullptr) {
+      std::cout << Trace->Take();
+    } else if (Annotate) {
+      for (int i = 0; i < Utterances->Count(); ++i) {
+        std::string annotation = Utterances->GetItem(i)->Annotation;
+        while (annotation.ends_with(' ')) annotation.pop_back();
+        std::cout << EngineToUtf8(annotation) << '\n';
+      }
+    } else {
+      std::cout << Utf16ToUtf8(OutputWideText);
+      if (!noBreak) std::cout << '\n';
+    }
+    std::cout.flush();
+  }
 };
 
 // One HTML document from standard input.
@@ -127,6 +142,7 @@ int Translate(driver::Args args) {
   std::string pair, folder;
   bool html = false;
   bool annotate = false;
+  bool whole = false;
   bool codes = false;
   bool trace = false;
   int mode = -1;
@@ -141,6 +157,8 @@ int Translate(driver::Args args) {
       html = true;
     } else if (a == "--annotate") {
       annotate = true;
+    } else if (a == "--whole") {
+      whole = true;
     } else if (a == "--codes") {
       codes = true;
     } else if (a == "--trace") {
@@ -149,7 +167,7 @@ int Translate(driver::Args args) {
       throw UsageError(std::string("usage: vrk ") + kTranslateUsage);
     }
   }
-  if (pair.empty() || (html && (annotate || trace)) || (annotate && trace) || (codes && !annotate))
+  if (pair.empty() || (html && (annotate || trace || whole)) || (annotate && trace) || (codes && !annotate))
     throw UsageError(std::string("usage: vrk ") + kTranslateUsage);
   int first = 0, second = 0;
   dict_subcommand::ParsePair(pair, first, second);
@@ -192,6 +210,7 @@ int Translate(driver::Args args) {
     LineTranslationThread thread;
     thread.SetDirection(static_cast<std::uint8_t>(pairNumber));
     thread.Annotate = annotate;
+    thread.Whole = whole;
     EnglishTrace englishTrace;
     if (trace) {
       thread.Trace = &englishTrace;

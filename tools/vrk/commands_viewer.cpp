@@ -1,7 +1,8 @@
 // `vrk viewer`: the dictionary viewer's look-up, translation summary and
 // letter bar without a window.
 //
-//   vrk viewer lookup --pair CODE [--folder DIR] [--inner] [--nearest] [--hide-user] [--hide-names] WORD
+//   vrk viewer lookup --pair CODE [--folder DIR] [--inner] [--nearest] [--hide-user] [--hide-names] [--raw] WORD
+//   vrk viewer history --pair CODE [--folder DIR] [--max N] STEP...
 //   vrk viewer summary --pair CODE [--folder DIR] [--case-mode N] WORD
 //   vrk viewer letters --language N
 //
@@ -14,8 +15,15 @@
 // that found something (5: the list went to the nearest headword);
 // "row=" the headword of the selected row; a "reference=" line per
 // reference of stage 3 or 4 (form, form code, headword, priority, as
-// `vrk dict refs` prints them); then each line of the entry pane, prefixed
-// "| " ("|" alone for an empty line). A problem with the main dictionary is reported on stderr. summary
+// `vrk dict refs` prints them); then each line of the entry pane as a copy
+// gives it (without what the pane holds invisibly), prefixed "| " ("|"
+// alone for an empty line). With --raw the pane is printed as it is, its
+// invisible text included, followed by a "hidden=start:end" line per range
+// of it. A problem with the main dictionary is reported on stderr. history
+// runs its steps in a headless stand-alone viewer with an empty history
+// (--max: at most N items): a word is looked up as the search edit does,
+// "-" goes back and "+" forward; then the history's items are printed in
+// order, one a line, the current one after a "*". summary
 // prints the lines of the translation summary (case mode 0 exact, 1 exact
 // then relaxed, 2 relaxed). letters prints the letter-bar captions of a
 // language as the window shows them (the language's own script), separated
@@ -23,6 +31,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "dict_subcommand.h"
 #include "driver.h"
@@ -32,6 +41,7 @@
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/settings_object.h"
+#include "translator/viewer_core/entry_commands.h"
 #include "translator/viewer_core/letter_bar.h"
 #include "translator/viewer_core/translation_summary.h"
 #include "translator/viewer_core/viewer_model.h"
@@ -42,8 +52,8 @@ namespace {
 using driver::UsageError;
 
 constexpr const char* kViewerUsage =
-    "viewer lookup --pair CODE [--folder DIR] [--inner] [--nearest] [--hide-user] [--hide-names] WORD | "
-    "viewer summary --pair CODE [--folder DIR] [--case-mode N] WORD | viewer letters --language N";
+    "viewer lookup --pair CODE [--folder DIR] [--inner] [--nearest] [--hide-user] [--hide-names] [--raw] WORD | "
+    "viewer history --pair CODE [--folder DIR] [--max N] STEP... | viewer summary --pair CODE [--folder DIR] [--case-mode N] WORD | viewer letters --language N";
 constexpr int kListRows = 20;
 
 UsageError Usage() { return UsageError(std::string("usage: vrk ") + kViewerUsage); }
@@ -56,6 +66,9 @@ struct ViewerArgs {
   bool nearest = false;
   bool hideUser = false;
   bool hideNames = false;
+  bool raw = false;
+  int max = 0;  // 0: the settings' length of the history
+  std::vector<std::string> steps;
   int caseMode = kSummaryExactCase;
   int language = -1;
   std::string word;
@@ -74,6 +87,14 @@ ViewerArgs Parse(const std::string& verb, driver::Args args) {
     } else if (a == "--case-mode" && hasValue && verb == "summary") {
       v.caseMode = dict_subcommand::ParseNumber(args[++i], "--case-mode");
       if (v.caseMode < 0 || v.caseMode > 2) throw UsageError("the case mode is 0, 1 or 2");
+    } else if (a == "--max" && hasValue && verb == "history") {
+      v.max = dict_subcommand::ParseNumber(args[++i], "--max");
+      if (v.max < 1 || v.max > 1000) throw UsageError("the history holds 1 to 1000 items");
+    } else if (verb == "history" && (a == "-" || a == "+" || !a.starts_with("--"))) {
+      v.steps.push_back(a == "-" || a == "+" ? a : driver::Value<std::string>::Parse(a));
+      v.hasWord = true;
+    } else if (a == "--raw" && verb == "lookup") {
+      v.raw = true;
     } else if (a == "--language" && hasValue && verb == "letters") {
       v.language = dict_subcommand::ParseNumber(args[++i], "--language");
     } else if (verb == "lookup" && (a == "--inner" || a == "--nearest" || a == "--hide-user" || a == "--hide-names")) {
@@ -110,6 +131,18 @@ int Prepare(const ViewerArgs& v, int programKind) {
   return pair;
 }
 
+// The pane's text line by line, "| " before each ("|" alone for an empty one).
+void PrintPaneLines(const std::u16string& text) {
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t end = text.find(u'\n', from);
+    if (end == std::u16string::npos) end = text.size();
+    const std::string line = Utf16ToUtf8(std::u16string_view(text).substr(from, end - from));
+    std::cout << (line.empty() ? "|" : "| " + line) << "\n";
+    from = end + 1;
+  }
+}
+
 int Lookup(driver::Args args) {
   const ViewerArgs v = Parse("lookup", args);
   const int pair = Prepare(v, v.inner ? kProgramTranslator : kProgramDictionaryViewer);
@@ -135,7 +168,42 @@ int Lookup(driver::Args args) {
     if (references.TwoCodes) std::cout << "/" << int{r->SecondCode};
     std::cout << "\t" << EngineToUtf8(r->Headword) << "\t" << r->Priority << "\n";
   }
-  for (const auto& line : pane.Lines()) std::cout << (line.empty() ? "|" : "| " + line) << "\n";
+  // As a copy gives it: the hidden runs deleted, the last first.
+  std::u16string text = pane.Text();
+  if (!v.raw) {
+    PaneSelection whole{static_cast<int>(text.size()), 0};
+    for (const PaneRange& r : RangesToDelete(model.HiddenRuns, whole))
+      if (r.End <= static_cast<int>(text.size()))
+        text.erase(static_cast<std::size_t>(r.Start), static_cast<std::size_t>(r.End - r.Start));
+  }
+  PrintPaneLines(text);
+  if (v.raw)
+    for (const auto& run : model.HiddenRuns) std::cout << "hidden=" << run << "\n";
+  DictionarySets().Clear();
+  return 0;
+}
+
+int History(driver::Args args) {
+  const ViewerArgs v = Parse("history", args);
+  const int pair = Prepare(v, kProgramDictionaryViewer);
+  TextPane pane;
+  DictionaryViewerModel model(ViewerRole::StandAlone, pane);
+  model.Resize(kListRows);
+  model.SetPair(pair);
+  if (const std::u16string problem = model.DictionaryProblem(); !problem.empty())
+    std::cerr << "vrk viewer: " << Utf16ToUtf8(problem) << "\n";
+  model.History.Load({}, v.max > 0 ? v.max : Settings().SlHistoriaMax);
+  for (const std::string& step : v.steps) {
+    if (step == "-")
+      model.HistoryBack();
+    else if (step == "+")
+      model.HistoryNext();
+    else
+      model.FindHeadword(model.EngineTextOf(model.ControlTextOf(step)), Settings().SlWyswietlajNajblizszeSlowo);
+  }
+  for (int i = 0; i < static_cast<int>(model.History.Items.size()); ++i)
+    std::cout << (i == model.History.Position ? "*" : "") << EngineToUtf8(model.History.Items[static_cast<std::size_t>(i)])
+              << "\n";
   DictionarySets().Clear();
   return 0;
 }
@@ -171,6 +239,7 @@ int Viewer(driver::Args args) {
   if (args.empty()) throw Usage();
   const std::string& verb = args[0];
   if (verb == "lookup") return Lookup(args.subspan(1));
+  if (verb == "history") return History(args.subspan(1));
   if (verb == "summary") return Summary(args.subspan(1));
   if (verb == "letters") return Letters(args.subspan(1));
   throw Usage();

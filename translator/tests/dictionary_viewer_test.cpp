@@ -39,6 +39,7 @@
 #include "translator/model/tarvik_startup.h"
 #include "translator/tarvik_application.h"
 #include "translator/viewer_options_dialog.h"
+#include "viewer_test_dictionaries.h"
 
 using namespace vrk;
 
@@ -46,17 +47,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Builds a dictionary file of the test's folder from UTF-8 lines.
-void Build(const fs::path& dir, const std::string& name, int kind, const std::vector<std::string>& lines) {
-  const fs::path source = dir / (name + ".txt");
-  {
-    std::ofstream out(source, std::ios::binary);
-    for (const auto& line : lines) out << line << "\n";
-  }
-  std::string error;
-  const DictionaryBuildRequest request{kind, kLangEnglish, kLangPolish, ThisEditionConst().Edition, true};
-  if (!BuildDictionaryFile(source.string(), (dir / name).string(), request, error)) qFatal("%s", error.c_str());
-}
+using testing::BuildDictionary;
 
 // A test build whose dictionaries are the test's own.
 void UseTestDictionaries(int programKind, std::vector<std::string> arguments = {}, int pairs = 2) {
@@ -65,8 +56,8 @@ void UseTestDictionaries(int programKind, std::vector<std::string> arguments = {
     fs::create_directories(dir);
     std::vector<std::string> main = {"apple_#N1 jabłko", "bank_#N1 bank, brzeg", "cat_#N1 kot", "go_#V6 iść"};
     for (int i = 0; i < 40; ++i) main.push_back("w" + std::to_string(10 + i) + "_#N1 słowo");
-    Build(dir, "engpol5.sg", kKindMain, main);
-    Build(dir, "engpol5.su", kKindUser, {"gizmo_#N1 gadżet"});
+    BuildDictionary(dir, "engpol5.sg", kKindMain, main);
+    BuildDictionary(dir, "engpol5.su", kKindUser, {"gizmo_#N1 gadżet"});
   }
   TVRKAppConst record = ThisEditionConst();
   record.TestBuild = true;

@@ -2,7 +2,9 @@
 // headword of a form, with a description of the form and the base's entry.
 #include <set>
 
+#include "engine/dictionaries/cross_reference_dictionary.h"
 #include "engine/dictionaries/dictionary_entry.h"
+#include "engine/dictionaries/settings_search_options.h"
 #include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/dictionaries/main_format_dictionary.h"
@@ -65,7 +67,7 @@ void DictionaryViewerModel::ShowReferences(const TOdwolania& references, const T
   pane_.CaretToEnd();
   const std::string shownWord(word);
   if (!entryShown) {
-    if (listener_ != nullptr) listener_->AddToHistory(shownWord);
+    AddToHistory(shownWord);
     std::string lemma;
     std::string group;
     SplitLemma(refs.GetItem(0)->Headword, lemma, group);
@@ -100,10 +102,9 @@ void DictionaryViewerModel::ShowReferences(const TOdwolania& references, const T
     entry.MergeSubrecords(*main);
     WriteFormDescription(*r, options, withBase, entry);
     if (withBase) {
-      RenderRequest request;
+      RenderRequest request = BaseRequest();
       request.DictionaryKind = kKindMain;
       request.SmallPrint = smallPrint;
-      request.ShowPhrases = Settings().WyswietlajZwroty;
       request.Prefix = GetInterfaceText(ui, 2062) + ": ";
       request.FilterCode = r->FormCode;
       request.Group = group;
@@ -113,6 +114,18 @@ void DictionaryViewerModel::ShowReferences(const TOdwolania& references, const T
   }
   if (lockUpdates) pane_.Control().EndUpdate();
   smallPrint_ = false;
+}
+
+void DictionaryViewerModel::ShowWordReferences(std::string_view word) {
+  TTransSlownikOdwolan* references = subset_ != nullptr ? subset_->References.get() : nullptr;
+  if (references == nullptr || IsStandAlone()) return;
+  TZnajdzOpcje options;
+  InitFindOptions(word, 0, options);
+  if (!references->Find(options) || references->FoundReferences.Count() == 0) return;
+  TOdwolania found;
+  found.Assign(references->FoundReferences);
+  pane_.LineBreak();
+  ShowReferences(found, options, true, false, true, word);
 }
 
 void DictionaryViewerModel::WriteFormDescription(const TOdwolanie& reference, const TZnajdzOpcje& options,

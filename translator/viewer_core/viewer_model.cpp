@@ -7,6 +7,7 @@
 #include "engine/dictionaries/main_format_dictionary.h"
 #include "engine/dictionaries/small_dictionaries.h"
 #include "engine/foundations/code_pages.h"
+#include "engine/foundations/edition_record.h"
 #include "engine/foundations/editor_services.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/interface_texts.h"
@@ -85,8 +86,56 @@ bool DictionaryViewerModel::SetPair(int pair) {
   return true;
 }
 
-void DictionaryViewerModel::LeaveSearchResults() {
-  if (subset_ != nullptr && subset_->Shown.SearchResultsShown()) subset_->Shown.ShowSearchResults(false);
+void DictionaryViewerModel::LeaveSearchResults() { SetSearchResultsShown(false); }
+
+bool DictionaryViewerModel::SearchResultsShown() const {
+  return subset_ != nullptr && subset_->Shown.SearchResultsShown();
+}
+
+void DictionaryViewerModel::SetSearchResultsShown(bool shown) {
+  if (subset_ == nullptr || SearchResultsShown() == shown) return;
+  subset_->Shown.ShowSearchResults(shown);
+  if (listener_ != nullptr) listener_->SearchResultsShownChanged(shown);
+  ResetHeadwordList();
+  if (shown && Page.RowCount() > 0) {
+    Page.SelectedRow = 0;
+    NotifyPage();
+    ShowEntry(0, true, true);
+  }
+}
+
+std::u16string DictionaryViewerModel::PatternSearchDone(std::u16string_view pattern, bool wholeWords,
+                                                         bool matchCase) {
+  if (listener_ != nullptr) listener_->SetSearchText(u"");
+  ClearEntry();
+  LeaveSearchResults();
+  if (pattern.empty() || subset_ == nullptr) return {};
+  TSlownikiWyswietlane& shown = subset_->Shown;
+  const int hits = shown.SearchTextW(pattern, wholeWords, matchCase);
+  const int ui = Settings().JezykInterfejsu;
+  if (hits == 0) return GetInterfaceTextW(ui, 124, false);
+  if (hits > kPatternSearchHitLimit) {
+    // The main dictionary's results are shortened first; should the others
+    // alone hold more than the limit, they are shortened too.
+    int surplus = hits - kPatternSearchHitLimit;
+    const int main = shown.IndexOfKind(kKindMain);
+    std::vector<int> order;
+    if (main >= 0) order.push_back(main);
+    for (int d = shown.Count() - 1; d >= 0; --d)
+      if (d != main) order.push_back(d);
+    for (int d : order) {
+      TTransSlownikGlowny* dictionary = shown.Items[static_cast<std::size_t>(d)];
+      if (!dictionary->ShownInMerge || !dictionary->SearchList) continue;
+      const int take = std::min(surplus, dictionary->SearchList->Count());
+      dictionary->TrimSearchResults(take);
+      surplus -= take;
+      if (surplus <= 0) break;
+    }
+  }
+  SetSearchResultsShown(true);
+  if (hits > kPatternSearchHitLimit)
+    return WideFormat(GetInterfaceTextW(ui, 123, false), {kPatternSearchHitLimit, kPatternSearchHitLimit}, ui, false);
+  return WideFormat(GetInterfaceTextW(ui, 122, false), {hits}, ui, false);
 }
 
 void DictionaryViewerModel::ResetHeadwordList() {
@@ -120,6 +169,10 @@ void DictionaryViewerModel::ShowPage(int start) {
     Page.ShowPage(start);
     return true;
   });
+}
+
+void DictionaryViewerModel::RefreshRows() {
+  ChangePage([] { return true; });
 }
 
 std::u16string DictionaryViewerModel::DictionaryProblem() const {
@@ -232,14 +285,21 @@ void DictionaryViewerModel::RenderLine(int dictionary, int line, int row, bool s
   CurrentHeadword = entry.Headword;
   CurrentRow = row;
   if (setEdit && listener_ != nullptr) listener_->SetSearchText(ControlTextOf(CurrentHeadword));
-  if (listener_ != nullptr) {
-    listener_->AddToHistory(CurrentHeadword);
-    listener_->SpeakHeadword(CurrentHeadword);
-  }
-  RenderRequest request;
+  AddToHistory(CurrentHeadword);
+  if (listener_ != nullptr) listener_->SpeakHeadword(CurrentHeadword);
+  RenderRequest request = BaseRequest();
   request.DictionaryKind = d->Kind;
-  request.ShowPhrases = Settings().WyswietlajZwroty;
   RenderEntry(pane_, entry, request, {source_, target_, Settings().JezykInterfejsu}, HiddenRuns);
+}
+
+RenderRequest DictionaryViewerModel::BaseRequest() {
+  RenderRequest request;
+  request.ShowPhrases = Settings().WyswietlajZwroty;
+  request.Dictionaries = subset_;
+  request.StandAlone = IsStandAlone();
+  request.ShowQualifiers = ShowQualifiers && AppConst().TestBuild;
+  request.ShowReferences = [this](std::string_view word) { ShowWordReferences(word); };
+  return request;
 }
 
 void DictionaryViewerModel::ShowEntry(int row, bool clear, bool setEdit) {
@@ -304,6 +364,51 @@ std::string DictionaryViewerModel::EngineTextOf(std::u16string_view editText) co
 std::u16string DictionaryViewerModel::ControlTextOf(std::string_view engineText) const {
   return EngineToWide(ConvertTextFormat(engineText, source_, kTextFormatEngine, Settings().GetInputTextFormat()),
                       source_, false);
+}
+
+}  // namespace vrk
+
+namespace vrk {
+
+// --- History ------------------------------------------------------------------------
+
+void DictionaryViewerModel::AddToHistory(const std::string& headword) {
+  if (History.Navigating) return;
+  History.Add(pair_, headword);
+  if (listener_ != nullptr) {
+    listener_->AddToHistory(headword);
+    listener_->HistoryChanged();
+  }
+}
+
+void DictionaryViewerModel::GoToHistory(int n) {
+  FlagScope navigating(History.Navigating);
+  if (!History.MoveTo(n)) return;
+  const std::string item = History.Items[static_cast<std::size_t>(n)];
+  const int pair = ViewerHistory::PairOf(item);
+  if (pair != 0 && pair != pair_ && Settings().PairList.IndexOfPair(pair) >= 0) {
+    if (listener_ != nullptr) listener_->SwitchPair(pair);
+    if (pair != pair_) SetPair(pair);
+  }
+  // The headword goes into the search edit and is read back from there.
+  const std::u16string text = ControlTextOf(ViewerHistory::HeadwordOf(item));
+  if (listener_ != nullptr) listener_->SetSearchText(text);
+  FindHeadword(EngineTextOf(text), false);
+  History.MoveTo(n);
+  if (listener_ != nullptr) listener_->HistoryChanged();
+}
+
+void DictionaryViewerModel::HistoryBack() {
+  if (!History.Navigating) GoToHistory(History.Position - 1);
+}
+
+void DictionaryViewerModel::HistoryNext() {
+  if (!History.Navigating) GoToHistory(History.Position + 1);
+}
+
+void DictionaryViewerModel::ClearHistory() {
+  History.Clear();
+  if (listener_ != nullptr) listener_->HistoryChanged();
 }
 
 }  // namespace vrk

@@ -26,8 +26,10 @@
 
 #include "engine/dictionaries/cross_references.h"
 #include "engine/dictionaries/search_options.h"
+#include "entry_rendering.h"
 #include "headword_page.h"
 #include "viewer_pane.h"
+#include "viewer_history.h"
 #include "viewer_tables.h"
 
 namespace vrk {
@@ -52,7 +54,17 @@ class ViewerModelListener {
   virtual void AddToHistory(const std::string& /*headword*/) {}
   // A headword shown, to be read aloud when automatic reading is on.
   virtual void SpeakHeadword(const std::string& /*headword*/) {}
+  // The history or its position changed (its menus and back and next follow).
+  virtual void HistoryChanged() {}
+  // The history goes to an item of another pair: the window switches to it
+  // (the model switches itself when the window has not).
+  virtual void SwitchPair(int /*pair*/) {}
+  // The word list shows the pattern-search results, or the full lists again.
+  virtual void SearchResultsShownChanged(bool /*shown*/) {}
 };
+
+// The most hits a pattern search shows.
+inline constexpr int kPatternSearchHitLimit = 1000;
 
 // The viewer's own analysis of a Polish diminutive missing from the
 // dictionaries: true with the references of its base in `references` and
@@ -95,6 +107,9 @@ class DictionaryViewerModel {
   // Shows the page from a merged position; RowTexts follow. Lines that
   // cannot be read leave an empty page.
   void ShowPage(int start);
+  // The rows' texts built again (a note added or deleted), the page and
+  // its selection kept.
+  void RefreshRows();
   // The list's new page size (ignored while switching); false when the
   // page size is 0 or less.
   bool Resize(int pageSize);
@@ -113,6 +128,18 @@ class DictionaryViewerModel {
   bool ProperNamesShown() const { return properNamesShown_; }
   // Leaves the pattern-search results (the full lists shown again).
   void LeaveSearchResults();
+  // Switches the word list between the full lists and the pattern-search
+  // results (nothing without dictionaries or when already so): the list is
+  // reset and, with the results, their first row shown.
+  void SetSearchResultsShown(bool shown);
+  bool SearchResultsShown() const;
+  // The pattern search over the shown dictionaries ("*" any run, "?" any
+  // letter): the search edit, the entry and the old results are cleared
+  // first; the hits are shown, at most kPatternSearchHitLimit of them (the
+  // main dictionary's last ones dropped first). The message to show: 124
+  // without a hit, 122 with their number, 123 above the limit; empty for an
+  // empty pattern.
+  std::u16string PatternSearchDone(std::u16string_view pattern, bool wholeWords, bool matchCase);
 
   HeadwordPage Page;
   // The rows of the page as the list shows them: the headword (with a
@@ -161,6 +188,20 @@ class DictionaryViewerModel {
   bool ShowQualifiers = false;
   DiminutiveGuess GuessPolishDiminutive;
 
+  // --- History --------------------------------------------------------------------
+  // The headwords shown, in the pair they were shown in (viewer_history.h).
+  ViewerHistory History;
+  // A headword shown or looked up (ignored while the history navigates).
+  void AddToHistory(const std::string& headword);
+  // Shows history item n: its pair switched to when the edition offers it
+  // and it is not the current one, its headword put into the search edit
+  // and looked up there. Nothing outside the list.
+  void GoToHistory(int n);
+  // Back and next (ignored while navigating); the list emptied.
+  void HistoryBack();
+  void HistoryNext();
+  void ClearHistory();
+
   // What the last FindHeadword did.
   struct LookUpReport {
     std::vector<int> Stages;   // stages that found something; 5 when the list went to the nearest headword
@@ -185,6 +226,11 @@ class DictionaryViewerModel {
   void ShowFound(int mergedPosition, int dictionary, int line);
   // Writes "Błąd !" in place of what the pane held.
   void WriteRenderFailure();
+  // What every rendering of the model asks besides the entry.
+  RenderRequest BaseRequest();
+  // The references of a word after a meaning of a dialect sub-record (the
+  // inner window; a line break first when there are any).
+  void ShowWordReferences(std::string_view word);
 
   ViewerRole role_;
   ViewerPane& pane_;

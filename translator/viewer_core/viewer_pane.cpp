@@ -3,6 +3,7 @@
 #include "engine/foundations/code_pages.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/language_table.h"
+#include "engine/foundations/settings_fonts.h"
 
 namespace vrk {
 
@@ -19,6 +20,19 @@ int LanguageOfCharset(int charset) {
 }
 
 }  // namespace
+
+void ViewerPane::WriteElement(const EntryElement& element) {
+  EditControl& edit = Control();
+  if (element.Wide.empty()) {
+    WriteDictionaryElement(edit, element.Text, element.Kind, element.Language, element.LineBefore, element.LineAfter,
+                           element.Small);
+    return;
+  }
+  // The kind's look first, then the characters themselves.
+  WriteDictionaryElement(edit, "", element.Kind, element.Language, element.LineBefore, false, element.Small);
+  edit.ReplaceSelectionW(element.Wide);
+  if (element.LineAfter) edit.AddLine("");
+}
 
 void TextPane::Insert(std::u16string_view text) {
   text_.insert(caret_, text);

@@ -5,6 +5,12 @@
 // character ranges (hidden runs) and place the caret after a look-up. The
 // window's pane is its rich edit; tests and the driver use TextPane, which
 // keeps the text as UTF-16 the way a Unicode rich edit does.
+//
+// The renderer writes an entry as a stream of elements (EntryElement), line
+// breaks and paragraph indents through the pane; by default an element goes
+// through the engine's WriteDictionaryElement, which gives each kind its
+// face, size, style and colour. A pane may watch the stream (the tests'
+// golden streams do).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +21,23 @@
 #include "engine/foundations/editor_services.h"
 
 namespace vrk {
+
+// One element of an entry: engine text of a language in one of the element
+// kinds of WriteDictionaryElement (0..15), in small print or not, with a line
+// break before or after it. An element whose characters have no 8-bit form
+// (the IPA of a pronunciation, a combining stress accent) carries them in
+// `Wide`, which is shown in place of `Text` with the kind's look.
+struct EntryElement {
+  std::string Text;
+  int Kind = 5;
+  int Language = 0;
+  bool LineBefore = false;
+  bool LineAfter = false;
+  bool Small = false;
+  std::u16string Wide;
+
+  bool operator==(const EntryElement&) const = default;
+};
 
 // The viewer's entry pane.
 class ViewerPane {
@@ -31,6 +54,18 @@ class ViewerPane {
   virtual int Length() const = 0;
   // The colour behind the text.
   virtual void SetBackgroundColor(std::uint32_t /*colour*/) {}
+  // Where the next character goes (the caret); the renderer's ranges count
+  // from here.
+  virtual int CaretPosition() const { return Length(); }
+
+  // The renderer's stream. Appends an element at the caret.
+  virtual void WriteElement(const EntryElement& element);
+  // Ends the current line.
+  virtual void LineBreak() { Control().AddLine(""); }
+  // The indents of the current paragraph and of those that follow it, in
+  // points: the first line's from the margin, the other lines' from the
+  // first line's (the phrase list hangs its lines this way).
+  virtual void SetParagraphIndents(int /*firstIndent*/, int /*leftIndent*/) {}
 };
 
 // A pane that collects its text. Text is written at the caret; 8-bit text is
@@ -58,6 +93,7 @@ class TextPane final : public ViewerPane, public EditControl {
   void CaretToEnd() override { caret_ = text_.size(); }
   int Length() const override { return static_cast<int>(text_.size()); }
   void SetBackgroundColor(std::uint32_t colour) override { background_ = colour; }
+  int CaretPosition() const override { return Caret(); }
 
   // The whole text, lines ended by '\n'.
   const std::u16string& Text() const { return text_; }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string_view>
+#include "shared-ui/model/window_bounds.h"
 
 namespace vrk {
 
@@ -33,14 +34,6 @@ struct FlagPictureRow {
 extern const std::array<FlagPictureRow, 7> FlagPictures;
 int FlagPicture(int language);
 
-// A window rectangle in screen pixels.
-struct WindowBounds {
-  int Left = 0;
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
-  bool operator==(const WindowBounds&) const = default;
-};
 // The first bounds of the window on a screen W x H: left f W, top f H,
 // width e W, height e H (rounded), with f and e by role and screen width.
 WindowBounds InitialViewerBounds(ViewerRole role, int screenWidth, int screenHeight);

@@ -107,10 +107,13 @@ class StepRecorder : public EnglishAnalysisObserver {
 //
 // Word fields: vt tense code, inf infinitive mark, tvf target verb form, tp
 // target person-number code, pn person-number code, deg degree, vox voice
-// code, out output flag, tr translate flag, saved saved grammar code, lemma
-// base form (UTF-8, "_" for a blank), and the marks op (operator), inv
-// (inverted) and neg (negated inversion), which take no value. Group fields
-// of the group of word n, written "gn.": num number, mark subject mark.
+// code, out output flag, tr translate flag, saved saved grammar code, snap
+// the code the building of noun groups left, gen gender, tgen target
+// gender, tnum target number, case own case, lemma base form (UTF-8, "_" for
+// a blank), and the marks op (operator), inv (inverted), neg (negated
+// inversion), icap (initial capital) and allcap (all capitals), which take
+// no value. Group fields of the group of word n, written "gn.": num number,
+// mark subject mark, gen gender, case case.
 // A malformed item throws std::invalid_argument.
 inline void SetFields(TWypowiedzenieEn& u, std::string_view fields) {
   std::size_t p = 0;
@@ -137,6 +140,10 @@ inline void SetFields(TWypowiedzenieEn& u, std::string_view fields) {
         g.Number = number();
       } else if (name == "mark") {
         g.SubjectMark = number();
+      } else if (name == "gen") {
+        g.Gender = number();
+      } else if (name == "case") {
+        g.Case = number();
       } else {
         throw std::invalid_argument("unknown group field in \"" + item + "\"");
       }
@@ -163,6 +170,16 @@ inline void SetFields(TWypowiedzenieEn& u, std::string_view fields) {
       w.TranslateFlag = static_cast<std::uint8_t>(number());
     } else if (name == "saved") {
       w.SavedGrammarCode = number();
+    } else if (name == "snap") {
+      w.CodeSnapshot = number();
+    } else if (name == "gen") {
+      w.Gender = number();
+    } else if (name == "tgen") {
+      w.TargetGender = number();
+    } else if (name == "tnum") {
+      w.TargetNumber = number();
+    } else if (name == "case") {
+      w.Case = number();
     } else if (name == "lemma") {
       std::string base = value;
       for (char& c : base)
@@ -174,6 +191,10 @@ inline void SetFields(TWypowiedzenieEn& u, std::string_view fields) {
       w.InvertedMark = true;
     } else if (name == "neg") {
       w.NegatedInversionMark = true;
+    } else if (name == "icap") {
+      w.InitialCapital = 1;
+    } else if (name == "allcap") {
+      w.AllCapitals = 1;
     } else {
       throw std::invalid_argument("unknown word field in \"" + item + "\"");
     }

@@ -32,6 +32,11 @@ TEST(EngineText, StrictConversionRefusesWhatHasNoByte) {
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8ToEngineStrict(c.utf8).has_value(), c.ok) << c.utf8;
   EXPECT_EQ(Utf8ToEngine("\xD0\x96x"), "?x");
+  // An encoded surrogate is no character: its bytes stay, and what follows
+  // is read (also at the very end of the text).
+  EXPECT_EQ(Utf8ToEngine("\xED\xA0\x80x"), "\xED\xA0\x80x");
+  EXPECT_EQ(Utf8ToEngine("a\xED\xBB\xBB"), "a\xED\xBB\xBB");
+  EXPECT_EQ(Utf8ToUtf16("\xED\xA0\x80x"), u"\uFFFD\uFFFD\uFFFDx");
 }
 
 TEST(EngineText, Utf16RoundTrip) {

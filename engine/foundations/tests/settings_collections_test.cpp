@@ -61,6 +61,23 @@ TEST_F(TempDocumentsTest, AMissingSubkeyIsSkippedAndTheRestRead) {
   EXPECT_TRUE(loaded.GetItem(1)->SledzSlowa);
 }
 
+// A damaged count reads only as far as the stored documents go, so a huge
+// one costs nothing.
+TEST_F(TempDocumentsTest, ACountBeyondTheStoredDocumentsEndsWithThem) {
+  const std::string key = "SOFTWARE\\Varnak\\Test\\Trans";
+  TPlikiTymczasowe docs;
+  for (int i = 0; i < 3; ++i) docs.Add().TempFileName = "doc" + std::to_string(i);
+  docs.SaveToRegistry(key);
+  Registry reg;
+  ASSERT_TRUE(reg.DeleteKey("\\" + key + "\\TempFile1"));
+  ASSERT_TRUE(reg.OpenKey("\\" + key, false));
+  reg.WriteInteger("TempFilesCount", 2147483647);
+  TPlikiTymczasowe loaded;
+  loaded.LoadFromRegistry(key);
+  ASSERT_EQ(loaded.Count(), 2);
+  EXPECT_EQ(loaded.GetItem(1)->TempFileName, "doc2");
+}
+
 // A menu item that keeps its children.
 class TestMenu final : public MenuItem {
  public:

@@ -353,6 +353,10 @@ TEST(TextScanning, MatchesWildcard) {
   EXPECT_TRUE(MatchesWildcard("abc", "a%", true, '_', '%'));
   // Many run wildcards over a long text stay fast.
   EXPECT_FALSE(MatchesWildcard(std::string(200, 'a'), "*a*a*a*a*a*a*a*a*a*a*b", true, '?', '*'));
+  // A mask of any length: a long run of run wildcards, or more letters than the text has.
+  EXPECT_TRUE(MatchesWildcard("ab", "a" + std::string(500000, '*'), true, '?', '*'));
+  EXPECT_FALSE(MatchesWildcard("a", "a" + std::string(500000, '*'), true, '?', '*'));
+  EXPECT_FALSE(MatchesWildcard("abc", std::string(500000, 'a') + "*", false, '?', '*'));
 }
 
 TEST(TextScanning, SentenceAround) {

@@ -18,6 +18,7 @@
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/program_environment.h"
+#include "engine/sentence/testing/fixture_dictionary_files.h"
 #include "platform/registry/sqlite_registry_store.h"
 
 namespace vrk::testing_support {
@@ -39,25 +40,9 @@ class FixtureSet {
     dir_ = fs::path(VRK_TEST_TMP) / folder / testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    const fs::path sources = fs::path(VRK_FIXTURES) / folder;
-    for (const auto& source : fs::exists(sources) ? fs::directory_iterator(sources) : fs::directory_iterator()) {
-      if (source.path().extension() != ".txt") continue;
-      const fs::path target = dir_ / source.path().stem();
-      const std::string extension = target.extension().string().substr(1);
-      int kind = -1;
-      for (int k = 0; k < kDictionaryKindCount && kind < 0; ++k)
-        if (DictionaryKinds[static_cast<std::size_t>(k)].Extension == extension) kind = k;
-      std::string error;
-      const DictionaryBuildRequest request{kind, first, second, ThisEditionConst().Edition, true};
-      EXPECT_TRUE(BuildDictionaryFile(source.path().string(), target.string(), request, error))
-          << source.path() << ": " << error;
-    }
-    TVRKAppConst record = ThisEditionConst();
-    record.TestBuild = true;
-    record.DictionaryFolder = dir_.string() + "/";
-    SetAppConst(record);
-    SetProgramKind(kProgramTranslator);
-    Set().LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(first, second), dir_.string() + "/", false);
+    std::string error;
+    EXPECT_TRUE(BuildFixtureDictionaries(fs::path(VRK_FIXTURES) / folder, dir_, first, second, error)) << error;
+    LoadFixtureFolder(dir_, first, second);
   }
   ~FixtureSet() {
     DictionarySets().Clear();

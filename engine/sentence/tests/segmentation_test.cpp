@@ -318,6 +318,44 @@ TEST_F(SegmentationTest, RandomTextsRebuildFromTheirPieces) {
   }
 }
 
+// A long utterance ends behind its next comma, a longer one behind its
+// word; the next one does not begin a sentence and nothing is lost.
+TEST_F(SegmentationTest, LongUtterancesAreCutAtACommaOrABlank) {
+  const int limit = kLongUtteranceWords, longest = kLongUtteranceWords + kLongUtteranceGrace;
+  // The words of each utterance cut from n words, a comma behind every
+  // `commaEvery`th word (0: none).
+  const auto cut = [](int n, int commaEvery, std::vector<int>& counts, std::string& text) {
+    text.clear();
+    for (int i = 1; i <= n; ++i)
+      text += (i > 1 ? " w" : "W") + std::to_string(i) + (commaEvery > 0 && i % commaEvery == 0 ? "," : "");
+    text += ".";
+    RecordingTarget target(kLangEnglish, nullptr, {});
+    target.Split(text);
+    counts.clear();
+    for (const auto& u : target.Utterances) counts.push_back(u.Words->WordCount());
+    EXPECT_EQ(target.Rebuild(Utf8ToEngine(text)), text);
+    return target.Lines();
+  };
+  std::vector<int> counts;
+  std::string text;
+  cut(limit - 1, 0, counts, text);
+  EXPECT_EQ(counts, std::vector<int>{limit - 1});
+  const std::vector<std::string> lines = cut(2 * longest + 10, 0, counts, text);
+  EXPECT_EQ(counts, (std::vector<int>{longest, longest, 10}));
+  ASSERT_EQ(lines.size(), 3U);
+  // The cut at a blank: the blank goes to the next utterance, whose first
+  // word is no sentence capital.
+  const std::string last = " { }w" + std::to_string(longest) + "{}@";
+  EXPECT_NE(lines[0].find(last), std::string::npos) << lines[0];
+  EXPECT_TRUE(lines[0].ends_with(" {}")) << lines[0];
+  EXPECT_TRUE(lines[1].find(" { } {}w" + std::to_string(longest + 1) + "{}@") != std::string::npos) << lines[1];
+  // Commas behind every 30th word (each comma a word of its own): the cut
+  // behind the first comma from the limit on.
+  const int comma = (limit + 29) / 30 * 30;
+  cut(400, 30, counts, text);
+  EXPECT_EQ(counts, (std::vector<int>{comma + comma / 30, 400 - comma + 400 / 30 - comma / 30}));
+}
+
 class SegmentationWithDictionaries : public SegmentationTest {
  protected:
   FixtureSet set_{"phrase_set"};

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/dictionaries/dictionary_sets.h"
+#include "engine/dictionaries/main_format_dictionary.h"
 #include "engine/foundations/code_pages.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/language_table.h"
@@ -175,6 +177,33 @@ TEST_F(TranslationThread, PlainTextKeepsEveryByteOutsideTheWords) {
   ASSERT_EQ(thread.ErrorKind, 0);
   EXPECT_EQ(thread.Output(), ReadFixture("thread_plain_expected.txt"));
   EXPECT_EQ(EngineToUtf8(thread.OutputText), thread.Output());
+}
+
+// The dictionary windows look words up in the pair's set while a
+// translation runs on its thread: neither disturbs the other.
+TEST_F(TranslationThread, LookUpsOfTheWindowsRunWhileATranslationRuns) {
+  std::string input;
+  for (int i = 0; i < 40; ++i) input += ReadFixture("thread_plain_input.txt");
+  RecordingThread alone;
+  alone.SetInput(input);
+  alone.Run();
+  ASSERT_EQ(alone.ErrorKind, 0);
+
+  RecordingThread thread;
+  thread.SetInput(input);
+  thread.Start();
+  TPodZestawSlownikow& windows = set_.NewSubset();
+  int misses = 0;
+  for (int i = 0; !thread.Finished || i < 200; ++i) {
+    int index = 0;
+    if (!windows.Main->FindWord(i % 2 == 0 ? "house" : "goose", index)) ++misses;
+    if (windows.Main->GetEntry(index).Headword.empty()) ++misses;
+  }
+  thread.WaitFor();
+  windows.Release();
+  EXPECT_EQ(misses, 0);
+  ASSERT_EQ(thread.ErrorKind, 0);
+  EXPECT_EQ(thread.Output(), alone.Output());
 }
 
 // Words written as they were read keep the characters that the engine text

@@ -1,0 +1,148 @@
+// Checks of word and group fields after a pass, written as one text so that
+// a table of cases has one short expectation per case:
+//
+//   EXPECT_EQ(FieldsOf(*u, "1.forced; 1.out; 2.case; g2.case"), "1.forced=o $6; 1.out=1; 2.case=2; g2.case=6");
+//
+// Items are separated by "; ". Word items "n.field": forced (the first
+// forced equivalent, UTF-8, empty when none), out (output flag), case (own
+// case), ready (ready rendering), suffix (suffix words), tnum, tgen (target
+// number and gender), gen (gender), deg (degree), code, class, text, fN
+// (1 when the word has feature N). Group items "gn.field" of word n's group:
+// case, tcase (target case), kind, gen (gender), tgen, num, flagN.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/dictionaries/dictionary_sets.h"
+#include "engine/english/english_utterance.h"
+#include "engine/foundations/engine_text.h"
+#include "english_test_support.h"
+
+namespace vrk::testing_support {
+
+// An equivalent as composed for its line, without its marks and blanks around.
+inline std::string ComposedText(const std::string& composed) {
+  std::string text = EngineToUtf8(composed);
+  const auto trim = [&] {
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+  };
+  trim();
+  if (text.starts_with('+')) text.erase(0, text.find(' ') == std::string::npos ? text.size() : text.find(' '));
+  trim();
+  return text;
+}
+
+// The first forced equivalent of word w as the dictionary writes it (UTF-8);
+// empty when none was forced.
+inline std::string ForcedEquivalent(const TCustomWypSlowo& w) {
+  if (w.Dictionaries == nullptr || w.Dictionaries->Main == nullptr) return {};
+  for (int m = 0; m < w.Meanings.Count(); ++m) {
+    const TTransSlownikPodrekordy& subrecords = w.Meanings.GetItem(m).Entry().Subrecords;
+    for (int s = 0; s < subrecords.Count(); ++s) {
+      const TTransSlownikZnaczenia& equivalents = subrecords.GetItem(s)->Meanings;
+      for (int e = 0; e < equivalents.Count(); ++e)
+        if (equivalents.GetItem(e)->Forced) return ComposedText(equivalents.GetItem(e)->Compose(*w.Dictionaries->Main));
+    }
+  }
+  return {};
+}
+
+inline std::string FieldsOf(TWypowiedzenieEn& u, std::string_view items) {
+  std::string out;
+  std::size_t p = 0;
+  while (p < items.size()) {
+    std::size_t end = items.find("; ", p);
+    if (end == std::string_view::npos) end = items.size();
+    const std::string item(items.substr(p, end - p));
+    p = end + 2;
+    const bool group = item[0] == 'g';
+    const std::size_t dot = item.find('.');
+    if (dot == std::string::npos) throw std::invalid_argument("no \".\" in the check \"" + item + "\"");
+    const int index = std::stoi(item.substr(group ? 1 : 0, dot));
+    const std::string name = item.substr(dot + 1);
+    std::string value;
+    if (group) {
+      const TWypGrupaEn& g = *u.GroupOf(index);
+      if (name == "case") value = std::to_string(g.Case);
+      else if (name == "tcase") value = std::to_string(g.TargetCase);
+      else if (name == "kind") value = std::to_string(g.Kind);
+      else if (name == "gen") value = std::to_string(g.Gender);
+      else if (name == "tgen") value = std::to_string(g.TargetGender);
+      else if (name == "num") value = std::to_string(g.Number);
+      else if (name.starts_with("flag")) value = g.HasFlag(std::stoi(name.substr(4))) ? "1" : "0";
+      else throw std::invalid_argument("unknown group check \"" + item + "\"");
+    } else {
+      const TWypSlowoEn& w = *u.Word(index);
+      if (name == "forced") value = ForcedEquivalent(w);
+      else if (name == "out") value = std::to_string(w.OutputFlag);
+      else if (name == "case") value = std::to_string(w.Case);
+      else if (name == "ready") value = EngineToUtf8(w.ReadyRendering);
+      else if (name == "suffix") value = EngineToUtf8(w.SuffixWords);
+      else if (name == "tnum") value = std::to_string(w.TargetNumber);
+      else if (name == "tgen") value = std::to_string(w.TargetGender);
+      else if (name == "gen") value = std::to_string(w.Gender);
+      else if (name == "deg") value = std::to_string(w.Degree);
+      else if (name == "code") value = std::to_string(w.GrammarCode);
+      else if (name == "class") value = std::to_string(w.WordClass);
+      else if (name == "text") value = EngineToUtf8(w.Text);
+      else if (name[0] == 'f') value = w.HasFeature(std::stoi(name.substr(1))) ? "1" : "0";
+      else throw std::invalid_argument("unknown word check \"" + item + "\"");
+    }
+    if (!out.empty()) out += "; ";
+    out += item + "=" + value;
+  }
+  return out;
+}
+
+// The checked items of an expectation "item=value; item=value".
+inline std::string CheckedItems(std::string_view expected) {
+  std::string items;
+  std::size_t p = 0;
+  while (p < expected.size()) {
+    std::size_t end = expected.find("; ", p);
+    if (end == std::string_view::npos) end = expected.size();
+    const std::string_view item = expected.substr(p, end - p);
+    if (!items.empty()) items += "; ";
+    items += std::string(item.substr(0, item.find('=')));
+    p = end + 2;
+  }
+  return items;
+}
+
+// UTF-8 dictionary lines as engine lines, for fixture sets given by their lines.
+inline std::vector<std::string> EngineLines(const std::vector<std::string>& utf8) {
+  std::vector<std::string> lines;
+  for (const std::string& line : utf8) lines.push_back(Utf8ToEngine(line));
+  return lines;
+}
+
+// One case of a pass: a row, fields set before it (SetFields), the target
+// language and the expected checks ("item=value; ...").
+struct FieldCase {
+  const char* row;
+  const char* fields;
+  int target;
+  const char* expected;
+};
+
+// Runs the pass on each case's utterance (looked up in the subset when
+// there is one) and compares the checked fields.
+inline void ExpectFieldCases(std::span<const FieldCase> cases, TPodZestawSlownikow* subset,
+                             const std::function<void(TWypowiedzenieEn&)>& pass) {
+  for (const FieldCase& c : cases) {
+    EnglishUtterance u(c.row, subset, c.target);
+    SetFields(*u, c.fields);
+    pass(*u);
+    EXPECT_EQ(FieldsOf(*u, CheckedItems(c.expected)), c.expected) << c.row << " / " << c.fields;
+  }
+}
+
+}  // namespace vrk::testing_support

@@ -1,0 +1,291 @@
+// TfrmMain: the translator's main window. Menus and actions, the main tool
+// bar, the control bar with the pair, format and speech bars, the tabs of
+// translation windows (translation_window.h), the status bar with its four
+// panels, the popups, the two timers, and the glue between the settings
+// object and everything shown. In program kinds 1, 3 and 7 it is the
+// program's main window; in the dictionary-viewer kind it exists hidden and
+// is not wired to the settings.
+//
+// Its tables (captions, toggles, shortcuts, options pages, bounds, the
+// working-mode rule) are translator/model/main_window_rules.h. The file
+// pair is split by concern: main_window.cpp makes the window and applies the
+// settings, main_window_texts.cpp the interface texts,
+// main_window_commands.cpp the commands, main_window_tabs.cpp the tabs,
+// main_window_events.cpp the application events and closing.
+//
+// Seams for the parts built elsewhere: an action whose window or step is
+// not here stays disabled until SetCommandHandler gives it one (the file
+// commands, the translate actions, the tools' dialogs); the options dialog
+// comes through SetOptionsDialog; a translation run registers its thread
+// with SetCurrentTranslatorThread and its stop question with
+// SetStopRunningTranslation; the translation windows' steps are
+// WindowHooks(). UI thread only.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "shared-ui/startup_objects.h"
+#include "translator/translation_window.h"
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace vrk {
+
+class TBaseThread;
+class TfrmOpcjeTrans;
+class TfrmZamien;
+class TfrmZnajdz;
+struct BroadcastMessage;
+
+// The owner-drawn progress panel of the status bar: filled from its left
+// edge in the highlight colour over (position - minimum) / (maximum -
+// minimum), full when the two are equal.
+class ProgressPanel final : public QWidget {
+ public:
+  explicit ProgressPanel(QWidget* parent = nullptr);
+  void SetRange(int minimum, int maximum);
+  void SetPosition(int position);
+  int Minimum() const { return minimum_; }
+  int Maximum() const { return maximum_; }
+  int Position() const { return position_; }
+  // The filled width in pixels for a width.
+  int FilledWidth(int width) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int minimum_ = 0;
+  int maximum_ = 100;
+  int position_ = 100;
+};
+
+class TfrmMain final : public QMainWindow, public ProgramMainWindow {
+  Q_OBJECT
+
+ public:
+  // Finds another window or module of the program by its start-up name
+  // (the dialogs module, the viewer); null when there is none.
+  using WindowFinder = std::function<QObject*(std::string_view name)>;
+
+  explicit TfrmMain(WindowFinder findWindow = {});
+  ~TfrmMain() override;
+
+  // --- ProgramMainWindow -----------------------------------------------------------
+  void CloseWithoutQuestions() override;
+  void HotKeyPressed(int id) override;
+
+  // --- Components by name ------------------------------------------------------------
+  QAction* Action(std::string_view name) const;
+  QMenu* Menu(std::string_view name) const;
+  // The component of a caption-table name: an action, or a menu's action.
+  QAction* Component(std::string_view name) const;
+
+  // --- Settings hooks (main_window.cpp) ------------------------------------------------
+  void ApplySettings();
+  void StoreWindowBounds();
+  void ApplyInterfaceTexts();
+  void WorkingModeChanged();
+  void ToolbarVisibilityChanged();
+  // Flips a toggle of the table (MainToggles) and shows its effect.
+  void Toggle(std::string_view item);
+  // The control bar's top bevel: shown exactly when the format or the
+  // speech bar is.
+  bool ControlBarBevelShown() const;
+  // The idle step: the bars' visibility follows their options.
+  void CorrectBars();
+
+  // --- Working mode and formats (main_window_commands.cpp) ------------------------------
+  void WorkingModeButtonClicked();
+  void ChooseWorkingMode(int index);
+  void SetInputTextFormat(int format);
+  // A format-bar control by its tag (0 font name ... 10 indent + 20).
+  void FormatBarChanged(int tag);
+  // The format bar brought up to date from the active pane.
+  void UpdateFormatBar();
+
+  // --- Tabs (main_window_tabs.cpp) ---------------------------------------------------------
+  TfraTranslationWindow* ActiveWindow() const { return activeWindow_; }
+  int TabCount() const;
+  TfraTranslationWindow* Tab(int index) const;
+  TfraTranslationWindow* NewTab();
+  void ActivateCurrentTab();
+  // Closes the active tab: -1 when cancelled, else the window's close result.
+  int CloseTab(bool storeTemporary, bool noAsk);
+  // Closes every tab from the first; the last non-zero result (0 when none).
+  int CloseAllTabs(bool storeTemporary, bool noAsk);
+  // Switches the active window to a pair; whether it changed.
+  bool ChangePair(int pair);
+  void UpdatePairDisplay();
+  // Stores a window for the next run of the program (the temporary
+  // documents); true when stored.
+  std::function<bool(TfraTranslationWindow&)> storeTemporaryDocument;
+  // Writes the list of temporary documents at close.
+  std::function<void()> saveTemporaryDocumentList;
+  // Brings back the documents of the last run when the window is first shown.
+  std::function<void()> restoreTemporaryDocuments;
+  // The speech actions follow the active pane.
+  std::function<void()> updateSpeechActions;
+
+  // --- Translation runs ---------------------------------------------------------------
+  bool Running() const { return running_; }
+  bool Paused() const { return paused_; }
+  // The run's thread while it goes (null once it has ended). Setting it
+  // marks the run as going; clearing it marks it over.
+  TBaseThread* CurrentTranslatorThread() const { return currentThread_; }
+  void SetCurrentTranslatorThread(TBaseThread* thread);
+  void SetPaused(bool paused);
+  // Whether no run goes or the user agreed to stop it (then it is stopping).
+  bool StopRunningTranslation();
+  void SetStopRunningTranslation(std::function<bool()> question) { stopQuestion_ = std::move(question); }
+  // Processes events until the stopped run has ended, so that it never
+  // reaches a window being destroyed.
+  void WaitForRunEnd();
+  // The status bar's progress.
+  void SetProgressMin(int value);
+  void SetProgressMax(int value);
+  void SetProgressPosition(int value);
+  ProgressPanel* ProgressBarPanel() const { return progress_; }
+  // The caption: "[%d%%] title" while running, else the title.
+  void UpdateCaption();
+
+  // --- Seams ------------------------------------------------------------------------
+  // Gives an action its command (and enables it).
+  void SetCommandHandler(std::string_view action, std::function<void()> handler);
+  bool HasCommandHandler(std::string_view action) const;
+  // The options dialog opened at a page (0: its current page); the
+  // interface language chosen in it, or -1 when it was cancelled.
+  void SetOptionsDialog(std::function<int(int page)> show);
+  // Without one set, the program's TfrmOpcjeTrans is used.
+  void ShowOptions(int page);
+  TranslationWindowHooks& WindowHooks() { return hooks_; }
+  // The Find and Replace dialogs (made after this window).
+  void AttachFindDialogs(TfrmZnajdz* find, TfrmZamien* replace);
+  // The "TransZmianaSU" broadcast and the other registered messages.
+  void ApplicationMessage(const BroadcastMessage& message);
+
+  // --- Controls ---------------------------------------------------------------------
+  QToolBar* tbrMain = nullptr;
+  QWidget* cbrMain = nullptr;
+  QFrame* cbrMainBevel = nullptr;
+  QToolBar* tbrLanguagePair = nullptr;
+  QToolBar* tbrFormat = nullptr;
+  QToolBar* tbrGadaj = nullptr;
+  QToolButton* btnTlumacz = nullptr;
+  QToolButton* btnTrybPracy = nullptr;
+  QToolButton* btnFormatTekstu = nullptr;
+  QToolButton* btnOpcje = nullptr;
+  QComboBox* cmbLanguagePair = nullptr;
+  QComboBox* cmbCzcionka = nullptr;
+  QComboBox* cmbCzcionkaRozmiar = nullptr;
+  QTabWidget* pgcTrans = nullptr;
+  QLabel* stbElapsed = nullptr;
+  QLabel* stbRemaining = nullptr;
+  QWidget* stbSpacer = nullptr;
+  QTimer* tmrTlumaczenie = nullptr;
+  QTimer* tmrAutozapis = nullptr;
+
+ signals:
+  // The global hot key was pressed (the hot-key handling connects here).
+  void hotKeyPressed(int id);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Construction (main_window.cpp).
+  void BuildActions();
+  void BuildMenus();
+  void BuildBars();
+  void BuildStatusBar();
+  QAction* NewAction(std::string_view name, int image = -1);
+  QMenu* NewMenu(std::string_view name, QWidget* parent);
+  void PlaceAtScreenBounds();
+  // What the edition offers: the Russian text formats and conversions, the
+  // workspace commands.
+  void ApplyEditionFeatures();
+  void ArmIdle();
+  void Idle();
+
+  // Texts (main_window_texts.cpp).
+  void ApplyToggleCaptions();
+  void RebuildPairControls();
+  void RebuildInterfaceLanguageMenu();
+  void RebuildWorkingModeMenu();
+  void ApplyHelpMenu();
+
+  // Commands (main_window_commands.cpp).
+  void ConnectCommands();
+  void ConnectWindowCommands();
+  void ConnectFormatBar();
+  void RunCommand(std::string_view action);
+  void ChooseFont(int which);
+  void SendTranslation();
+  void OpenDictionaryViewer();
+  void UpdateWindowActions();
+  QWidget* FocusedEditor() const;
+  TfrmOpcjeTrans* OptionsDialog() const;
+  bool OptionsAvailable() const;
+
+  // Events (main_window_events.cpp).
+  bool CloseQuery();
+  void Help();
+  void ConnectBroadcasts();
+  void CorrectBarWidths();
+
+  // The frame's signals.
+  void WindowStateChanged(TfraTranslationWindow* window);
+  void WindowActivePaneChanged(TfraTranslationWindow* window);
+
+  WindowFinder findWindow_;
+  TranslationWindowHooks hooks_;
+  QPointer<TfrmZnajdz> find_;
+  QPointer<TfrmZamien> replace_;
+  std::map<std::string, QAction*, std::less<>> actions_;
+  std::map<std::string, QMenu*, std::less<>> menus_;
+  std::map<std::string, std::function<void()>, std::less<>> handlers_;
+  std::function<int(int page)> optionsDialog_;
+  std::function<bool()> stopQuestion_;
+  QActionGroup* workingModes_ = nullptr;
+  QActionGroup* inputFormats_ = nullptr;
+  QActionGroup* interfaceLanguages_ = nullptr;
+  QActionGroup* directions_ = nullptr;
+  QActionGroup* sidePanePositions_ = nullptr;
+  ProgressPanel* progress_ = nullptr;
+  QTimer* idle_ = nullptr;
+  TfraTranslationWindow* activeWindow_ = nullptr;
+  TBaseThread* currentThread_ = nullptr;
+  int rememberedPair_ = 0;
+  int helpContext_ = 1000;
+  int lastOptionsPage_ = 1;
+  bool wired_ = false;       // the settings observers are registered (kinds 1, 3 and 7)
+  bool busy_ = false;        // around file commands and modal dialogs
+  bool idleOnce_ = false;    // the first idle has run
+  bool closing_ = false;
+  bool running_ = false;
+  bool paused_ = false;
+  bool cancelRequest_ = false;
+  bool updatingFormatBar_ = false;
+  bool shownOnce_ = false;
+  qulonglong lastMousePress_ = 0;  // the time stamp of the press handed on last
+};
+
+}  // namespace vrk

@@ -1,0 +1,31 @@
+// The dictionaries of the viewer's Qt tests: files built at test time from
+// UTF-8 lines into a folder of the test.
+#pragma once
+
+#include <QtGlobal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/dictionaries/dictionary_builder.h"
+#include "engine/foundations/edition_record.h"
+#include "engine/foundations/language_table.h"
+
+namespace vrk::testing {
+
+// Builds dictionary file `name` of a kind and two languages in `dir`.
+inline void BuildDictionary(const std::filesystem::path& dir, const std::string& name, int kind,
+                            const std::vector<std::string>& lines, int first = kLangEnglish,
+                            int second = kLangPolish) {
+  const std::filesystem::path source = dir / (name + ".txt");
+  {
+    std::ofstream out(source, std::ios::binary);
+    for (const auto& line : lines) out << line << "\n";
+  }
+  std::string error;
+  const DictionaryBuildRequest request{kind, first, second, ThisEditionConst().Edition, true};
+  if (!BuildDictionaryFile(source.string(), (dir / name).string(), request, error)) qFatal("%s", error.c_str());
+}
+
+}  // namespace vrk::testing

@@ -1,0 +1,231 @@
+// TfraTranslationWindow: the frame on each of the main window's tabs, one
+// translation document. It holds the source pane redTop and the translation
+// pane redBottom (rich edits), each under a header with the language's flag
+// and a caption, a hidden editor for inserted files, the side dictionary
+// pane, the sentence-pairs view, and the window's state
+// (translator/model/translation_window_state.h): the pane records with
+// their tracking maps, the pair, the active pane, the translating flag and
+// the layout percentages.
+//
+// The main window calls the operations below; the frame tells it back
+// through two signals, activePaneChanged and stateChanged. Every change of
+// a pane moves its tracking map (AdjustForEdit) and redraws the captions
+// once per change. The layout values keep their minima on every resize.
+// Search, replace and the editing commands are in
+// translation_window_editing.cpp, the layout in translation_window_layout.cpp.
+//
+// What later parts of the window add (documents and files, the side
+// dictionary's look-ups, hints, the alternatives popup, spelling, the
+// sentence archive) reaches the frame through TranslationWindowHooks, which
+// the main window shares with every frame. UI thread only; a translation
+// thread reaches the panes only through synchronised calls.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "shared-ui/rich_edit.h"
+#include "translator/model/text_search.h"
+#include "translator/model/translation_window_state.h"
+#include "translator/model/workspace_window.h"
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPrinter;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+
+namespace vrk {
+
+class PercentSplitter;
+class SearchDialog;
+class TfraTranslationWindow;
+class TfrmZamien;
+class TfrmZnajdz;
+
+// The steps that other parts of the translator plug into every translation
+// window. An unset hook does nothing (and a question hook answers no).
+struct TranslationWindowHooks {
+  // Saves a pane (asking for a name when it has no file of its own); true
+  // when saved.
+  std::function<bool(TfraTranslationWindow&, int pane)> saveDocument;
+  // Prepares the clipboard before a paste into the window.
+  std::function<void(TfraTranslationWindow&)> normalizeClipboard;
+  // The workspace open (false) and save (true) dialogs.
+  std::function<std::optional<std::string>(bool save)> askWorkspaceFile;
+  // The side dictionary follows the caret of the source pane.
+  std::function<void(TfraTranslationWindow&)> sideDictionaryFollowsCaret;
+  // A left-button press or a double click anywhere in the program, for the
+  // side panes and the tracking highlights (the application's mouse filter).
+  std::function<void(TfraTranslationWindow&, QObject* target, bool doubleClick)> mousePress;
+  // Joins the single line breaks of the source pane (with its progress window).
+  std::function<void(TfraTranslationWindow&)> joinLines;
+  // The spelling dialog over the source pane, for the pair.
+  std::function<void(TfraTranslationWindow&)> spellCheck;
+  // The sentence archive's entry dialog in new-sentence mode with the pair
+  // and the two selections.
+  std::function<void(TfraTranslationWindow&, const std::u16string& source, const std::u16string& translation)>
+      addToArchive;
+};
+
+class TfraTranslationWindow final : public QWidget, public WorkspaceWindow {
+  Q_OBJECT
+
+ public:
+  // `hooks` and `findDialogs` belong to the main window and outlive the frame.
+  explicit TfraTranslationWindow(const TranslationWindowHooks* hooks = nullptr, QWidget* parent = nullptr);
+  ~TfraTranslationWindow() override;
+
+  // --- State ---------------------------------------------------------------------
+  TTranslationWindowState& State() { return state_; }
+  const TTranslationWindowState& State() const { return state_; }
+  TPaneRecord& Pane(int pane) { return state_.Panes[pane == kTranslationPane ? 1 : 0]; }
+  const TPaneRecord& Pane(int pane) const { return state_.Panes[pane == kTranslationPane ? 1 : 0]; }
+  RichEdit* Editor(int pane) const { return pane == kTranslationPane ? redBottom : redTop; }
+  RichEdit* ActiveEditor() const { return Editor(state_.ActivePane); }
+  bool Translating() const { return state_.Translating; }
+
+  // --- Operations of the main window (panes, state, captions) --------------------
+  // Switches to a pair: languages, fonts, flags, texts and captions.
+  void SetPair(int pair);
+  // The three headers shown or hidden by the setting PaskiStanu.
+  void ApplyBars();
+  // The interface texts of the frame.
+  void ApplyTexts();
+  void UpdateCaptions();
+  void SetActivePane(int pane);
+  void SetTranslating(bool on);
+  void SetPaused(bool paused);
+  void FocusPane(int pane);
+  // The given popup menu for both editors.
+  void SetContextMenu(QMenu* menu);
+  QMenu* ContextMenu() const { return contextMenu_; }
+  TFont GetEditorFont() const;
+  void SetEditorFont(const TFont& font);
+  void ClearHints();
+  int GuessDirection(int pane) const;
+  int RecognizeSubjectDomain(int pane) const;
+  bool IsHardWrapped() const;
+
+  // --- Layout (translation_window_layout.cpp) -------------------------------------
+  void SetHorizontalView(bool horizontal);
+  void SetDictionaryPanePosition(int position);
+  void SetDictionaryPaneActive(bool active);
+  void SetWordTracking(bool on);
+  void SetSentenceTracking(bool on);
+  void SetSentenceView(bool on);
+  void LoadLayout(const TPlikTymczasowyItem& item);
+  void StoreLayout(TPlikTymczasowyItem& item) const;
+  void StoreDefaults() const;
+  void ApplyDefaults();
+
+  // --- Documents ---------------------------------------------------------------------
+  // Both panes and records reset, the source named by the next new-document
+  // name, captions redrawn, the source pane focused.
+  void NewDocument();
+  // Closes a pane (0, 1, or -1 for both), asking to save a modified one
+  // unless silent: -1 when cancelled, else 0 or 1 (1: a question was
+  // answered).
+  int CloseDocument(int pane, bool silent);
+
+  // --- Search and editing (translation_window_editing.cpp) -------------------------
+  // Points both dialogs' callbacks at this window.
+  void HookFindReplace(TfrmZnajdz* find, TfrmZamien* replace);
+  void ShowFind();
+  void ShowReplace();
+  // A dialog's action: 0 find next, 1 replace, 2 replace all, 3 stop.
+  void SearchAction(SearchDialog& dialog, int action);
+  void ChangeCase(int style, bool cycle);
+  void ConvertSelection(int textFormat);
+  void SelectSentence();
+  void ExtendBySentence();
+  void AddToSentenceMemory();
+  void AddToArchive();
+  void SpellCheck();
+  void Print(QPrinter& printer);
+  void ResetSelectionFormat();
+  void Copy();
+  void Paste();
+
+  // --- WorkspaceWindow ---------------------------------------------------------------
+  TObszarRoboczy Workspace() override;
+  int Pair() const override { return state_.Pair; }
+  bool OffersPair(int pair) const override;
+  void SwitchToPair(int pair) override { SetPair(pair); }
+  void MarkPanesUnmodified() override;
+  void RedrawPaneCaptions() override { UpdateCaptions(); }
+  bool CloseDocuments() override { return CloseDocument(-1, false) != -1; }
+  std::optional<std::string> AskWorkspaceToOpen() override;
+  std::optional<std::string> AskWorkspaceToSave() override;
+  void ShowMessage(int textNumber) override;
+  void GetLayout(TPlikTymczasowyItem& item) const override { StoreLayout(item); }
+  void ApplyLayout(const TPlikTymczasowyItem& item) override { LoadLayout(item); }
+
+  // --- Controls ----------------------------------------------------------------------
+  RichEdit* redTop = nullptr;
+  RichEdit* redBottom = nullptr;
+  RichEdit* redUkryty = nullptr;
+  QWidget* pnlTop = nullptr;
+  QWidget* pnlBottom = nullptr;
+  QWidget* pnlTopHeader = nullptr;
+  QWidget* pnlBottomHeader = nullptr;
+  QLabel* imgTop = nullptr;
+  QLabel* imgBottom = nullptr;
+  QLabel* lblTop = nullptr;
+  QLabel* lblBottom = nullptr;
+  PercentSplitter* splPanes = nullptr;
+  PercentSplitter* splSlownik = nullptr;
+  PercentSplitter* splZdania = nullptr;
+  QStackedWidget* pnlMain = nullptr;
+  QWidget* pnlTransSlownik = nullptr;
+  QWidget* pnlTransSlownikHeader = nullptr;
+  QLabel* lblTransSlownik = nullptr;
+  QLineEdit* edtSlownik = nullptr;
+  RichEdit* redTransSlownik = nullptr;
+  QWidget* pnlZdania = nullptr;
+  QLabel* lblZdaniaLeft = nullptr;
+  QLabel* lblZdaniaRight = nullptr;
+  RichEdit* redZdaniaLeft = nullptr;
+  RichEdit* redZdaniaRight = nullptr;
+  QPushButton* btnZdaniaZamknij = nullptr;
+  QTimer* tmrSlownik = nullptr;
+
+ signals:
+  void activePaneChanged(vrk::TfraTranslationWindow* window);
+  void stateChanged(vrk::TfraTranslationWindow* window);
+  // The caption of the tab the frame sits on.
+  void tabCaptionChanged(vrk::TfraTranslationWindow* window, const QString& caption);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  class GuardedPane;
+
+  void BuildPanes();
+  void BuildSidePanes();
+  void ResetEditor(int pane);
+  void PaneChanged(int pane, int position, int removed, int added);
+  void UpdateSelectionState();
+  // The layout values applied to the splitters (translation_window_layout.cpp).
+  void ApplyLayoutNow();
+  void PlaceDictionaryPane();
+
+  const TranslationWindowHooks* hooks_;
+  TTranslationWindowState state_;
+  TextSearch search_;
+  QPointer<TfrmZnajdz> find_;
+  QPointer<TfrmZamien> replace_;
+  QMenu* contextMenu_ = nullptr;
+  std::unique_ptr<GuardedPane> sourcePane_;
+  std::unique_ptr<GuardedPane> translationPane_;
+};
+
+}  // namespace vrk
