@@ -51,7 +51,14 @@ constexpr CharSet kSentencePredicateCodes = {31, 51, 52};
 class HomographChecks {
  public:
   explicit HomographChecks(TWypowiedzenieEn& u)
-      : u_(u), predicateBefore_(static_cast<std::size_t>(u.WordCount()), -1) {}
+      : u_(u),
+        predicateBefore_(static_cast<std::size_t>(u.WordCount()), -1),
+        candidateFrom_(static_cast<std::size_t>(u.WordCount()) + 1, u.WordCount()) {
+    // The rules change only the word under test and the word after it, so
+    // what stands further right is read as the pass found it.
+    for (int j = u.WordCount() - 1; j >= 0; --j)
+      candidateFrom_[static_cast<std::size_t>(j)] = u.IsPredicateCandidate(j) ? j : candidateFrom_[static_cast<std::size_t>(j) + 1];
+  }
 
   void Run() {
     for (int i = 0; i < u_.WordCount(); ++i) {
@@ -71,6 +78,7 @@ class HomographChecks {
     baseVerbWordBefore_ = baseVerbWordBefore_ || OneOf(u_, i, kBaseVerbWords);
     conjugatedBefore_ = conjugatedBefore_ || u_.IsConjugatedVerb(i);
     coordinatorBefore_ = coordinatorBefore_ || OneOf(u_, i, "<and><or><,><&>");
+    if (u_.InBareNounGroup(i)) lastBareGroupWord_ = i;
     predicateBefore_[static_cast<std::size_t>(i)] =
         u_.IsPredicateVerb(i) ? i : (i > 0 ? predicateBefore_[static_cast<std::size_t>(i) - 1] : -1);
     // Before the sentence's first word only commas and conjunctions stand;
@@ -86,6 +94,19 @@ class HomographChecks {
   bool VerbFormBefore(int c) const {
     if (c >= 0 && c <= 255 && codesBefore_.Contains(static_cast<unsigned char>(c))) return true;
     return (c == 32 && thirdPersonWordBefore_) || (c == 31 && baseVerbWordBefore_);
+  }
+  // The first word of the nearest bare noun group at or before word a (the
+  // word before the current one); -1 when none.
+  int BareGroupAtOrBefore(int a) const {
+    if (u_.InBareNounGroup(a)) return u_.GroupStart(a, false);
+    if (lastBareGroupWord_ >= 0 && u_.InBareNounGroup(lastBareGroupWord_))
+      return u_.GroupStart(lastBareGroupWord_, false);
+    return u_.FindBareNounGroup(a, true);
+  }
+  // The first predicate candidate from word j (after the current word) on;
+  // WordCount when none.
+  int PredicateCandidateFrom(int j) const {
+    return j >= 0 && j < u_.WordCount() ? candidateFrom_[static_cast<std::size_t>(j)] : u_.WordCount();
   }
   // The first predicate verb at or before word j; -1 when none.
   int PredicateVerbAtOrBefore(int j) const {
@@ -165,7 +186,7 @@ class HomographChecks {
   bool TwoCode17Words(int i) {
     const int a = i - 1;
     if (!u_.WordCodeIs(i, 17) || !u_.WordCodeIs(i + 1, 17)) return false;
-    const int e = u_.FindBareNounGroup(a, true);
+    const int e = BareGroupAtOrBefore(a);
     if (e < 0) return false;
     TWypGrupaEn& group = GroupAt(e);
     const bool endsBefore = group.Last < i;
@@ -186,7 +207,7 @@ class HomographChecks {
     const int e = u_.SkipPrepositionalGroups(i - 1, true);
     if (!u_.InBareNounGroup(e) || !u_.WordCodeIs(e, 15)) return false;
     const int n = i + 1;
-    const int p = u_.FindPredicateCandidate(n, false);
+    const int p = PredicateCandidateFrom(n);
     if (!u_.IsValidWord(p) || p <= n || !(u_.InBareNounGroup(p - 1) || Is(u_, p - 1, "there"))) return false;
     SetCode(u_, i, 31);
     Trace(u_, i, "[PLUR_4/23_GNB_FO]");
@@ -337,7 +358,9 @@ class HomographChecks {
   bool onlyCommasAndConjunctions_ = true;
   bool onlyAdverbs_ = true;
   bool commaAfterAdverbs_ = false;  // the word before is a "," with only adverbs before it
+  int lastBareGroupWord_ = -1;  // the last word before that was in a bare noun group
   std::vector<int> predicateBefore_;
+  std::vector<int> candidateFrom_;
 };
 
 }  // namespace
