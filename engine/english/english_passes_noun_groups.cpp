@@ -292,18 +292,19 @@ class NounGroupBuilder {
            (month && Is(u_, j - 1, "in") && !Has(u_, j + 1, kYear)) ||
            (year && Has(u_, j - 1, kMonth) && Has(u_, j - 2, feature::Number) && Is(u_, j - 3, "on")) ||
            (month && Has(u_, j - 1, feature::Number) && Is(u_, j - 2, "on") && !Has(u_, j + 1, kYear)) ||
-           (u_.LemmaInCategory(j, "time$") && u_.WordCodeIs(j, 15) && u_.IsCardinal(j - 1) && Is(u_, j - 2, "in"));
+           (u_.WordCodeIs(j, 15) && u_.IsCardinal(j - 1) && Is(u_, j - 2, "in") && u_.LemmaInCategory(j, "time$"));
   }
 
   void Tail(int k, int& j, int& b) {
     while (OneOf(u_, j + 1, kDirectionAdverbsWithRound) && InRange(b, 1, 3)) ++j;
     const int next = j + 1;
-    const bool numeralLike =
-        u_.WordClassIs(next, word_class::Numeral) || Is(u_, next, "little") ||
-        (u_.IsValidWord(next) &&
-         IsInAngleList(u_.Word(next)->Meanings.FirstSenseCodeOfClass(u_.Word(next)->WordClass), "<55><455>", false,
-                       false));
-    if (numeralLike && (b == 3 || u_.WordClassIs(j, word_class::Determiner))) {
+    const auto numeralLike = [this, next] {
+      return u_.WordClassIs(next, word_class::Numeral) || Is(u_, next, "little") ||
+             (u_.IsValidWord(next) &&
+              IsInAngleList(u_.Word(next)->Meanings.FirstSenseCodeOfClass(u_.Word(next)->WordClass), "<55><455>",
+                            false, false));
+    };
+    if ((b == 3 || u_.WordClassIs(j, word_class::Determiner)) && numeralLike()) {
       TakeNext(j, b);
     } else if (Is(u_, next, "little") && b == 1 && u_.WordCodeIn(j + 2, {1, 2, 3, 15, 60, 61, 62, 65, 66})) {
       TakeNext(j, b);
@@ -317,8 +318,9 @@ class NounGroupBuilder {
       TakeNext(j, b);
     }
     if (j == k && u_.WordCodeIn(j, {82, 101, 102, 103, 107, 108, 112, 114, 130})) b = 9;
-    const std::string nextText = u_.IsValidWord(j + 1) ? u_.Word(j + 1)->Text : std::string();
-    if ((InRange(b, 1, 8) && nextText.find(' ') != std::string::npos &&
+    const std::string_view nextText =
+        u_.IsValidWord(j + 1) ? std::string_view(u_.Word(j + 1)->Text) : std::string_view();
+    if ((InRange(b, 1, 8) && nextText.find(' ') != std::string_view::npos &&
          StartsWithAnyOf(nextText, "a ,an ,the ", true)) ||
         (b > 3 && StartsWithAnyOf(nextText, "last ,next ", true)))
       b = 9;
@@ -656,7 +658,8 @@ class NounGroupBuilder {
         AdjectiveReading(u_, w);
     } else if (OneOf(u_, v, kCoordinators) && u_.WordClassIs(w - 2, word_class::Noun) && u_.IsClauseEnd(w)) {
       NounReading(u_, w);
-    } else if (u_.WordCodeIn(v, {1, 15, 60, 61, 62, 65, 66}) && u_.WordCodeIn(w + 1, {11, 12, 13, 14, 51, 53, 56, 57})) {
+    } else if (u_.WordCodeIn(v, {1, 15, 60, 61, 62, 65, 66}) &&
+               u_.WordCodeIn(w + 1, {11, 12, 13, 14, 51, 53, 56, 57})) {
       NounReading(u_, w);
     } else if (w == f && Is(u_, v, "and") && u_.WordCodeIn(w - 2, kNounCodes) &&
                (u_.IsLastWord(w) || (Is(u_, w + 1, ",") && u_.GroupStart(w - 2, false) == 0))) {

@@ -489,5 +489,44 @@ TEST(EnglishNounGroups, EmptyAndOutside) {
   EXPECT_EQ(empty->GetWords()->GroupCount(), 0);
 }
 
+// Whole sentences over a fixture dictionary (meanings and dictionary
+// classes from it, the ambiguous codes from the row): the codes the saving
+// pass keeps, the noun or verb readings, the groups, and the annotation.
+TEST(EnglishNounGroups, GoldenAnnotations) {
+  FixtureDictionarySet set("noun_groups", {{"engpol5.sg", kKindMain}, {"eng5.skt", kKindCategories}});
+  struct Row {
+    const char* row;
+    const char* annotation;
+  };
+  const Row rows[] = {
+      // "rise", still a noun or a verb, reads as a noun while the groups are
+      // built and ends the group after "of" (a later pass takes it out).
+      {"the/116 prices/17 of/90 the/116 old/21 houses/17 rise/4",
+       "  ||  { - (rdz:3,lba:2,casus:0) the [116] prices [15] } of [90] "
+       "{ P (rdz:1,lba:1,casus:0) the [116] old [21] houses [15] (P) rise [4] } "},
+      // The quantifier takes the gender and number of the group after "of".
+      {"some/126 of/90 the/116 books/17",
+       "  ||  { - (rdz:3,lba:2,casus:0) some [126] (Z) } of [90] { P (rdz:3,lba:2,casus:0) the [116] books [15] } "},
+      {"we/101 cost/13 the/116 new/21 house/4 in/90 the/116 garden/1",
+       "  ||  { - (rdz:-1,lba:1,casus:0) we [101] } cost [35] (pn:0,vt:0,va:0,vox:0,N:0,inf:0) "
+       "{ - (rdz:1,lba:1,casus:0) the [116] new [21] house [1] } in [90] { P (rdz:1,lba:1,casus:0) the [116] garden [1] } "},
+      // The last noun before the verb is left to be the subject; the month
+      // takes its day and year.
+      {"in/90 the/116 garden/1 dogs/15 bark/31 on/90 May/1+33 5/80+25 2005/80+34",
+       "  ||  in [90] { P (rdz:1,lba:1,casus:0) the [116] garden [1] } { - (rdz:1,lba:2,casus:0) dogs [15] } "
+       "bark [31] (pn:0,vt:0,va:0,vox:0,N:0,inf:0) on [90] "
+       "{ P (rdz:-1,lba:1,casus:0) May [1] (P) 5 [80] (LICZ) 2005 [80] (LICZ DATA) } "},
+  };
+  for (const Row& r : rows) {
+    EnglishUtterance u(r.row, set.Subset);
+    for (int i = 0; i < u->WordCount(); ++i)
+      if (u->WordClassIs(i, word_class::FromMeaning)) u->Word(i)->SavedGrammarCode = u->Word(i)->GrammarCode;
+    u->ResolveNounVerbForms();
+    u->BuildNounGroups();
+    u->BuildAnnotation();
+    EXPECT_EQ(u->Annotation, r.annotation) << r.row;
+  }
+}
+
 }  // namespace
 }  // namespace vrk
