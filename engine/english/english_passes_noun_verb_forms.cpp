@@ -89,6 +89,10 @@ bool AfterNeedLikeVerb(const TWypowiedzenieEn& u, int a) {
   return u.WordCodeIn(a, kVerbFormCodes) && u.WordClassIs(a - 1, word_class::Verb) &&
          u.LemmaIsOneOf(a - 1, kNeedLikeVerbs);
 }
+// "by" or a form of "be" or "have" before word a: a participle.
+bool AfterByOrBeHave(const TWypowiedzenieEn& u, int a) {
+  return Is(u, a - 1, "by") || OneOf(u, BackNot(u, a - 1), kBeAndHaveForms);
+}
 void SetCode(TWypowiedzenieEn& u, int i, int code) { u.Word(i)->SetGrammarCode(code); }
 void Trace(TWypowiedzenieEn& u, int i, std::string_view marker) { u.Word(i)->AddRuleTrace(marker); }
 
@@ -260,25 +264,17 @@ bool TWypowiedzenieEn::VerbAfterPronounFits(int a) {
 // --- The code steps ---
 
 void TWypowiedzenieEn::ResolveCode11(int a) {
-  if (!IsValidWord(a)) return;
-  if (!Is(*this, a - 1, "by") && !OneOf(*this, BackNot(*this, a - 1), kBeAndHaveForms))
-    SetCode(*this, a, SavedCodeIs(a, 13) ? 4 : 10);
-  else
-    SetCode(*this, a, 53);
+  if (IsValidWord(a)) SetCode(*this, a, AfterByOrBeHave(*this, a) ? 53 : SavedCodeIs(a, 13) ? 4 : 10);
 }
 
 void TWypowiedzenieEn::ResolveCode14Or57(int a) {
-  if (!IsValidWord(a)) return;
-  if (!Is(*this, a - 1, "by") && !OneOf(*this, BackNot(*this, a - 1), kBeAndHaveForms))
-    SetCode(*this, a, WordCodeIs(a, 57) ? 31 : 4);
-  else
-    SetCode(*this, a, 53);
+  if (IsValidWord(a)) SetCode(*this, a, AfterByOrBeHave(*this, a) ? 53 : WordCodeIs(a, 57) ? 31 : 4);
 }
 
 void TWypowiedzenieEn::ResolveCode13Or56(int a) {
   if (!IsValidWord(a)) return;
   const int b = a - 1;
-  if (Is(*this, b, "by") || OneOf(*this, BackNot(*this, b), kBeAndHaveForms)) {
+  if (AfterByOrBeHave(*this, a)) {
     SetCode(*this, a, 53);
   } else if (OneOf(*this, BackNot(*this, b), kToDoAndModalWords)) {
     SetCode(*this, a, 31);

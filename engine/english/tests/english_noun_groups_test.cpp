@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/english/english_pass_code_sets.h"
-#include "engine/foundations/edition_record.h"
 #include "engine/foundations/language_table.h"
 #include "english_test_support.h"
 
@@ -21,23 +20,8 @@ using testing_support::EnglishUtterance;
 using testing_support::FixtureDictionarySet;
 using testing_support::FixtureLines;
 using testing_support::SetFields;
+using testing_support::TestBuildGuard;
 using testing_support::WorkingModeGuard;
-
-// Rule traces are written in test builds only.
-class TestBuildGuard {
- public:
-  TestBuildGuard() : saved_(AppConst()) {
-    TVRKAppConst record = saved_;
-    record.TestBuild = true;
-    SetAppConst(record);
-  }
-  ~TestBuildGuard() { SetAppConst(saved_); }
-  TestBuildGuard(const TestBuildGuard&) = delete;
-  TestBuildGuard& operator=(const TestBuildGuard&) = delete;
-
- private:
-  TVRKAppConst saved_;
-};
 
 // The traces of the words, "i:trace" each.
 std::string Traces(TWypowiedzenieEn& u) {

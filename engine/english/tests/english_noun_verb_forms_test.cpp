@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/english/english_pass_code_sets.h"
-#include "engine/foundations/edition_record.h"
 #include "english_test_support.h"
 
 namespace vrk {
@@ -18,22 +17,7 @@ using testing_support::EnglishUtterance;
 using testing_support::FixtureDictionarySet;
 using testing_support::FixtureLines;
 using testing_support::SetFields;
-
-// Rule traces are written in test builds only.
-class TestBuildGuard {
- public:
-  TestBuildGuard() : saved_(AppConst()) {
-    TVRKAppConst record = saved_;
-    record.TestBuild = true;
-    SetAppConst(record);
-  }
-  ~TestBuildGuard() { SetAppConst(saved_); }
-  TestBuildGuard(const TestBuildGuard&) = delete;
-  TestBuildGuard& operator=(const TestBuildGuard&) = delete;
-
- private:
-  TVRKAppConst saved_;
-};
+using testing_support::TestBuildGuard;
 
 // A context test of one word: the row, its extra fields, the test, the
 // word, the answer, and the trace it leaves on the word ("" for none).

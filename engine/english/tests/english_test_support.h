@@ -1,7 +1,8 @@
 // What the tests of the English engine share: row-built utterances, small
 // fixture dictionaries, a recorder of the analysis steps, a thread that is
-// never started (for stop requests), a guard of the working mode, and a
-// setter of the word fields that rows have no mark for (SetFields).
+// never started (for stop requests), guards of the working mode and of the
+// test build, and a setter of the word fields that rows have no mark for
+// (SetFields).
 //
 // A pass test with a fixture dictionary of its own:
 //
@@ -21,6 +22,7 @@
 #include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/english/english_utterance.h"
 #include "engine/english/testing/english_utterance_rows.h"
+#include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/settings_object.h"
 #include "engine/foundations/thread_base.h"
@@ -32,6 +34,23 @@ namespace vrk::testing_support {
 class IdleThread : public TBaseThread {
  protected:
   void Execute() override {}
+};
+
+// A test build for the length of a scope: rule traces are written in test
+// builds only.
+class TestBuildGuard {
+ public:
+  TestBuildGuard() : saved_(AppConst()) {
+    TVRKAppConst record = saved_;
+    record.TestBuild = true;
+    SetAppConst(record);
+  }
+  ~TestBuildGuard() { SetAppConst(saved_); }
+  TestBuildGuard(const TestBuildGuard&) = delete;
+  TestBuildGuard& operator=(const TestBuildGuard&) = delete;
+
+ private:
+  TVRKAppConst saved_;
 };
 
 // Restores the working mode.
