@@ -14,7 +14,7 @@ using testing_support::EnglishUtterance;
 using testing_support::ExpectPassCases;
 using testing_support::PassCase;
 using testing_support::RuleTraces;
-using testing_support::TestBuildScope;
+using testing_support::TestBuildGuard;
 
 void Pass(TWypowiedzenieEn& u) { u.CheckHomographReadings(); }
 
@@ -166,7 +166,7 @@ TEST(EnglishHomographChecks, Block3) {
 
 // In a heading a capitalised code-4 word after a noun keeps its code.
 TEST(EnglishHomographChecks, Heading) {
-  TestBuildScope traces;
+  TestBuildGuard traces;
   EnglishUtterance u("{the/116 Bank/1}0 Holiday/4");
   u->Word(2)->InitialCapital = 1;
   u->IsHeading = 1;

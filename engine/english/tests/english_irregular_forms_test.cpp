@@ -154,7 +154,7 @@ TEST(EnglishIrregularForms, WhatBeforeNoun) {
   };
   ExpectFieldCases(cases, nullptr, [](TWypowiedzenieEn& u) { u.ResolveWhatBeforeNoun(); });
   EnglishUtterance u("{what/82}0 {books/15}0");
-  testing_support::TestBuildScope traces;
+  testing_support::TestBuildGuard traces;
   u->ResolveWhatBeforeNoun();
   EXPECT_EQ(DescribeWords(*u), "{what/82 books/15}0");
   EXPECT_EQ(testing_support::RuleTraces(*u), "0:WHAT+RZECZ");

@@ -9,6 +9,10 @@
 // number and gender), gen (gender), deg (degree), code, class, text, fN
 // (1 when the word has feature N). Group items "gn.field" of word n's group:
 // case, tcase (target case), kind, gen (gender), tgen, num, flagN.
+//
+// A pass over rows compared in the row notation with its rule traces
+// (ExpectPassCases), the traces written "i:A][B" (RuleTraces) under a test
+// build (TestBuildGuard).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,7 +26,6 @@
 
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/english/english_utterance.h"
-#include "engine/foundations/edition_record.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/engine_text.h"
 #include "english_test_support.h"
@@ -147,22 +150,6 @@ inline void ExpectFieldCases(std::span<const FieldCase> cases, TPodZestawSlownik
   }
 }
 
-// Rule traces are written in test builds only: a test build while it lives.
-class TestBuildScope {
- public:
-  TestBuildScope() : saved_(AppConst()) {
-    TVRKAppConst record = saved_;
-    record.TestBuild = true;
-    SetAppConst(record);
-  }
-  ~TestBuildScope() { SetAppConst(saved_); }
-  TestBuildScope(const TestBuildScope&) = delete;
-  TestBuildScope& operator=(const TestBuildScope&) = delete;
-
- private:
-  TVRKAppConst saved_;
-};
-
 // The rule traces of the words, "i:A][B" for a word with the traces "[A]"
 // and "[B]", words separated by blanks.
 inline std::string RuleTraces(const TWypowiedzenieEn& u) {
@@ -191,7 +178,7 @@ struct PassCase {
 inline void ExpectPassCases(std::span<const PassCase> cases, const std::function<void(TWypowiedzenieEn&)>& pass,
                             const FeatureSet& shown = {}, TPodZestawSlownikow* subset = nullptr,
                             int target = kLangPolish) {
-  TestBuildScope traces;
+  TestBuildGuard traces;
   for (const PassCase& c : cases) {
     EnglishUtterance u(c.row, subset, target);
     SetFields(*u, c.fields);
