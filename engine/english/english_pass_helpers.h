@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/english/english_utterance.h"
+#include "engine/foundations/char_set.h"
 #include "engine/foundations/grammar_codes.h"
 #include "engine/foundations/language_table.h"
 
@@ -49,5 +50,21 @@ inline void Trace(TWypowiedzenieEn& u, int i, std::string_view marker) {
 // The first word from j leftwards that is no inserted adverb, and the same past "not".
 inline int BackPastAdverbs(const TWypowiedzenieEn& u, int j) { return u.SkipInsertedAdverbs(j, true); }
 inline int BackPastNot(const TWypowiedzenieEn& u, int j) { return u.SkipNotAndAdverbs(j, true); }
+
+// What a left-to-right walk knows of the words before the current one:
+// their codes, whether one is a conjugated verb, whether one is "and",
+// "or", "," or "&". Add each word once it is settled.
+struct EarlierWords {
+  CharSet Codes;
+  bool Conjugated = false;
+  bool Coordinator = false;
+
+  void Add(const TWypowiedzenieEn& u, int i) {
+    const int code = u.Word(i)->GrammarCode;
+    if (code >= 0 && code <= 255) Codes.Add(static_cast<unsigned char>(code));
+    Conjugated = Conjugated || u.IsConjugatedVerb(i);
+    Coordinator = Coordinator || OneOf(u, i, "<and><or><,><&>");
+  }
+};
 
 }  // namespace vrk::english_passes

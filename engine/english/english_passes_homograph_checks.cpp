@@ -72,12 +72,9 @@ class HomographChecks {
  private:
   // Word i is settled: what the later words read of it.
   void Gather(int i) {
-    const int code = u_.Word(i)->GrammarCode;
-    if (code >= 0 && code <= 255) codesBefore_.Add(static_cast<unsigned char>(code));
+    before_.Add(u_, i);
     thirdPersonWordBefore_ = thirdPersonWordBefore_ || OneOf(u_, i, kThirdPersonVerbWords);
     baseVerbWordBefore_ = baseVerbWordBefore_ || OneOf(u_, i, kBaseVerbWords);
-    conjugatedBefore_ = conjugatedBefore_ || u_.IsConjugatedVerb(i);
-    coordinatorBefore_ = coordinatorBefore_ || OneOf(u_, i, "<and><or><,><&>");
     if (u_.InBareNounGroup(i)) lastBareGroupWord_ = i;
     predicateBefore_[static_cast<std::size_t>(i)] =
         u_.IsPredicateVerb(i) ? i : (i > 0 ? predicateBefore_[static_cast<std::size_t>(i) - 1] : -1);
@@ -92,7 +89,7 @@ class HomographChecks {
   // Some word before the current one has code c (of the verb forms, also
   // by the texts that stand for them).
   bool VerbFormBefore(int c) const {
-    if (c >= 0 && c <= 255 && codesBefore_.Contains(static_cast<unsigned char>(c))) return true;
+    if (c >= 0 && c <= 255 && before_.Codes.Contains(static_cast<unsigned char>(c))) return true;
     return (c == 32 && thirdPersonWordBefore_) || (c == 31 && baseVerbWordBefore_);
   }
   // The first word of the nearest bare noun group at or before word a (the
@@ -176,7 +173,7 @@ class HomographChecks {
   // 3.2.
   bool NounAfterCoordinator(int i) {
     if (!u_.WordClassIs(i, word_class::FromMeaning) || !u_.CodeCanBeClass(i, word_class::Noun) ||
-        !OneOf(u_, i - 1, kAndOr) || !IsNoun(u_, i - 2) || conjugatedBefore_)
+        !OneOf(u_, i - 1, kAndOr) || !IsNoun(u_, i - 2) || before_.Conjugated)
       return false;
     u_.Word(i)->ChooseMeaningOfClass(word_class::Noun);
     return true;
@@ -303,7 +300,7 @@ class HomographChecks {
   // 4.
   bool VerbBeforeModifier(int i) {
     if (!u_.WordCodeIs(i, 17) || !u_.WordCodeIs(i - 1, 1) || !u_.InBareNounGroup(i - 1) ||
-        !u_.WordCodeIn(i + 1, kAdjectiveOrDeterminerCodes) || u_.HasVerbBefore(i) || coordinatorBefore_)
+        !u_.WordCodeIn(i + 1, kAdjectiveOrDeterminerCodes) || u_.HasVerbBefore(i) || before_.Coordinator)
       return false;
     SetCode(u_, i, 32);
     Trace(u_, i, "[17>32_PRZEDPRZYM]");
@@ -350,11 +347,9 @@ class HomographChecks {
   }
 
   TWypowiedzenieEn& u_;
-  CharSet codesBefore_;
+  EarlierWords before_;
   bool thirdPersonWordBefore_ = false;
   bool baseVerbWordBefore_ = false;
-  bool conjugatedBefore_ = false;
-  bool coordinatorBefore_ = false;
   bool onlyCommasAndConjunctions_ = true;
   bool onlyAdverbs_ = true;
   bool commaAfterAdverbs_ = false;  // the word before is a "," with only adverbs before it

@@ -63,18 +63,11 @@ class LateCorrections {
       RemainsDivides(i);
       Chain(i);
       AfterChain(i);
-      Gather(i);
+      before_.Add(u_, i);
     }
   }
 
  private:
-  void Gather(int i) {
-    const int code = u_.Word(i)->GrammarCode;
-    if (code >= 0 && code <= 255) codesBefore_.Add(static_cast<unsigned char>(code));
-    conjugatedBefore_ = conjugatedBefore_ || u_.IsConjugatedVerb(i);
-    coordinatorBefore_ = coordinatorBefore_ || OneOf(u_, i, kCoordinatorWords);
-  }
-
   // The first conjugated verb of the clause from word j; -1 when none.
   int ConjugatedInClauseFrom(int j) const {
     return j >= 0 && j < u_.WordCount() ? nextConjugated_[static_cast<std::size_t>(j)] : -1;
@@ -146,7 +139,7 @@ class LateCorrections {
   }
 
   bool P5(int i) {
-    if (!u_.WordCodeIs(i, 17) || conjugatedBefore_ || coordinatorBefore_ || !u_.IsNounGroupEnd(i) ||
+    if (!u_.WordCodeIs(i, 17) || before_.Conjugated || before_.Coordinator || !u_.IsNounGroupEnd(i) ||
         u_.IsNounGroupStart(i) || !u_.WordCodeIs(i - 1, 1))
       return false;
     const bool capitalisedNoun =
@@ -219,7 +212,7 @@ class LateCorrections {
       return true;
     }
     const CharSet verbs = u_.WordCodeIs(i, 4) ? kVerbCodesBeforeAnd4 : CharSet{32};
-    if (!(codesBefore_ & verbs).Empty()) return false;
+    if (!(before_.Codes & verbs).Empty()) return false;
     SetCode(u_, i, CodeAsClass(u_, i, word_class::Noun));
     Trace(u_, i, "[POZNE_AND_NV_BRAKCZAS]");
     return true;
@@ -235,7 +228,7 @@ class LateCorrections {
   }
 
   bool P13(int i) {
-    if (!u_.WordCodeIs(i, 17) || !Is(u_, i - 1, "as") || Is(u_, i, "follows") || conjugatedBefore_) return false;
+    if (!u_.WordCodeIs(i, 17) || !Is(u_, i - 1, "as") || Is(u_, i, "follows") || before_.Conjugated) return false;
     SetCode(u_, i, 15);
     Trace(u_, i, "[POZNE_AS_17]");
     return true;
@@ -371,9 +364,7 @@ class LateCorrections {
   TWypowiedzenieEn& u_;
   std::vector<int> nextConjugated_;
   std::vector<bool> conjugatedFrom_;
-  CharSet codesBefore_;
-  bool conjugatedBefore_ = false;
-  bool coordinatorBefore_ = false;
+  EarlierWords before_;
 };
 
 }  // namespace
