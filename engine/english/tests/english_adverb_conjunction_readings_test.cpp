@@ -177,6 +177,8 @@ TEST(EnglishAdverbConjunctionReadings, ConjunctionOrPreposition) {
       // "since".
       {"since/96 {what/82}0 {people/15}0 say/31", "", "since/91 {what/82}0 {people/15}0 say/31"},
       {"has/32 since/96 grown/51", "1.lemma=have", "has/32 since/99 grown/51"},
+      {"has/32 since/99*90*91*99 {grown/51 men/15}0", "0.lemma=have", "has/32 since/99 {grown/51 men/15}0"},
+      {"has/32 since/99*90*91*99 {grown/51 men/15}0", "0.lemma=see", "has/32 since/90 {grown/51 men/15}4"},
       // By its code set: conjunction, preposition and adverb.
       {"since/99*90*91*99 {the/116 war/1}0", "", "since/90 {the/116 war/1}4"},
       {"since/99*90*99 {the/116 war/1}0", "", "since/99 {the/116 war/1}0"},

@@ -116,6 +116,8 @@ TEST(EnglishHomographChecks, Compound) {
        "2:1+4][JEST_CZAS_BEZ_GNB 3:RC_NIEPASUJE"},
       {"in/90 {the/116 bus/1}4 stop/4 ,=13 is/32", "3.saved=4", "in/90 {the/116 bus/1}4 stop/4 , is/32",
        "2:1+4 3:RC_NIEPASUJE"},
+      // Not a compound: the verb of an inverted question.
+      {"do/32 {the/116 cats/1}0 play/31 ?", "3.saved=4", "do/32 {the/116 cats/1}0 play/31"},
       // Not a compound: the word before has a saved code.
       {"{he/82}6 took/52 {the/116 bus/1}0 stop/4", "1.lemma=take 3.saved=4 4.saved=4",
        "{he/82}6 took/52 {the/116 bus/1}0 stop/4", "4:RC_NIEPASUJE"},

@@ -63,6 +63,7 @@ TEST(EnglishIrregularForms, AmbiguousWords) {
       // "works", "sounds", "stems" and "leaves" always end as code 32.
       {"{it/82}6 works/17=15*15:1", "", "{it/82}6 works/32", "1:1.ZNACZ"},
       {"{the/116 leaves/17=15*15:1}0", "", "{the/116 leaves/32}0", "1:1.ZNACZ"},
+      {"{it/82}6 sounds/17=15*15:1 stems/17=15*15:1", "", "{it/82}6 sounds/32 stems/32", "1:1.ZNACZ 2:1.ZNACZ"},
       // Code 4 that became 57 is the base form.
       {"cut/4=15*57:8", "", "cut/31", "0:1.ZNACZ"},
       // The traces of the construction.

@@ -19,6 +19,7 @@ TEST(EnglishLateCorrections, RemainsAndChainP1ToP7) {
       // 0.
       {"{the/116 remains/17}0", "", "{the/116}0 remains/32", "1:POZNE_REMAINS"},
       {"{the/116 remains/15}0", "", "{the/116 remains/15}0"},
+      {"{it/82}6 divides/17", "", "{it/82}6 divides/32", "1:POZNE_REMAINS"},
       // P1: before an adjective or a noun of the "04" senses.
       {"{oil/1 prices/17}0 high/21", "", "{oil/1 prices/32}0 high/21", "1:POZNE_1+17_PRZYM"},
       {"{oil/1 prices/17}0 town/1*1:04", "", "{oil/1 prices/32}0 {town/1}0", "1:POZNE_1+17_PRZYM"},
