@@ -17,11 +17,11 @@ namespace {
 using testing_support::EngineLines;
 using testing_support::EnglishUtterance;
 using testing_support::ExpectFieldCases;
-using testing_support::ExpectPassCases;
+using testing_support::ExpectRuleCases;
 using testing_support::FieldCase;
 using testing_support::FixtureDictionarySet;
 using testing_support::FixtureLines;
-using testing_support::PassCase;
+using testing_support::RuleCase;
 
 void Pass(TWypowiedzenieEn& u) { u.ResolveAdverbsAndConjunctions(); }
 
@@ -35,7 +35,7 @@ TEST(EnglishAdverbConjunctionReadings, CodeSets) {
 
 // Rules 1 to 4: "home", the direction words, "above"/"below" and "own".
 TEST(EnglishAdverbConjunctionReadings, HomeDirectionsAndOwn) {
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       // "home" after a preposition is a noun in a prepositional group.
       {"go/31 to/90 home/99", "", "go/31 to/90 {home/1}4"},
       {"to/90 {home/1 town/1}0", "", "to/90 {home/1 town/1}4"},
@@ -54,12 +54,12 @@ TEST(EnglishAdverbConjunctionReadings, HomeDirectionsAndOwn) {
       {"{their/104 own/21 car/1}0", "", "{their/104 own/21 car/1}0"},
       {"to/90 {own/21 car/1}0", "", "to/90 {own/21 car/1}0"},
   };
-  ExpectPassCases(cases, Pass);
+  ExpectRuleCases(cases, Pass);
 }
 
 // Rules 5 to 8: "provided", "forward", "close", "near".
 TEST(EnglishAdverbConjunctionReadings, ProvidedForwardCloseNear) {
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       // "provided" after "be" or "have", or before "for", "with", "by": the verb.
       {"{it/82}6 is/32 provided/51*31*91", "1.lemma=be", "{it/82}6 is/32 provided/31"},
       {"{it/82}6 is/32 not/99 provided/51*31*91", "1.lemma=be", "{it/82}6 is/32 not/99 provided/31"},
@@ -89,12 +89,12 @@ TEST(EnglishAdverbConjunctionReadings, ProvidedForwardCloseNear) {
       {"{John's/65}0 near/27*21*90*99 {house/1}0", "", "{John's/65}0 near/99 {house/1}0"},
       {"came/52 near/27*21*90*99", "", "came/52 near/99"},
   };
-  ExpectPassCases(cases, Pass);
+  ExpectRuleCases(cases, Pass);
 }
 
 // Rules 9 to 11: modifiers of code 3, "pretty"/"still", code 27.
 TEST(EnglishAdverbConjunctionReadings, ModifiersAndCode27) {
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       {"{top/3 floor/1}0", "", "{top/22 floor/1}0"},
       {"{the/116 top/3}0", "", "{the/116 top/1}0"},
       {"{top/3 5/80+25}0", "", "{top/22 5/80}0"},
@@ -126,12 +126,12 @@ TEST(EnglishAdverbConjunctionReadings, ModifiersAndCode27) {
       // An adverb leaves the group it ends.
       {"{the/116 car/1 fast/27}0", "", "{the/116 car/1}0 fast/99"},
   };
-  ExpectPassCases(cases, Pass, FeatureSet{}.Include(205));
+  ExpectRuleCases(cases, Pass, FeatureSet{}.Include(205));
 }
 
 // The provisional noun readings of walk 1 and what walk 3 gives back.
 TEST(EnglishAdverbConjunctionReadings, ProvisionalReadings) {
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       // Code 27 with an adjective sense reads 21 during the rules; rule 11 settles it.
       {"{fast/27*27:4 car/1}0", "", "{fast/21 car/1}0"},
       {"runs/32 fast/27*27:4", "", "runs/32 fast/99"},
@@ -143,7 +143,7 @@ TEST(EnglishAdverbConjunctionReadings, ProvisionalReadings) {
       // A verb sense first: no provisional reading.
       {"{the/116 walk/4*4:8}0", "", "{the/116 walk/4}0"},
   };
-  ExpectPassCases(cases, Pass);
+  ExpectRuleCases(cases, Pass);
   EnglishUtterance u("{fast/27*27:4 car/1}0 {the/116 walk/4*4:1}0");
   u->ResolveAdverbsAndConjunctions();
   for (int i = 0; i < u->WordCount(); ++i) EXPECT_FALSE(u->Word(i)->ProvisionalCodeMark) << i;
@@ -151,7 +151,7 @@ TEST(EnglishAdverbConjunctionReadings, ProvisionalReadings) {
 
 // Rule 12: conjunction or preposition.
 TEST(EnglishAdverbConjunctionReadings, ConjunctionOrPreposition) {
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       // Before a noun group and a predicate verb: a conjunction, the group its subject.
       {"after/96 {the/116 war/1}0 ended/52", "", "after/91 {the/116 war/1}6 ended/52", "3:ED_poPKD"},
       {"after/96 {he/82}0 left/32 {the/116 town/1}4", "", "after/91 {he/82}6 left/32 {the/116 town/1}4",
@@ -184,12 +184,12 @@ TEST(EnglishAdverbConjunctionReadings, ConjunctionOrPreposition) {
       {"since/99*90*99 {the/116 war/1}0", "", "since/99 {the/116 war/1}0"},
       {"since/99*91*99 {the/116 war/1}0", "", "since/99 {the/116 war/1}0"},
   };
-  ExpectPassCases(cases, Pass);
+  ExpectRuleCases(cases, Pass);
 }
 
 // Rule 13: preposition or adverb.
 TEST(EnglishAdverbConjunctionReadings, PrepositionOrAdverb) {
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       {"in/90*90*99 {the/116 house/1}0", "", "in/90 {the/116 house/1}4"},
       {"{off/99 the/116 table/1}0", "", "off/90 {the/116 table/1}4"},
       {"{big/21 over/90 sea/1}0", "", "{big/21}0 over/90 {sea/1}4"},
@@ -206,7 +206,7 @@ TEST(EnglishAdverbConjunctionReadings, PrepositionOrAdverb) {
       {"in/90 about/90*90*99 {five/80+22 minutes/15}4", "", "in/90 {about/99 five/80 minutes/15}4"},
       {"waited/52 about/90*90*99 {the/116 minutes/15}0", "", "waited/52 about/90 {the/116 minutes/15}4"},
   };
-  ExpectPassCases(cases, Pass);
+  ExpectRuleCases(cases, Pass);
 }
 
 // Rule 13's phrasal test: after a participle and a preposition forming a
@@ -215,7 +215,7 @@ TEST(EnglishAdverbConjunctionReadings, PrepositionOrAdverb) {
 TEST(EnglishAdverbConjunctionReadings, PhrasalTest) {
   FixtureDictionarySet set({{"engpol5.sg", kKindMain, EngineLines({"look out_#8 wyglądać *8", "out_#51 z $2 #5 na zewnątrz"})}},
                            "adverb_conjunction_readings");
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       {"looked/51 out/90 of/90*90*99 {the/116 window/1}0", "0.lemma=look",
        "looked/51 out/90 of/90 {the/116 window/1}4"},
       {"gazed/51 out/90 of/90*90*99 {the/116 window/1}0", "0.lemma=gaze",
@@ -223,13 +223,13 @@ TEST(EnglishAdverbConjunctionReadings, PhrasalTest) {
       // Not after a participle: no phrase is looked for.
       {"the/116 out/90 of/90*90*99 {the/116 window/1}0", "", "the/116 out/90 {of/99+15 the/116 window/1}0"},
   };
-  ExpectPassCases(cases, Pass, FeatureSet{}.Include(15), set.Subset);
+  ExpectRuleCases(cases, Pass, FeatureSet{}.Include(15), set.Subset);
 }
 
 // Rule 14: code 95.
 TEST(EnglishAdverbConjunctionReadings, Code95) {
   FixtureDictionarySet set({{"eng5.skt", kKindCategories, {"time$=time,day"}}}, "adverb_conjunction_readings");
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       {"for/95 {he/82}0 was/52 tired/21", "", "for/91 {he/82}0 was/52 tired/21"},
       {"for/95 ,=13 {he/82}0", "", "for/91 , {he/82}0"},
       {"for/95 there/99 is/32", "2.lemma=be", "for/91 there/99 is/32"},
@@ -247,7 +247,7 @@ TEST(EnglishAdverbConjunctionReadings, Code95) {
       {"until/95 that/91 {house/1}0", "2.lemma=house", "until/91 that/91 {house/1}0"},
       {"until/95 ,=13", "", "until/91 ,"},
   };
-  ExpectPassCases(cases, Pass, {}, set.Subset);
+  ExpectRuleCases(cases, Pass, {}, set.Subset);
 }
 
 // Rule 15: "about" for a Polish target.

@@ -11,8 +11,8 @@ namespace {
 
 using testing_support::DescribeWords;
 using testing_support::EnglishUtterance;
-using testing_support::ExpectPassCases;
-using testing_support::PassCase;
+using testing_support::ExpectRuleCases;
+using testing_support::RuleCase;
 using testing_support::RuleTraces;
 using testing_support::TestBuildGuard;
 
@@ -20,7 +20,7 @@ void Pass(TWypowiedzenieEn& u) { u.CheckHomographReadings(); }
 
 // Block 1: "to last", and a verb form with no earlier word of its verb code.
 TEST(EnglishHomographChecks, Block1) {
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       {"{he/82}6 wants/32 to/94 {last/21*21*31}0", "", "{he/82}6 wants/32 to/94 last/31"},
       {"{he/82}6 wants/32 not/99 to/94 last/21*21*31", "", "{he/82}6 wants/32 not/99 to/94 last/31"},
       {"{the/116 last/21*21*31}0", "", "{the/116 last/21}0"},
@@ -33,12 +33,12 @@ TEST(EnglishHomographChecks, Block1) {
       {"{he/82}6 ran/52 runs/17", "", "{he/82}6 ran/52 runs/17", "2:RC_NIEPASUJE"},
       {"{he/82}6 ran/51 rans/11", "", "{he/82}6 ran/51 rans/11"},
   };
-  ExpectPassCases(cases, Pass);
+  ExpectRuleCases(cases, Pass);
 }
 
 // Block 2, rules 1 to 3.
 TEST(EnglishHomographChecks, Block2) {
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       // 1: only a trace.
       {"{the/116 cook/4}0 {book/1}0 is/32", "", "{the/116 cook/4}0 {book/1}0 is/32", "1:RC_NIEPASUJE][SUBST_POSS1"},
       {"{the/116 cook/4}0 {book/1}0 fell/52", "", "{the/116 cook/4}0 {book/1}0 fell/52", "1:RC_NIEPASUJE"},
@@ -73,12 +73,12 @@ TEST(EnglishHomographChecks, Block2) {
        "2:RC_NIEPASUJE"},
       {"{the/116 dogs/15}0 bark/4 run/31", "", "{the/116 dogs/15}0 bark/4 run/31", "2:RC_NIEPASUJE"},
   };
-  ExpectPassCases(cases, Pass);
+  ExpectRuleCases(cases, Pass);
 }
 
 // Block 2, rule 4: the noun-noun compound.
 TEST(EnglishHomographChecks, Compound) {
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       // After a perception verb the second word is the verb.
       {"{he/82}6 saw/52 {the/116 bus/1}0 stop/4", "1.lemma=see 4.saved=4",
        "{he/82}6 saw/52 {the/116 bus/1}0 stop/31", "3:1+4 4:RC_NIEPASUJE"},
@@ -122,12 +122,12 @@ TEST(EnglishHomographChecks, Compound) {
       {"{he/82}6 took/52 {the/116 bus/1}0 stop/4", "1.lemma=take 3.saved=4 4.saved=4",
        "{he/82}6 took/52 {the/116 bus/1}0 stop/4", "4:RC_NIEPASUJE"},
   };
-  ExpectPassCases(cases, Pass);
+  ExpectRuleCases(cases, Pass);
 }
 
 // Block 3: the first rule that applies.
 TEST(EnglishHomographChecks, Block3) {
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       // 1: after "who", by the number of the antecedent.
       {"{the/116 people/15}0 who/82 work/4", "g0.num=2", "{the/116 people/15}0 who/82 work/31", "3:RC_NIEPASUJE"},
       {"{the/116 people/15}0 ,=13 who/82 work/4", "g0.num=2", "{the/116 people/15}0 , who/82 work/31",
@@ -163,7 +163,7 @@ TEST(EnglishHomographChecks, Block3) {
       {"runs/32 fish/1", "", "runs/32 {fish/1}0"},
       {"in/90 fish/15", "", "in/90 {fish/15}4"},
   };
-  ExpectPassCases(cases, Pass);
+  ExpectRuleCases(cases, Pass);
 }
 
 // In a heading a capitalised code-4 word after a noun keeps its code.

@@ -16,9 +16,9 @@ namespace {
 using testing_support::DescribeWords;
 using testing_support::EnglishUtterance;
 using testing_support::ExpectFieldCases;
-using testing_support::ExpectPassCases;
+using testing_support::ExpectRuleCases;
 using testing_support::FieldCase;
-using testing_support::PassCase;
+using testing_support::RuleCase;
 
 void Irregular(TWypowiedzenieEn& u) { u.ChooseIrregularFormMeanings(); }
 
@@ -36,7 +36,7 @@ TEST(EnglishIrregularForms, ClassesOfEveryWord) {
 
 // Step 2: the words still of class 15.
 TEST(EnglishIrregularForms, AmbiguousWords) {
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       // Irregular past forms take a past-form meaning, else a verb meaning.
       {"{I/82}6 saw/10=15*1*31*52", "", "{I/82}6 saw/52", "1:1.ZNACZ"},
       {"{I/82}6 saw/10=15*1*31", "", "{I/82}6 saw/31", "1:1.ZNACZ"},
@@ -73,7 +73,7 @@ TEST(EnglishIrregularForms, AmbiguousWords) {
       {"{that/81=15}0", "", "{that/81}0"},
       {"{the/116 dogs/15}0", "", "{the/116 dogs/15}0"},
   };
-  ExpectPassCases(cases, Irregular);
+  ExpectRuleCases(cases, Irregular);
 }
 
 // A noun of class 15 that ends its group becomes the head.
@@ -86,7 +86,7 @@ TEST(EnglishIrregularForms, HeadOfGroup) {
 
 // Steps 3 and 4, for every word.
 TEST(EnglishIrregularForms, IrregularCodes) {
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       {"broken/21", "0.saved=11", "broken/53"},
       {"broken/21", "0.saved=10", "broken/21"},
       {"will/32 saw/31*31*52", "", "will/32 saw/31"},
@@ -97,7 +97,7 @@ TEST(EnglishIrregularForms, IrregularCodes) {
       {"upset/1", "", "upset/21"},
       {"upset/31", "", "upset/31"},
   };
-  ExpectPassCases(cases, Irregular);
+  ExpectRuleCases(cases, Irregular);
   // "thought" keeps its code and puts its first verb-form meaning in front.
   EnglishUtterance u("thought/52*1*31*52");
   u->Word(0)->BaseForm = "thought";
@@ -118,7 +118,7 @@ TEST(EnglishIrregularForms, FirstMeaningAttributes) {
 }
 
 TEST(EnglishIrregularForms, VerbsLeaveNounGroups) {
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       {"{the/116 dog/1 runs/32}0", "", "{the/116 dog/1}0 runs/32"},
       {"{the/116 go/31 dog/1}0", "", "{the/116}0 go/31 {dog/1}0"},
       {"{go/31}0", "", "go/31"},
@@ -126,7 +126,7 @@ TEST(EnglishIrregularForms, VerbsLeaveNounGroups) {
       {"{the/116 running/41 dog/1}0", "", "{the/116 running/41 dog/1}0"},
       {"{the/116 broken/51 dogs/17}0", "", "{the/116 broken/51 dogs/17}0"},
   };
-  ExpectPassCases(cases, [](TWypowiedzenieEn& u) { u.DetachVerbsFromNounGroups(); });
+  ExpectRuleCases(cases, [](TWypowiedzenieEn& u) { u.DetachVerbsFromNounGroups(); });
   // Every verb form is out of the noun groups afterwards.
   EnglishUtterance u("{the/116 go/31 runs/32 dog/1 has/35 went/52 cat/1}0");
   u->DetachVerbsFromNounGroups();

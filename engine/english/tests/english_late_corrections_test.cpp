@@ -9,13 +9,13 @@
 namespace vrk {
 namespace {
 
-using testing_support::ExpectPassCases;
-using testing_support::PassCase;
+using testing_support::ExpectRuleCases;
+using testing_support::RuleCase;
 
 void Pass(TWypowiedzenieEn& u) { u.LateNounVerbCorrections(); }
 
 TEST(EnglishLateCorrections, RemainsAndChainP1ToP7) {
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       // 0.
       {"{the/116 remains/17}0", "", "{the/116}0 remains/32", "1:POZNE_REMAINS"},
       {"{the/116 remains/15}0", "", "{the/116 remains/15}0"},
@@ -55,11 +55,11 @@ TEST(EnglishLateCorrections, RemainsAndChainP1ToP7) {
       {"saw/52 {the/116 man/1}0 in/90 {the/116 car/1}4 parks/17", "",
        "saw/52 {the/116 man/1}0 in/90 {the/116 car/1}4 parks/17"},
   };
-  ExpectPassCases(cases, Pass);
+  ExpectRuleCases(cases, Pass);
 }
 
 TEST(EnglishLateCorrections, ChainP8ToP13) {
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       // P8: after a plural group at the start with no verb after it.
       {"{dogs/15}0 bark/4", "", "{dogs/15}0 bark/31", "1:POZNE_15+4_BRAKCZAS_INICJAL"},
       {"{dogs/15}0 bark/4 and/91 run/31", "", "{dogs/15}0 bark/31 and/91 run/31", "1:POZNE_15+4_BRAKCZAS_INICJAL"},
@@ -91,11 +91,11 @@ TEST(EnglishLateCorrections, ChainP8ToP13) {
       {"as/91 follows/17", "", "as/91 follows/17"},
       {"is/32 as/91 results/17", "", "is/32 as/91 results/17"},
   };
-  ExpectPassCases(cases, Pass);
+  ExpectRuleCases(cases, Pass);
 }
 
 TEST(EnglishLateCorrections, AfterTheChain) {
-  const PassCase cases[] = {
+  const RuleCase cases[] = {
       // Q1: after "have" and a bare group.
       {"has/32 {a/117 house/1}0 rents/17", "0.lemma=have", "has/32 {a/117 house/1 rents/15}0", "3:POZNE_FO_GN_NV"},
       {"sees/32 {a/117 house/1}0 rents/17", "0.lemma=see", "sees/32 {a/117 house/1}0 rents/17"},
@@ -149,7 +149,7 @@ TEST(EnglishLateCorrections, AfterTheChain) {
       // Q9.
       {"runs/32 fish/1", "", "runs/32 {fish/1}0"},
   };
-  ExpectPassCases(cases, Pass);
+  ExpectRuleCases(cases, Pass);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 // case, tcase (target case), kind, gen (gender), tgen, num, flagN.
 //
 // A pass over rows compared in the row notation with its rule traces
-// (ExpectPassCases), the traces written "i:A][B" (RuleTraces) under a test
+// (ExpectRuleCases), the traces written "i:A][B" (RuleTraces) under a test
 // build (TestBuildGuard).
 #pragma once
 
@@ -122,13 +122,6 @@ inline std::string CheckedItems(std::string_view expected) {
   return items;
 }
 
-// UTF-8 dictionary lines as engine lines, for fixture sets given by their lines.
-inline std::vector<std::string> EngineLines(const std::vector<std::string>& utf8) {
-  std::vector<std::string> lines;
-  for (const std::string& line : utf8) lines.push_back(Utf8ToEngine(line));
-  return lines;
-}
-
 // One case of a pass: a row, fields set before it (SetFields), the target
 // language and the expected checks ("item=value; ...").
 struct FieldCase {
@@ -168,18 +161,18 @@ inline std::string RuleTraces(const TWypowiedzenieEn& u) {
 
 // One row through a pass: fields set before it (SetFields), the words as
 // the pass leaves them (with the features shown) and the rule traces.
-struct PassCase {
+struct RuleCase {
   const char* row;
   const char* fields;
   const char* words;
   const char* traces = "";
 };
 
-inline void ExpectPassCases(std::span<const PassCase> cases, const std::function<void(TWypowiedzenieEn&)>& pass,
+inline void ExpectRuleCases(std::span<const RuleCase> cases, const std::function<void(TWypowiedzenieEn&)>& pass,
                             const FeatureSet& shown = {}, TPodZestawSlownikow* subset = nullptr,
                             int target = kLangPolish) {
   TestBuildGuard traces;
-  for (const PassCase& c : cases) {
+  for (const RuleCase& c : cases) {
     EnglishUtterance u(c.row, subset, target);
     SetFields(*u, c.fields);
     pass(*u);

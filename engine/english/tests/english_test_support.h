@@ -1,8 +1,8 @@
 // What the tests of the English engine share: row-built utterances, small
 // fixture dictionaries, a recorder of the analysis steps, a thread that is
 // never started (for stop requests), guards of the working mode and of the
-// test build, and a setter of the word fields that rows have no mark for
-// (SetFields).
+// test-build mark, and a setter of the word fields that rows have no mark
+// for (SetFields).
 //
 // A pass test with a fixture dictionary of its own:
 //
@@ -12,6 +12,7 @@
 //   EXPECT_EQ(DescribeWords(*u), "...");
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -36,8 +37,48 @@ class IdleThread : public TBaseThread {
   void Execute() override {}
 };
 
-// A test build for the length of a scope: rule traces are written in test
-// builds only.
+// Restores the working mode.
+class WorkingModeGuard {
+ public:
+  explicit WorkingModeGuard(int mode) : saved_(Settings().TrybPracy) {
+    Settings().TrybPracy = static_cast<std::uint8_t>(mode);
+  }
+  ~WorkingModeGuard() { Settings().TrybPracy = saved_; }
+  WorkingModeGuard(const WorkingModeGuard&) = delete;
+  WorkingModeGuard& operator=(const WorkingModeGuard&) = delete;
+
+ private:
+  std::uint8_t saved_;
+};
+
+// A row and the words a pass leaves, in the row notation.
+struct PassCase {
+  const char* Row;
+  const char* Expected;
+};
+
+// Runs a pass of the English utterance on each row (built without
+// dictionaries) and compares the words it leaves, with the features of
+// `shown`.
+inline void ExpectPassOnRows(void (TWypowiedzenieEn::*pass)(), std::initializer_list<PassCase> cases,
+                             const FeatureSet& shown = {}) {
+  for (const PassCase& c : cases) {
+    EnglishUtterance u(c.Row);
+    ((*u).*pass)();
+    EXPECT_EQ(DescribeWords(*u, shown), c.Expected) << c.Row;
+  }
+}
+
+// Fixture dictionary lines written in UTF-8, as the engine text the fixture
+// sets take.
+inline std::vector<std::string> EngineLines(const std::vector<std::string>& utf8) {
+  std::vector<std::string> lines;
+  for (const std::string& line : utf8) lines.push_back(Utf8ToEngine(line));
+  return lines;
+}
+
+// Makes the running edition a test build (the words keep their rule traces)
+// and restores the edition record.
 class TestBuildGuard {
  public:
   TestBuildGuard() : saved_(AppConst()) {
@@ -51,20 +92,6 @@ class TestBuildGuard {
 
  private:
   TVRKAppConst saved_;
-};
-
-// Restores the working mode.
-class WorkingModeGuard {
- public:
-  explicit WorkingModeGuard(int mode) : saved_(Settings().TrybPracy) {
-    Settings().TrybPracy = static_cast<std::uint8_t>(mode);
-  }
-  ~WorkingModeGuard() { Settings().TrybPracy = saved_; }
-  WorkingModeGuard(const WorkingModeGuard&) = delete;
-  WorkingModeGuard& operator=(const WorkingModeGuard&) = delete;
-
- private:
-  std::uint8_t saved_;
 };
 
 // Records the steps of analyses, by utterance in the order they first
