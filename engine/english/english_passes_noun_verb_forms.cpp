@@ -302,9 +302,13 @@ void TWypowiedzenieEn::RestoreProvisionalCodes() {
 void TWypowiedzenieEn::ResolveNounVerbForms() {
   const int count = WordCount();
   // Adjective readings of code 27 for the length of the pass, so that the
-  // next word sees an adjective before it.
+  // next word sees an adjective before it. The saved code, which gives the
+  // 27 back, is the code the saving pass keeps for an ambiguous word; it is
+  // written here too, so that a word that pass did not reach is not left
+  // without a code.
   for (int i = 0; i < count; ++i)
     if (WordCodeIs(i, 27) && AdjectiveReadingFits(i)) {
+      Word(i)->SavedGrammarCode = 27;
       SetCode(*this, i, 21);
       Word(i)->ProvisionalCodeMark = true;
     }

@@ -46,6 +46,8 @@ TEST(EnglishLexicalTranslation, VariantsSplitTokensAndClitics) {
     const char* row;
     const char* expected;
   } cases[] = {
+      // The noun groups' genitive attributes stand after their head: "Wed1"
+      // (a plain noun in this set) after "Jan1", "the can1" after "lid".
       {"^Wed Jan 5", "Jan1=styczeń Wed1=środa 5=5"},
       {"^in_short words", "in=w short=krótki words=słowa"},
       {"in_short", "in short=krótko mówiąc"},

@@ -365,6 +365,8 @@ TEST(EnglishNounVerbForms, MainWalk) {
       // runs and gets its code back at the end.
       {"the/116 back/27 door/4", "1.saved=27", "the/116 back/27 door/1", ""},
       {"back/27 door/4", "0.saved=27", "back/27 door/4", ""},
+      // Without a saved code the word still gets its 27 back.
+      {"the/116 back/27", "", "the/116 back/27", ""},
       // A verb after a subject pronoun (its own subject).
       {"you cost/4", "", "you cost/31", ""},
       {"you cost/4", "1.saved=13", "you cost/35", ""},
