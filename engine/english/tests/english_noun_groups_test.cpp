@@ -5,6 +5,8 @@
 // annotations of whole sentences over a fixture dictionary.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -450,6 +452,54 @@ TEST(EnglishNounGroups, QuantifierBeforeOf) {
   EnglishUtterance dog("dog/1 of/90 the/116 books/15");
   dog->BuildNounGroups();
   EXPECT_FALSE(dog->GroupOf(0)->HasFlag(21));
+}
+
+// Utterances mixed from words of every element kind, coordinators, dashes,
+// hyphenated parts, dates, ambiguous codes and groups made before: whatever
+// the scan takes and the adjustments give back, each group covers words of
+// the utterance, no two groups share a word, each has its head, and no
+// provisional reading is left behind.
+TEST(EnglishNounGroups, GroupsNeverOverlap) {
+  const char* const words[] = {
+      "the/116",    "a/117",      "big/21",       "old/2*2:4",    "stone/2*2:1", "dog/1",      "dogs/15",
+      "John's/65",  "some/126",   "many/125",     "he/101",       "them/103",    "and/91",     "or/91",
+      ",=13",       "-=13+144",   "x/1+144+145",  "y/21+144+146", "very/99",     "back/27",    "north/99",
+      "in/90",      "on/90",      "of/90",        "is/32",        "runs/32",     "cost/4*4:1", "costs/17*17:1",
+      "cut/10",     "broken/51",  "burnt/53",     "running/41",   "May/1+33",    "5/80+25",    "2005/80+34",
+      "one/80",     "other/80",   "such/110",     "much/125",     "Monday/1+32", "that/91",    "after/96",
+      "last/129",   "year-old/21", "{cat/1}6",  "{we/101}6"};
+  const std::size_t count = std::size(words);
+  std::uint32_t state = 12345;
+  const auto next = [&state] {
+    state = state * 1103515245U + 12345U;
+    return state >> 8;
+  };
+  for (int round = 0; round < 400; ++round) {
+    std::string row;
+    const std::uint32_t length = 1 + next() % 14;
+    for (std::uint32_t n = 0; n < length; ++n) row += std::string(n == 0 ? "" : " ") + words[next() % count];
+    EnglishUtterance u(row);
+    u->ResolveNounVerbForms();
+    u->BuildNounGroups();
+    std::vector<int> owner(static_cast<std::size_t>(u->WordCount()), -1);
+    TWypSlowaEn& list = *u->GetWords();
+    for (int g = 0; g < list.GroupCount(); ++g) {
+      const TWypGrupaEn& group = *list.GetGroup(g);
+      ASSERT_LE(0, group.First) << row;
+      ASSERT_LE(group.First, group.Last) << row;
+      ASSERT_LT(group.Last, u->WordCount()) << row;
+      int heads = 0;
+      for (int i = group.First; i <= group.Last; ++i) {
+        EXPECT_EQ(owner[static_cast<std::size_t>(i)], -1) << row << ": word " << i << " in two groups";
+        owner[static_cast<std::size_t>(i)] = g;
+        if (u->WordHasFeature(i, feature::GroupHead)) ++heads;
+      }
+      if (group.Kind != 6) {  // 6: made by the row
+        EXPECT_EQ(heads, 1) << row << ": group " << g;
+      }
+    }
+    for (int i = 0; i < u->WordCount(); ++i) EXPECT_FALSE(u->Word(i)->ProvisionalCodeMark) << row;
+  }
 }
 
 // A chain of coordinated adjectives without a noun is cut into groups of one
