@@ -62,4 +62,12 @@ constexpr int NounReadingOf(int code) {
   return code;
 }
 
+// ---- Adverb, preposition and conjunction readings (english_passes_adverb_conjunction_readings.cpp)
+
+// Codes of a word before "forward", "close" or "near" that make it an adjective.
+inline constexpr CharSet kAdjectiveContextCodes =
+    CharSet::Range(31, 49) | CharSet{80, 104, 105, 116, 117, 122, 123, 127, 128};
+// Participle and past-form codes.
+inline constexpr CharSet kParticipleFormCodes = {11, 12, 13, 14, 51, 53, 56, 57};
+
 }  // namespace vrk::english_codes

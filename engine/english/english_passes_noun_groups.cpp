@@ -115,18 +115,8 @@ class NounGroupBuilder {
  private:
   // --- Step 1: provisional noun readings and the code snapshot ---
   void GiveProvisionalNounReadings() {
-    static constexpr CharSet kAmbiguousCodes = {4, 5, 6, 9, 10, 17, 23, 24, 26, 27};
-    for (int i = 0; i < count_; ++i) {
-      TWypSlowoEn& word = *u_.Word(i);
-      const int dictionaryClass = word.FirstSenseClass();
-      if (u_.WordCodeIn(i, kAmbiguousCodes) &&
-          (dictionaryClass == word_class::Noun || dictionaryClass == word_class::Adjective)) {
-        word.ProvisionalCodeMark = true;
-        word.SavedGrammarCode = word.GrammarCode;
-        word.SetGrammarCode(NounReadingOf(word.GrammarCode));
-      }
-      word.CodeSnapshot = word.GrammarCode;
-    }
+    u_.GiveProvisionalNounReadings();
+    for (int i = 0; i < count_; ++i) u_.Word(i)->CodeSnapshot = u_.Word(i)->GrammarCode;
   }
 
   // --- Step 2: where a group opens ---

@@ -436,9 +436,17 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // english_passes_adverb_conjunction_readings.cpp: adverb, preposition and conjunction readings.
   void ResolveAdverbsAndConjunctions();  // position 17
+  // Every word of code 4, 5, 6, 9, 10, 17, 23, 24, 26 or 27 whose first
+  // sense is a noun or adjective keeps its code as the saved code and reads
+  // as a noun (the provisional-code mark) until RestoreProvisionalCodes.
+  void GiveProvisionalNounReadings();
 
   // english_passes_homograph_checks.cpp: noun and verb homograph checks after grouping.
   void CheckHomographReadings();  // position 18
+  // Word a's noun group ends at word i; word i leaves a one-word group or
+  // the start of a group of its own first. Nothing when word a is in no
+  // noun group or word i is inside a group of its own.
+  void ExtendNounGroupTo(int a, int i);
 
   // english_passes_late_corrections.cpp: late noun and verb corrections.
   void LateNounVerbCorrections();  // position 19
@@ -530,8 +538,15 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // english_passes_ed_forms.cpp: -ed forms.
   void ResolveSubordinators();  // position 49
+  // The role of -ed form p: its score, 100 when settled as a past tense, 10
+  // as a past tense by the final default, 0 adjectival; with query the role
+  // is not applied.
+  int ResolveEdForm(int p, bool query);
 
   // english_that_readings.cpp: the readings of "that" (no pass of its own).
+  // The variant ("that1" ... "that7") word a reads as; its current text when
+  // it is no "that". With query the variant is not applied.
+  std::string ResolveThat(int a, bool query);
 
   // english_passes_get_any_either_if.cpp: "get", "any", "either", "neither", "if", nationality words and "what" after
   // a preposition.
