@@ -3,9 +3,9 @@
 // the group of "you" takes the person, gender and number of the chosen form
 // of address, and noun groups that hold only modifiers are classified.
 #include <array>
-#include <cstdint>
-#include <vector>
+#include <unordered_map>
 
+#include "engine/english/english_clause_index.h"
 #include "engine/english/english_pass_lists.h"
 #include "engine/english/english_utterance.h"
 #include "engine/foundations/language_table.h"
@@ -59,6 +59,8 @@ int TWypowiedzenieEn::AddressSetting() const {
 }
 
 void TWypowiedzenieEn::ResolvePronounForms() {
+  // The pass changes no verb and no clause start.
+  const ClauseIndex clauses(*this);
   TWypSlowaEn& words = *GetWords();
   for (int g = 0; g < words.GroupCount(); ++g) {
     const TWypGrupaEn& group = *words.GetGroup(g);
@@ -76,19 +78,19 @@ void TWypowiedzenieEn::ResolvePronounForms() {
         const bool helpOrLet = WordClassIs(a, word_class::Verb) && WordIsOneOf(a, kHelpLetVerbs, false, false) &&
                                WordCodeIs(b, 31);
         const bool subject =
-            WordCodeIn(b, kSubjectBeforeCodes) || !HasVerbBefore(a) ||
+            WordCodeIn(b, kSubjectBeforeCodes) || !clauses.HasVerbBefore(a) ||
             WordIsOneOf(next, english_lists::kOperators, false, false) ||
             (you && WordCodeIn(next, kYouSubjectNextCodes)) || (!you && WordCodeIn(next, kItSubjectNextCodes)) ||
-            (!you && WordCodeIs(next, 51) && !HasVerbBefore(j));
+            (!you && WordCodeIs(next, 51) && !clauses.HasVerbBefore(j));
         bool object = false;
         if (afterPreposition || helpOrLet) {
           object = true;
         } else if (!subject) {
           const bool reported = !you && WordCodeIs(b, 51);
-          object = !WordCodeIn(b, kSubjectBeforeCodes) && HasVerbBefore(a) &&
+          object = !WordCodeIn(b, kSubjectBeforeCodes) && clauses.HasVerbBefore(a) &&
                    !(you && WordCodeIn(b, kYouSubjectNextCodes)) && !(!you && WordCodeIn(b, kItSubjectNextCodes)) &&
                    (!reported || (IsPredicateVerb(a) && !LemmaIsOneOf(a, english_lists::kSayingVerbs) &&
-                                  HasVerbBefore(j)));
+                                  clauses.HasVerbBefore(j)));
         }
         w.ChangeText(std::string(you ? "you" : "it") + (object ? "2" : "1"));
       } else if (w.TextIsOneOf(english_lists::kReflexivePronouns, false, false)) {
@@ -191,15 +193,12 @@ void TWypowiedzenieEn::ClassifyModifierGroupAt(int a, bool listEnd, bool listEnd
 void TWypowiedzenieEn::ClassifyModifierGroups() {
   // Whether each group holds only modifiers, found once per group: the
   // pass changes kinds, flags and the texts of "all" and "both" only.
-  TWypSlowaEn& words = *GetWords();
-  std::vector<std::int8_t> listEnd(static_cast<std::size_t>(words.GroupCount()), -1);
+  std::unordered_map<const TCustomWypGrupa*, bool> listEnd;
   const auto listEndOf = [&](int i) {
     if (!IsInGroup(i)) return false;
-    const int g = GroupIndexOf(i);
-    if (g < 0 || g >= static_cast<int>(listEnd.size())) return IsListEnd(i);
-    auto& known = listEnd[static_cast<std::size_t>(g)];
-    if (known < 0) known = IsListEnd(i) ? 1 : 0;
-    return known == 1;
+    const auto [it, added] = listEnd.try_emplace(GroupOf(i), false);
+    if (added) it->second = IsListEnd(i);
+    return it->second;
   };
   for (int a = 0; a < WordCount(); ++a) {
     const int before = SkipInsertedAdverbs(GroupStart(a, true), true);

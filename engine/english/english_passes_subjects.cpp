@@ -3,15 +3,13 @@
 // standing apart (kind 46), the starts of clauses where two verbs follow
 // each other, and the person-number of every verb by its subject.
 //
-// The clause tests of the passes read indexes made once per pass (the
-// clause start, the last conjugated verb and the last subject word at or
-// before each word), so a pass stays linear however long a clause is.
-#include <algorithm>
-#include <initializer_list>
+// The clause tests of the passes read a ClauseIndex made once per pass, so
+// a pass stays linear however long a clause is.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/english/english_clause_index.h"
 #include "engine/english/english_pass_lists.h"
 #include "engine/english/english_utterance.h"
 #include "engine/foundations/engine_text.h"
@@ -47,90 +45,6 @@ constexpr std::string_view kObjectPronouns = "<me><you2><thee><him><her2><us><th
 bool HasDigit(int personNumber, char digit) { return std::to_string(personNumber).find(digit) != std::string::npos; }
 
 }  // namespace
-
-// The clause structure at each word, made once per pass and kept up to date
-// as the pass adds subjects and clause starts behind its walk.
-class TWypowiedzenieEn::ClauseIndex {
- public:
-  explicit ClauseIndex(const TWypowiedzenieEn& u) : u_(u) {
-    const int n = u.WordCount();
-    start_.resize(static_cast<std::size_t>(n));
-    verb_.resize(static_cast<std::size_t>(n));
-    subject_.resize(static_cast<std::size_t>(n));
-    int start = 0, verb = -1, subject = -1;
-    for (int i = 0; i < n; ++i) {
-      if (u.WordHasFeature(i, feature::ClauseStart)) start = i;
-      if (u.IsConjugatedVerb(i)) verb = i;
-      if (u.InSubjectGroup(i)) subject = i;
-      start_[static_cast<std::size_t>(i)] = start;
-      verb_[static_cast<std::size_t>(i)] = verb;
-      subject_[static_cast<std::size_t>(i)] = subject;
-    }
-  }
-
-  // The clause start at or before word i (0 for the first clause).
-  int StartOf(int i) const {
-    int start = start_[static_cast<std::size_t>(i)];
-    const auto added = std::upper_bound(addedStarts_.begin(), addedStarts_.end(), i);
-    if (added != addedStarts_.begin()) start = std::max(start, *(added - 1));
-    return start;
-  }
-  // A conjugated verb at or before word i in its clause.
-  bool HasVerbBefore(int i) const {
-    return u_.IsValidWord(i) && verb_[static_cast<std::size_t>(i)] >= StartOf(i);
-  }
-  // The last subject word at or before word i in its clause; -1.
-  int SubjectBefore(int i) const {
-    if (!u_.IsValidWord(i)) return -1;
-    const int start = StartOf(i);
-    int subject = subject_[static_cast<std::size_t>(i)];
-    if (subject >= 0 && !u_.InSubjectGroup(subject)) {
-      // A subject group that lost its kind: read the clause itself.
-      subject = -1;
-      for (int k = i; k >= start && subject < 0; --k)
-        if (u_.InSubjectGroup(k)) subject = k;
-    }
-    if (lastNewSubject_ <= i) subject = std::max(subject, lastNewSubject_);
-    return subject >= start ? subject : -1;
-  }
-  bool HasSubjectBefore(int i) const { return SubjectBefore(i) >= 0; }
-
-  // The pass made word i's group a subject group.
-  void SubjectAdded(int last) { lastNewSubject_ = std::max(lastNewSubject_, last); }
-  // The pass may have marked a clause start at one of the words.
-  void ClauseStartsAdded(std::initializer_list<int> words) {
-    for (int k : words)
-      if (u_.WordHasFeature(k, feature::ClauseStart))
-        addedStarts_.insert(std::upper_bound(addedStarts_.begin(), addedStarts_.end(), k), k);
-  }
-
-  // The subject word of word i's clause, or of the clause before it that the
-  // clause marks share it with (FindGroupStart with follow).
-  int FindGroupStart(int i) const {
-    while (u_.IsValidWord(i)) {
-      const int subject = SubjectBefore(i);
-      if (subject >= 0) return subject;
-      const int start = StartOf(i);
-      if (start <= 0) return -1;
-      if (u_.WordHasFeature(start, kSharesSubjectTwoBack)) {
-        const int previousStart = StartOf(start - 1);
-        if (previousStart <= 0) return -1;
-        i = previousStart - 1;
-      } else if (u_.WordHasFeature(start, kSharesPreviousSubject)) {
-        i = start - 1;
-      } else {
-        return -1;
-      }
-    }
-    return -1;
-  }
-
- private:
-  const TWypowiedzenieEn& u_;
-  std::vector<int> start_, verb_, subject_;
-  std::vector<int> addedStarts_;
-  int lastNewSubject_ = -1;
-};
 
 void TWypowiedzenieEn::MarkWhileIfClauses() {
   for (int a = 1; a + 1 < WordCount(); ++a)
@@ -235,7 +149,7 @@ void TWypowiedzenieEn::MarkSubjectGroups() {
     TWypSlowoEn& first = *Word(group.First);
     if (first.TextIs("you2", false, false)) first.ChangeText("you1");
     if (first.TextIs("it2", false, false)) first.ChangeText("it1");
-    SetSubjectPerson(gi);
+    SetSubjectPerson(*words.GetGroup(gi));
   }
 }
 
@@ -264,8 +178,10 @@ bool TWypowiedzenieEn::IsVocative(int a) const {
 
 void TWypowiedzenieEn::SetSubjectPerson(int g) {
   TWypSlowaEn& words = *GetWords();
-  if (g < 0 || g >= words.GroupCount()) return;
-  TWypGrupaEn& group = *words.GetGroup(g);
+  if (g >= 0 && g < words.GroupCount()) SetSubjectPerson(*words.GetGroup(g));
+}
+
+void TWypowiedzenieEn::SetSubjectPerson(TWypGrupaEn& group) {
   if (!group.IsSubjectGroup() || group.First < 0) return;
   const int b = NounGroupHead(group.First);
   if (!IsValidWord(b)) return;
@@ -337,7 +253,8 @@ void TWypowiedzenieEn::MarkClauseStartsBetweenVerbs() {
     }
     p = i;
     if (IsCompoundAuxiliary(i)) {
-      const int mainVerb = CompoundMainVerbOf(i, true);
+      // Past the auxiliaries of a chain ("has been working") to the main verb.
+      const int mainVerb = CompoundMainVerbOf(i, false);
       if (mainVerb > i) i = mainVerb;
     }
   }
@@ -365,7 +282,7 @@ void TWypowiedzenieEn::MarkSecondSubjects() {
         if (InBareNounGroup(c) && c > j) {
           Word(c)->AddRuleTrace("[2.PODMIOT]");
           GroupOf(c)->SetKind(kSubjectKind);
-          SetSubjectPerson(GroupIndexOf(c));
+          SetSubjectPerson(*GroupOf(c));
           MarkClauseStart(c);
         }
       }

@@ -407,6 +407,7 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   bool IsVocative(int a) const;
   // A subject group g gets its subject mark, number and gender from its head.
   void SetSubjectPerson(int g);
+  void SetSubjectPerson(TWypGrupaEn& group);
 
   // english_passes_phrasal_verbs.cpp: phrasal verbs and prepositional phrases.
   void JoinBePhrasalVerbs();  // position 34
@@ -542,7 +543,7 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   int JoinBePhrase(int i, int r, std::string_view joined, std::string_view lookUp, int deleted);
 
   // The clause starts, conjugated verbs and subject words at each word, made
-  // once per pass (english_passes_subjects.cpp).
+  // once per pass (english_clause_index.h).
   class ClauseIndex;
 
   // Tells the observer of a step.

@@ -126,6 +126,7 @@ TEST(EnglishSubjects, ClauseStartsBetweenVerbs) {
       {"{I/82}6 came/52 {he/82+49}6 went/52", "1.vt=2 3.vt=2", kLangPolish, "3.f49=0; 3.f129=0"},
       // An auxiliary and its main verb count as one.
       {"{I/82}6 have/0+42 gone/53+36 and/91 left/52", "1.op 4.vt=2", kLangPolish, "2.f49=0; 3.f49=1"},
+      {"{he/82}6 has/0+42 been/0+36+43 working/41+37", "1.op 2.op 3.vt=1", kLangPolish, "2.f49=0; 3.f49=0"},
   };
   ExpectFieldCases(cases, nullptr, &TWypowiedzenieEn::MarkClauseStartsBetweenVerbs);
 }
