@@ -41,6 +41,7 @@
 #include "shared-ui/tray_icon.h"
 #include "translator/viewer_core/letter_bar.h"
 #include "translator/viewer_core/translation_summary.h"
+#include "user_dictionary_editor.h"
 #include "viewer_options_dialog.h"
 #include "viewer_text_pane.h"
 #include "viewer_texts.h"
@@ -276,6 +277,8 @@ void TfrmSlownikZew::BuildActions() {
   connect(actKoniec_, &QAction::triggered, this, [this] { Exit(); });
   actZamknijWew_ = NewAction("actZamknijWew", QKeySequence(Qt::Key_Escape));
   connect(actZamknijWew_, &QAction::triggered, this, [this] { hide(); });
+  actDodajSlowo_ = NewAction("actDodajSlowo", QKeySequence(Qt::Key_F10));
+  connect(actDodajSlowo_, &QAction::triggered, this, [this] { AddWord(); });
   actKonfiguracja_ = NewAction("actKonfiguracja", QKeySequence(Qt::Key_F2));
   connect(actKonfiguracja_, &QAction::triggered, this, [this] { ShowOptions(); });
   actZawszeNaWierzchu_ = NewAction("actZawszeNaWierzchu");
@@ -379,6 +382,9 @@ void TfrmSlownikZew::BuildActions() {
 
 void TfrmSlownikZew::BuildMenus() {
   mnuHaslo_ = menuBar()->addMenu(QString());
+  mnuHaslo_->addAction(actDodajSlowo_);
+  mnuHaslo_->addSeparator();
+  tbrMainZew_->addAction(actDodajSlowo_);
   mnuHaslo_->addAction(mniSlownik1_);
   mnuHaslo_->addAction(mniSlownik2_);
   mnuHaslo_->addSeparator();
@@ -495,6 +501,7 @@ void TfrmSlownikZew::ApplyInterfaceTexts() {
   mnuPomoc_->setTitle(ViewerText(1425));
   btnSzukajZew_->setText(ViewerText(612));
   caption(actKoniec_, 1466);
+  caption(actDodajSlowo_, 1462);
   actZamknijWew_->setText(QString::fromStdU16String(Settings().TextsW.Text(25)));
   caption(actSzybkieSzukanie_, 1491);
   caption(actZawszeNaWierzchu_, 1492);
@@ -550,6 +557,12 @@ void TfrmSlownikZew::ApplyStayOnTop() {
 void TfrmSlownikZew::DictionariesChanged() {
   model_->LeaveSearchResults();
   model_->ShowPage(model_->Page.Start);
+  if (auto* editor = findWindow_ ? qobject_cast<TfrmSU*>(findWindow_("TfrmSU")) : nullptr) editor->Refresh();
+}
+
+void TfrmSlownikZew::AddWord() {
+  if (auto* editor = findWindow_ ? qobject_cast<TfrmSU*>(findWindow_("TfrmSU")) : nullptr)
+    editor->ShowForDirection(model_->Pair());
 }
 
 // --- The pair -------------------------------------------------------------------------

@@ -195,6 +195,8 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   // Commands.
   void ShowOptions();
   void ShowInflectionViewer();
+  // The user-dictionary editor for the viewer's pair.
+  void AddWord();
   void ChooseFont(int which);
   void ToggleAndStore(QAction* action, bool& setting);
   void ShowWordList(bool visible);
@@ -255,6 +257,7 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   QAction* actKoniec_ = nullptr;
   QAction* actZamknijWew_ = nullptr;
   QAction* actKonfiguracja_ = nullptr;
+  QAction* actDodajSlowo_ = nullptr;
   QAction* actZawszeNaWierzchu_ = nullptr;
   QAction* actSzybkieSzukanie_ = nullptr;
   QAction* actLitery_ = nullptr;

@@ -7,13 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/dictionaries/dictionary_sets.h"
 #include "engine/english/english_words.h"
-#include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/language_table.h"
-#include "engine/foundations/program_environment.h"
-#include "platform/registry/sqlite_registry_store.h"
+#include "shipped_set_fixture.h"
 
 namespace vrk {
 namespace {
@@ -52,28 +49,8 @@ const FunctionWordCode kFunctionWordCodes[] = {
     {125, "many several few"},
 };
 
-// The shipped English-Polish set of the program folder, loaded as the
-// translator loads it.
-class ShippedFunctionWords : public ::testing::Test {
- protected:
-  void SetUp() override {
-    TVRKAppConst record = ThisEditionConst();
-    record.TestBuild = true;
-    record.DictionaryFolder = std::string(VRK_BIN_DIR) + "/";
-    SetAppConst(record);
-    if (ProgramKind() == 0) SetProgramKind(kProgramTranslator);
-    set_ = std::make_unique<TZestawSlownikow>(kLangEnglish, kLangPolish);
-    set_->LoadFiles(true, false, AppFunctions().GetLanguagesRegistryKey(kLangEnglish, kLangPolish),
-                    std::string(VRK_BIN_DIR) + "/", false);
-  }
-  void TearDown() override {
-    set_.reset();
-    SetAppConst(ThisEditionConst());
-  }
-
-  ScopedPrivateRegistry store_{VRK_TEST_TMP};
-  std::unique_ptr<TZestawSlownikow> set_;
-};
+// The shipped English-Polish set of the program folder.
+using ShippedFunctionWords = ShippedSetTest<kLangEnglish, kLangPolish>;
 
 TEST_F(ShippedFunctionWords, EachWordHasTheCodeTheRulesTestOnIt) {
   TPodZestawSlownikow* subset = set_->GetSubset(set_->NewSubsetKey());

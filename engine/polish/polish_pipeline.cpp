@@ -20,7 +20,7 @@ constexpr std::array<U::PipelineStep, 90> kPassTable{{
     {1, "ExpandContractedPronouns", &U::ExpandContractedPronouns, nullptr},
     {2, "RelookCapitalisedWords", &U::RelookCapitalisedWords, nullptr},
     {3, "PinNalezyJe", &U::PinNalezyJe, nullptr},
-    {4, "ResolveWordMeaning", nullptr, &U::ResolveWordMeaning},
+    {4, "ResolveWordMeaning", nullptr, &U::ResolveWordMeaningInOrder},
     {5, "NormaliseSourceWords", &U::NormaliseSourceWords, nullptr},
     {6, "JoinInflectedPhrases", &U::JoinInflectedPhrases, nullptr},
     {7, "RecoverComparatives", &U::RecoverComparatives, nullptr},

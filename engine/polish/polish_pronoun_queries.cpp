@@ -1,5 +1,6 @@
 // The shared queries of the Polish passes about pronouns, implied subjects,
 // gender agreement, the target's renderings and the fixed tables.
+#include <mutex>
 #include <string>
 
 #include "engine/dictionaries/cross_reference_dictionary.h"
@@ -18,7 +19,6 @@ namespace {
 
 using namespace pl_variant;
 
-constexpr char kLabelMark = '\xF7';  // separates a headword from its sub-record label
 
 // The gender groups of GendersAgree: 0 and 1, 2 and 3, 4.
 int GenderGroup(int gender) { return gender <= 1 ? 0 : gender <= 3 ? 1 : 2; }
@@ -118,38 +118,14 @@ int TWypowiedzeniePl::PronounPerson(int i, bool nominativeOnly) const {
 
 bool TWypowiedzeniePl::FilterReferencesByGender(int i, std::string_view text, const CharSet& genders,
                                                 const CharSet& selection, CharSet& found) {
-  found = CharSet();
-  if (genders.Empty() || !IsValidWord(i) || Dictionaries == nullptr) return false;
-  TTransSlownikOdwolan* references = Dictionaries->References.get();
-  TTransSlownikGlowny* main = Dictionaries->Main.get();
-  if (references == nullptr) return false;
-  TZnajdzOpcje options;
-  InitSearchOptions(SourceLanguage, text, Word(i)->SourceCapital != 0, options);
-  references->TargetDictionaries.clear();
-  if (!references->FilterReferences(options, selection, false, 0, 0, "", 0, 0, CharSet())) return false;
-  TOdwolania& list = references->FoundReferences;
-  for (int r = 0; r < list.Count();) {
-    const std::string& target = list.GetItem(r)->Headword;
-    const std::string headword = target.substr(0, target.find(kLabelMark));
-    int gender = -1;
-    int line = 0;
-    if (main != nullptr && main->FindWord(headword, line)) {
-      const std::shared_ptr<const TTransSlownikSlowo> entry = main->SharedEntry(line);
-      for (int s = 0; entry != nullptr && s < entry->Subrecords.Count() && gender < 0; ++s) {
-        const std::string& code = entry->Subrecords.GetItem(s)->Code;
-        if (WordClassOfEntryCode(code, SourceLanguage, false, false, headword) != word_class::Noun) continue;
-        const int g = GenderOfEntryCode(code, SourceLanguage, false);
-        if (HasCode(genders, g)) gender = g;
-      }
-    }
-    if (gender < 0) {
-      list.Delete(r);
-      continue;
-    }
-    IncludeCode(found, gender);
-    ++r;
+  TOdwolania left;
+  const bool any = ProbeNounBase(i, text, selection, genders, found, left);
+  if (any) {
+    TTransSlownikOdwolan& references = *Dictionaries->References;
+    std::lock_guard guard(references.Lock);
+    references.FoundReferences.Assign(left);
   }
-  return list.Count() > 0;
+  return any;
 }
 
 bool TWypowiedzeniePl::FindCollocability(std::string_view preposition, std::string_view form, std::string& baseForms,

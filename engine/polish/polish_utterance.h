@@ -59,6 +59,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/dictionaries/cross_references.h"
 #include "engine/foundations/char_set.h"
 #include "engine/polish/polish_words.h"
 #include "engine/sentence/utterance_base.h"
@@ -283,9 +284,25 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void ExpandContractedPronouns();
   void RelookCapitalisedWords();
   void PinNalezyJe();
+  // NormalisePolishWords or NormaliseRussianWords by the source language.
   void NormaliseSourceWords();
+  void NormalisePolishWords();
+  void NormaliseRussianWords();
   // polish_passes_context.cpp: meaning choice by context.
+  // Word i adopts one of its meanings by its neighbours in the clause: a
+  // number keeps its own, a word of one meaning (or none) adopts it, a word
+  // of several has them chosen by ChooseMeaningInContext. Passes call it
+  // again after changing a word.
   void ResolveWordMeaning(int i);
+  void ChooseMeaningInContext(int i);
+  // Step 4: ResolveWordMeaning of the words in their order, the clause spans
+  // read from an index that follows the words as they are settled (a call
+  // that does not come after the previous one begins a new run).
+  void ResolveWordMeaningInOrder(int i);
+  // The case letters, for a gender slot selector (TRodzajCasus), of the
+  // first meaning of word i whose code is in NumeralCodes, AdjectiveCodes or
+  // ParticipleCodes; empty when there is none.
+  std::string CasesOfModifierMeaning(int i, int selector) const;
   // polish_passes_phrases.cpp: inflected phrases and nominal features.
   void JoinInflectedPhrases();
   void DeriveNominalFeatures();
@@ -296,6 +313,17 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void RecoverAdverbs();
   void RecoverDiminutives();
   void RecoverPluralStems();
+  // The references of a candidate base form (as word i is looked up) whose
+  // form code is in the code set and whose headword is a noun of the main
+  // dictionary of one of the genders; `found` gets those genders and
+  // `references` the references left. False when none is left or the gender
+  // set is empty.
+  bool ProbeNounBase(int i, std::string_view candidate, const CharSet& codes, const CharSet& genders, CharSet& found,
+                     TOdwolania& references);
+  // Word i gets a meaning of the main dictionary for every reference whose
+  // headword has an entry there, in the form code (resolved, its features
+  // derived, the first adopted with the code).
+  void TakeBaseMeanings(int i, const TOdwolania& references, int formCode);
   // polish_passes_final.cpp: salutations and the final sentence steps.
   void ResolveSalutations();
   void FinishSentence();
@@ -411,6 +439,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   bool Cancelled() const;
 
   std::unique_ptr<TWypSlowaPl> words_;
+
+  // The clause index of the meaning choice while step 4 runs
+  // (polish_passes_context.cpp).
+  class ClauseIndex;
+  std::shared_ptr<ClauseIndex> clauseIndex_;
+  bool clauseIndexActive_ = false;
+  int clauseIndexLast_ = -1;
 };
 
 }  // namespace vrk

@@ -64,6 +64,8 @@ POLISH_KIND_OF_ENGLISH = {"N": "noun", "V": "verb", "Adj": "adj", "Adv": "adv", 
 
 # The kinds of Polish words whose forms the cross-references hold.
 INFLECTED_KINDS = ("noun", "noun-plural", "verb", "adj", "pron", "det", "num")
+# The kinds of words without inflection: their headword is their only form.
+UNINFLECTED_KINDS = ("adv", "prep", "conj", "interj", "part")
 # The Polish kind of a rendering by the code of its English sub-record.
 POLISH_KIND_OF_ENGLISH_CODE = {"1": "noun", "8": "verb", "4": "adj", "5": "adv", "50": "pron", "51": "prep",
                                "52": "conj", "53": "interj", "55": "num", "56": "det"}
@@ -79,6 +81,13 @@ _INVERTIBLE = re.compile(r"[^\W\d_]+(?:-[^\W\d_]+)*(?: [^\W\d_]+(?:-[^\W\d_]+)*)
 # Characters of the entry syntax that a rendering or headword must not hold.
 _SYNTAX = set("#;|_*+$<>{}[]×¦`\t")
 _PLACEHOLDERS = re.compile(r"\b(sb|sth|sb's|one's|oneself|somebody|something|someone|NP|NPRO)\b|[/()=…]")
+
+
+def looks_like_infinitive(text):
+    """A Polish verb or verb phrase in its dictionary form: past a leading
+    "nie" or "się", the first word ends like an infinitive (-ć, -c)."""
+    words = [w for w in text.split(" ") if w not in ("nie", "się")]
+    return bool(words) and words[0].endswith(("ć", "c"))
 
 
 def plain(text):
@@ -401,6 +410,7 @@ class Converter:
         self.confirm()
         self.order_senses()
         self.analyse()
+        self.drop_misread_inverted()
         self.perfective_partners()
         self.fold_reflexives()
         self.request_codes()
@@ -608,6 +618,10 @@ class Converter:
             ranked[(polish, kind)].append((rank, english))
         added = added_kinds = 0
         for (word, kind), items in sorted(ranked.items()):
+            # An inflected form given as a rendering ("shall": ma, może) is no
+            # verb of its own: a verb stands in its infinitive.
+            if kind == "verb" and not looks_like_infinitive(word):
+                continue
             articles = self.names if word[:1].isupper() else self.poleng
             article = articles.get(word)
             if article is not None and any(s.pos == kind for s in article.subrecords):
@@ -619,6 +633,7 @@ class Converter:
             else:
                 added_kinds += 1
             sub = article.subrecord(None, kind)
+            sub.inverted = True
             items.sort()
             for _, english in items:
                 if len(sub.meanings) == 6:
@@ -628,6 +643,26 @@ class Converter:
                 m.animal = False
         self.stats["Polish headwords from inverted eng-pol"] = added
         self.stats["Polish sub-records of a new kind from inverted eng-pol"] = added_kinds
+
+    def drop_misread_inverted(self):
+        """An inverted pronoun, determiner or numeral sub-record of a word that
+        is a function word of its own ("no": nie) goes when the analyser does
+        not know the word as a pronoun, determiner or numeral of its own
+        lemma: its generated forms would read other words' forms ("niego") as
+        forms of the function word."""
+        dropped = 0
+        for a in self.poleng.values():
+            if " " in a.headword or not any(s.pos in UNINFLECTED_KINDS for s in a.subrecords):
+                continue
+            own = any(r.lemma.lower() == a.headword.lower() and r.tags and r.tags[0] in ("prn", "det", "num")
+                      for r in self.coder.readings(a.headword))
+            if own:
+                continue
+            keep = [s for s in a.subrecords
+                    if not (getattr(s, "inverted", False) and s.pos in ("pron", "det", "num"))]
+            dropped += len(a.subrecords) - len(keep)
+            a.subrecords = keep
+        self.stats["Polish inverted pronoun sub-records of function words left out"] = dropped
 
     def fold_reflexives(self):
         """A reflexive verb ("pojawić się") becomes a sub-record marked "*r"

@@ -10,7 +10,7 @@
 //       module's slots as "name=form", export every line of the forms
 //       export as "form=code=priority", warnings the export's messages;
 //       the items of a field are separated by character 31.
-//   dictionary_forms references --language pl|en IN OUT [--core CORE]
+//   dictionary_forms references --language pl|en IN OUT [--core CORE] [--headwords MAIN...]
 //       IN: UTF-8 lines "headword<TAB>code" (a headword with several codes
 //       on several lines), for Polish perhaps followed by a tab and the
 //       forms to leave out as "form=form code" items joined by "|". OUT: the
@@ -18,17 +18,27 @@
 //       the dictionary builder. CORE (UTF-8, "#" starts a comment):
 //       hand-made references "form code headword"; those of a form come
 //       first and replace the form's generated references of a determiner
-//       or pronoun code of the same headword.
+//       or pronoun code of the same headword. MAIN (UTF-8 main-dictionary
+//       source lines, the main dictionary and the proper names): the
+//       headwords the references may lead to; a lemma of IN that none holds
+//       gives no reference, and every word without inflection (an adverb,
+//       preposition, conjunction, interjection or particle sub-record of a
+//       one-word headword) gets a reference of its own with its grammar code
+//       and a raised priority, above the forms of other words that are
+//       spelt as it is (the first such sub-record of an entry 80, the
+//       others 70, so that they keep the entry's order).
 //   dictionary_forms check --pair CODE IN
 //       IN: UTF-8 main-dictionary source lines. Parses every line with the
 //       entry parser of the pair's main dictionary and prints counts; exits
 //       with 1 when a line has no sub-record, a sub-record no meaning or a
 //       meaning word a code of no word class.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -60,7 +70,7 @@ constexpr int kEnglish = 1;
 
 int Usage() {
   std::cerr << "usage: dictionary_forms paradigms IN OUT\n"
-               "       dictionary_forms references --language pl|en IN OUT [--core CORE]\n"
+               "       dictionary_forms references --language pl|en IN OUT [--core CORE] [--headwords MAIN...]\n"
                "       dictionary_forms check --pair CODE IN\n";
   return 2;
 }
@@ -86,6 +96,15 @@ bool ReadSource(const std::string& path, std::vector<std::string>& lines) {
     return false;
   }
   return true;
+}
+
+// A main dictionary of a pair with its entry syntax, for parsing source lines.
+std::unique_ptr<TTransSlownik> MainDictionaryOf(int first, int second) {
+  auto dictionary = std::make_unique<TTransSlownik>(kKindMain, 1, first, second, '_',
+                                                    std::array<char, 4>{'#', ';', '\xD7', '$'}, "",
+                                                    std::array<CharSet, 5>{});
+  ApplyEntrySyntax(*dictionary, kKindMain, first, second);
+  return dictionary;
 }
 
 // "lemma<TAB>code" (engine text) split in two; false without the tab.
@@ -315,15 +334,55 @@ void MergeCoreReferences(const std::vector<std::string>& core, int language, std
   lines = std::move(merged);
 }
 
+// The priorities of the references of words without inflection: the first
+// class of an entry, and the others.
+constexpr int kOwnFormFirstPriority = 80;
+constexpr int kOwnFormPriority = 70;
+
+// The headwords of main-dictionary source files and the references of their
+// words without inflection (one per class of the entry, in entry order).
+bool ReadHeadwords(const std::vector<std::string>& paths, int language, std::set<std::string>& headwords,
+                   std::vector<std::string>& ownForms) {
+  const auto dictionary = MainDictionaryOf(language, language == kPolish ? kEnglish : kPolish);
+  for (const std::string& path : paths) {
+    std::vector<std::string> lines;
+    if (!ReadSource(path, lines)) return false;
+    for (const std::string& line : lines) {
+      TTransSlownikSlowo entry;
+      entry.Parse(line, true, *dictionary);
+      if (entry.Headword.empty()) continue;
+      headwords.insert(entry.Headword);
+      if (entry.Headword.find(' ') != std::string::npos) continue;
+      std::set<int> codes;
+      for (int k = 0; k < entry.Subrecords.Count(); ++k) {
+        const std::string& code = entry.Subrecords.GetItem(k)->Code;
+        const auto lang = static_cast<std::uint8_t>(language);
+        const int cls = WordClassOfEntryCode(code, lang, false, false, entry.Headword);
+        if (cls != word_class::Adverb && cls != word_class::Preposition && cls != word_class::Conjunction &&
+            cls != word_class::Interjection && cls != word_class::Particle)
+          continue;
+        const int grammarCode = EntryCodeToGrammarCode(code, lang, false, false, entry.Headword);
+        if (grammarCode < 1 || grammarCode > 255 || !codes.insert(grammarCode).second) continue;
+        AddComposedLine(ownForms, entry.Headword, grammarCode, kReferenceSeparator,
+                        codes.size() == 1 ? kOwnFormFirstPriority : kOwnFormPriority, false, entry.Headword, 0);
+      }
+    }
+  }
+  return true;
+}
+
 int References(const std::string& language, const std::string& inPath, const std::string& outPath,
-               const std::string& corePath) {
+               const std::string& corePath, const std::vector<std::string>& headwordPaths) {
   const int lang = language == "pl" ? kPolish : language == "en" ? kEnglish : -1;
   if (lang < 0) return Usage();
   std::vector<std::string> source;
   if (!ReadSource(inPath, source)) return 1;
   std::vector<std::string> core;
   if (!corePath.empty() && !CoreReferences(corePath, lang, core)) return 1;
+  std::set<std::string> headwords;
   std::vector<std::string> lines;
+  if (!headwordPaths.empty() && !ReadHeadwords(headwordPaths, lang, headwords, lines)) return 1;
+  long withoutEntry = 0;
   TOdmianaPolski& facade = PolishInflection();
   std::lock_guard<std::recursive_mutex> hold(facade.Lock());
   for (const std::string& line : source) {
@@ -333,6 +392,10 @@ int References(const std::string& language, const std::string& inPath, const std
     if (const auto tab = code.find('\t'); tab != std::string::npos) {
       leftOut = code.substr(tab + 1);
       code.erase(tab);
+    }
+    if (!headwordPaths.empty() && !headwords.contains(headword)) {
+      ++withoutEntry;
+      continue;
     }
     if (lang == kPolish)
       PolishReferences(facade, headword, code, leftOut, lines);
@@ -363,7 +426,9 @@ int References(const std::string& language, const std::string& inPath, const std
     std::cerr << "dictionary_forms: cannot write " << outPath << "\n";
     return 1;
   }
-  std::cout << outPath << ": " << unique.size() << " forms of " << source.size() << " lemma codes\n";
+  std::cout << outPath << ": " << unique.size() << " forms of " << source.size() << " lemma codes";
+  if (withoutEntry > 0) std::cout << " (" << withoutEntry << " without an entry left out)";
+  std::cout << "\n";
   return 0;
 }
 
@@ -376,12 +441,11 @@ int Check(const std::string& pair, const std::string& inPath) {
   if (first < 0) return Usage();
   std::vector<std::string> lines;
   if (!ReadSource(inPath, lines)) return 1;
-  TTransSlownik dictionary(kKindMain, 1, first, second, '_', {'#', ';', '\xD7', '$'}, "", {});
-  ApplyEntrySyntax(dictionary, kKindMain, first, second);
+  const auto dictionary = MainDictionaryOf(first, second);
   long subrecords = 0, meanings = 0, codedMeanings = 0, words = 0, codedWords = 0, bad = 0;
   for (const std::string& line : lines) {
     TTransSlownikSlowo entry;
-    entry.Parse(line, true, dictionary);
+    entry.Parse(line, true, *dictionary);
     std::string problem;
     if (entry.Headword.empty()) problem = "no headword";
     if (entry.Subrecords.Count() == 0) problem = "no sub-record";
@@ -427,10 +491,21 @@ int main(int argc, char** argv) {
   vrk::SetAppConst(vrk::ThisEditionConst());
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 3 && args[0] == "paradigms") return vrk::Paradigms(args[1], args[2]);
-  if (args.size() == 5 && args[0] == "references" && args[1] == "--language")
-    return vrk::References(args[2], args[3], args[4], "");
-  if (args.size() == 7 && args[0] == "references" && args[1] == "--language" && args[5] == "--core")
-    return vrk::References(args[2], args[3], args[4], args[6]);
+  if (args.size() >= 5 && args[0] == "references" && args[1] == "--language") {
+    std::string core;
+    std::vector<std::string> headwords;
+    std::size_t k = 5;
+    if (k < args.size() && args[k] == "--core") {
+      if (k + 1 >= args.size()) return vrk::Usage();
+      core = args[k + 1];
+      k += 2;
+    }
+    if (k < args.size()) {
+      if (args[k] != "--headwords" || k + 1 >= args.size()) return vrk::Usage();
+      headwords.assign(args.begin() + static_cast<std::ptrdiff_t>(k) + 1, args.end());
+    }
+    return vrk::References(args[2], args[3], args[4], core, headwords);
+  }
   if (args.size() == 4 && args[0] == "check" && args[1] == "--pair") return vrk::Check(args[2], args[3]);
   return vrk::Usage();
 }

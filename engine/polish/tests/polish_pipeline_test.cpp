@@ -113,7 +113,8 @@ TEST(PolishPipeline, TheTableHoldsTheNinetyStepsInOrder) {
 // first), the post-passes; then Complete.
 TEST(PolishPipeline, ARunGoesThroughEveryStageInOrder) {
   ModeGuard mode(0);
-  PolishUtterance u("[N6 dobry:100 pies:183#183] | [V szczeka:4&tr=0] głośno:168");
+  // Words with a meaning each, which the meaning choice keeps with their marks.
+  PolishUtterance u("[N6 dobry:100|dobry:100 pies:183#183|pies:183] | [V szczeka:4&tr=0] głośno:168|głośno:168");
   Recorder r;
   r.Watch(*u, "u");
   EXPECT_FALSE(u->RunAnalysis(0));

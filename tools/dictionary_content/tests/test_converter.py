@@ -194,6 +194,40 @@ class AspectPairs(unittest.TestCase):
         self.assertEqual(self.converter.pair_aspects("type", "8", ["pisać *8"], 0), ["pisać *8"])
 
 
+class InvertedHeadwords(unittest.TestCase):
+    """Polish renderings of the English-Polish side as Polish headwords."""
+
+    def setUp(self):
+        units = {"nie": "^nie/nie<adv>/prpers<prn><ppr><p3><mf><pl><acc>$",
+                 "żaden": "^żaden/żaden<det><ind><mi><sg><nom>$"}
+        self.converter = convert_dictionaries.Converter.__new__(convert_dictionaries.Converter)
+        self.converter.coder = polish_codes.PolishCoder(FakeAnalyser(units))
+        self.converter.stats = collections.Counter()
+        self.converter.poleng = collections.OrderedDict()
+        self.converter.names = collections.OrderedDict()
+
+    def invert(self, renderings):
+        self.converter.english_polish_renderings = lambda: renderings
+        self.converter.invert_english_polish()
+        return {h: [s.pos for s in a.subrecords] for h, a in self.converter.poleng.items()}
+
+    def test_a_verb_stands_in_its_infinitive(self):
+        # "shall": ma, może (forms of mieć and móc) are no verbs of their own.
+        got = self.invert([("ma", "verb", 0, "shall"), ("może", "verb", 1, "shall"), ("mieć", "verb", 0, "have"),
+                           ("móc", "verb", 0, "can"), ("nie lubić", "verb", 0, "dislike"),
+                           ("bać się", "verb", 0, "fear")])
+        self.assertEqual(got, {"mieć": ["verb"], "móc": ["verb"], "nie lubić": ["verb"], "bać się": ["verb"]})
+
+    def test_a_function_word_is_no_pronoun_unless_the_analyser_says_so(self):
+        for word in ("nie", "żaden"):
+            article = self.converter.poleng[word] = convert_dictionaries.Article(word)
+            article.subrecord("78", "part")
+        self.invert([("nie", "det", 0, "no"), ("żaden", "det", 0, "no")])
+        self.converter.drop_misread_inverted()
+        self.assertEqual([s.pos for s in self.converter.poleng["nie"].subrecords], ["part"])
+        self.assertEqual([s.pos for s in self.converter.poleng["żaden"].subrecords], ["part", "det"])
+
+
 class LeftOutForms(unittest.TestCase):
     @staticmethod
     def paradigm(lemma, code, forms):
