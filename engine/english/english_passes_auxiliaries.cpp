@@ -268,11 +268,13 @@ int TWypowiedzenieEn::AnalyseModal(int i) {
       w.TenseCode = 2;
       w.AspectCode = 1;
       Word(r)->SetGrammarCode(0);
-      TWypSlowoEn& verb = *Word(r + 1);
-      verb.InfinitiveMark = 1;
-      verb.PersonNumberCode = 8;
-      verb.TenseCode = 9;
-      verb.IncludeFeature(kImperfectiveWanted);
+      if (IsValidWord(r + 1)) {
+        TWypSlowoEn& verb = *Word(r + 1);
+        verb.InfinitiveMark = 1;
+        verb.PersonNumberCode = 8;
+        verb.TenseCode = 9;
+        verb.IncludeFeature(kImperfectiveWanted);
+      }
       w.IncludeFeature(kModalAuxiliary);
     }
   }
@@ -532,7 +534,7 @@ int TWypowiedzenieEn::AnalyseBe(int i) {
     JoinBePhrase(i, r, " about", "be about", 1);
     return r;
   } else if (IsBeToConstruction(r, i)) {
-    Word(e)->TenseCode = 9;
+    if (IsValidWord(e)) Word(e)->TenseCode = 9;
     JoinBePhrase(i, r, " to", "be to", 1);
     return r;
   } else if (InNounGroup(r) && !InPrepositionalGroup(r)) {

@@ -153,6 +153,9 @@ TEST(EnglishAuxiliaries, Be) {
       {"{he/82}6 is/32 {a/80 teacher/1}0", "", kLangPolish, "g2.kind=24"},
       {"{he/82}6 is/32 {happy/21}0", "", kLangPolish, "g2.kind=17"},
       {"{he/82}6 is/32 in/90 {the/80 house/1}4", "", kLangPolish, "g3.kind=4"},
+      // Nothing after "used to" or an inverted "be to".
+      {"{I/82}6 used/52 to/90", "", kLangPolish, "1.text=used to; 2.code=0"},
+      {"is/32 {he/82}0 to/90 ?", "", kLangPolish, "0.text=is to"},
       // "been" that no perfect reached is passed.
       {"been/51 working/41", "", kLangPolish, "1.va=0"},
   };
