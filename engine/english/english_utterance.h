@@ -475,11 +475,38 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ResolvePronounForms();  // position 24
   void ApplyFormsOfAddress();  // position 32
   void ClassifyModifierGroups();  // position 38
+  // Word a's noun group, when it holds only modifiers, gets the kind or
+  // flags of its place; "all" and "both" after a pronoun become all2 and
+  // both2 and may form a group of kind 27.
+  void ClassifyModifierGroupAt(int a);
+  // The target person, gender and number of "you" for a form of address;
+  // null for a setting outside the target's table or another target.
+  struct AddressForm {
+    int Person;
+    int Gender;
+    int Number;
+  };
+  static const AddressForm* FormOfAddress(int targetLanguage, int setting, bool plural);
+  // The form-of-address setting of the utterance's target; -1 for a target without one.
+  int AddressSetting() const;
 
   // english_passes_auxiliaries.cpp: auxiliary and modal verbs.
   void MarkInfinitives();  // position 25
   void AnalyseAuxiliaries();  // position 26
   void SetVerbDefaults();  // positions 33, 54
+  // Sets the operator marks (operator, inverted, not-follows) of every word.
+  void MarkOperators();
+  // Operator i is followed by a bare noun group and then by a form it takes.
+  bool IsOperatorBeforeSubject(int i) const;
+  // The analyses of operator i by its kind; each returns the index the walk
+  // goes on at (at least i+1).
+  int AnalyseModal(int i);
+  int AnalyseWillWould(int i);
+  int AnalyseHave(int i);
+  int AnalyseDo(int i);
+  int AnalyseBe(int i);
+  // Word j after the form of "be" at i opens "be to" + infinitive.
+  bool IsBeToConstruction(int j, int i) const;
 
   // english_passes_subjects.cpp: subjects, clause starts and subject-verb agreement.
   void MarkWhileIfClauses();  // position 30
@@ -487,6 +514,11 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void MarkClauseStartsBetweenVerbs();  // position 60
   void MarkSecondSubjects();  // position 64
   void MatchVerbToSubject();  // position 66
+  // Word a is a form of address ("sir", "my dear friend") standing apart.
+  bool IsVocative(int a) const;
+  // A subject group g gets its subject mark, number and gender from its head.
+  void SetSubjectPerson(int g);
+  void SetSubjectPerson(TWypGrupaEn& group);
 
   // english_passes_phrasal_verbs.cpp: phrasal verbs and prepositional phrases.
   void JoinBePhrasalVerbs();  // position 34
@@ -620,6 +652,17 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   int FirstInClause(int i, WordTest test) const;
   // Word i or a word before it in its clause passes.
   bool AtOrBeforeInClause(int i, WordTest test) const;
+  // ClassifyModifierGroupAt with the modifier-only tests of word a's group
+  // and of the group before the coordinator in front of it already made.
+  void ClassifyModifierGroupAt(int a, bool listEnd, bool listEndBeforeCoordinator);
+  // The joins of "be" with the word r after it ("is going to", "is about",
+  // "is to"): the operator takes the joined text and reading, the joined
+  // words leave; the index after the operator.
+  int JoinBePhrase(int i, int r, std::string_view joined, std::string_view lookUp, int deleted);
+
+  // The clause starts, conjugated verbs and subject words at each word, made
+  // once per pass (english_clause_index.h).
+  class ClauseIndex;
 
   // Tells the observer of a step.
   void StepStarting(int position, std::string_view name);
