@@ -943,3 +943,46 @@ TEST(EnglishFinalRules, Traces) {
 
 }  // namespace
 }  // namespace vrk
+
+namespace vrk {
+namespace {
+
+// ---- In translations: the aspect partner and the forms of address
+
+// The word's chosen rendering after the final choice (UTF-8).
+std::string Rendering(TWypowiedzenieEn& u, int i) { return EngineToUtf8(u.Word(i)->CurrentOutputText()); }
+
+TEST(EnglishFinalRules, AspectPartnersAndFormsOfAddressInTranslations) {
+  testing_support::WorkingModeGuard mode(0);
+  FixtureDictionarySet set("final_rules", {{"engpol5.sg", kKindMain}});
+  struct Case {
+    const char* fields;
+    bool past;
+    int address;
+    const char* verb;  // the rendering, in the form the tense gives
+    const char* your;
+    bool perfectiveMark;  // "DOK" in the annotation
+  } cases[] = {
+      {"1.vt=2", true, 0, "wydrukował", "twój", true},
+      {"1.vt=2", false, 0, "drukował", "twój", false},
+      {"1.vt=1", true, 2, "drukuje", "wasz", false},
+      {"1.vt=3", false, 3, "wydrukuje", "Pański", true},
+  };
+  for (const Case& c : cases) {
+    FinalSettingsGuard guard;
+    Settings().PrzeszloscDokonane = c.past;
+    Settings().EnZaimekYouEnPl = static_cast<std::uint8_t>(c.address);
+    EnglishUtterance u("{I/82}6 print/32 {your/80 file/1+183}0", set.Subset);
+    SetFields(*u, c.fields);
+    u->ChooseTargetAspect();
+    u->ApplyPronounRenderings();
+    u->ChooseEquivalents();
+    EXPECT_EQ(Rendering(*u, 1), c.verb) << c.fields;
+    EXPECT_TRUE(Rendering(*u, 2).starts_with(c.your)) << Rendering(*u, 2) << " / " << c.address;
+    u->BuildAnnotation();
+    EXPECT_EQ(u->Annotation.find("DOK") != std::string::npos, c.perfectiveMark) << u->Annotation;
+  }
+}
+
+}  // namespace
+}  // namespace vrk
