@@ -706,6 +706,26 @@ TEST(EnglishFinalRules, HungarianRules) {
     EXPECT_EQ(Fields(*u, CheckedItems(c.expected)), c.expected) << c.row << " / " << c.fields;
   }
 
+  // The options of the target verb form come first; option 8 keeps the form.
+  struct OptionCase {
+    std::initializer_list<int> options;
+    const char* row;
+    const char* expected;
+  } options[] = {
+      {{17}, "x w/53#1", "1.tvf=14"},
+      {{17, 8}, "x w/53#1", "1.tvf=14"},
+      {{15}, "x w/53#1", "1.tvf=13"},
+      {{16}, "x w/41@1", "1.tvf=15"},
+      {{8}, "x w/53#1", "1.tvf=-1"},
+      {{8, 15}, "x w/41@1", "1.tvf=-1"},
+  };
+  for (const OptionCase& c : options) {
+    EnglishUtterance u(c.row, set.Subset, kLangHungarian);
+    for (int option : c.options) u->Word(1)->IncludeOption(option);
+    u->ApplyHungarianFinalRules();
+    EXPECT_EQ(Fields(*u, CheckedItems(c.expected)), c.expected) << c.row;
+  }
+
   // The conjugation value of a possibility modal's main verb becomes 8.
   EnglishUtterance can("{you/82+183}6 can/32+42 see/32+36 {the/80 car/1+183}11", set.Subset, kLangHungarian);
   SetFields(*can, "1.lemma=can 1.vt=1 2.vt=9");
