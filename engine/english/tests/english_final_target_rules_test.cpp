@@ -740,6 +740,12 @@ TEST(EnglishFinalRules, HungarianRules) {
   EnglishUtterance two("in {the/80 house/1+183}4 in {the/80 car/1+183}4", set.Subset, kLangHungarian);
   two->ApplyHungarianFinalRules();
   EXPECT_EQ(DescribeWords(*two), "{the/80 house/1}4 in/90 {the/80 car/1}4 in/90");
+  // A preposition rendered by a case alone is not written.
+  FixtureDictionarySet byCase({{"engpol5.sg", kKindMain, EngineLines({"of_#51 $2", "in_#51 w $6"})}},
+                              "hungarian_case_prepositions");
+  EnglishUtterance of("of/90 in/90", byCase.Subset, kLangHungarian);
+  of->ApplyHungarianFinalRules();
+  EXPECT_EQ(Fields(*of, "0.out; 1.out"), "0.out=0; 1.out=1");
   EnglishUtterance polish("in {the/80 house/1+183}4", set.Subset, kLangPolish);
   polish->ApplyHungarianFinalRules();
   EXPECT_EQ(DescribeWords(*polish), "in/90 {the/80 house/1}4");
