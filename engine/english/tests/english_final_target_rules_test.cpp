@@ -849,11 +849,18 @@ TEST(EnglishFinalRules, ObjectPronouns) {
   plain->ApplyPronounRenderings();
   EXPECT_EQ(Fields(*plain, "0.forced; 1.forced"), "0.forced=; 1.forced=");
 
-  // A target the rules do not name: nothing is forced.
-  EnglishUtterance french("you your me them", set.Subset, kLangFrench);
-  french->ApplyPronounRenderings();
-  EXPECT_EQ(Fields(*french, "0.forced; 1.forced; 2.forced; 3.forced; 0.icap"),
-            "0.forced=; 1.forced=; 2.forced=; 3.forced=; 0.icap=0");
+  // A target the rules do not name: no row forces anything, and no capital is set.
+  Settings().PlTyWyZWielkiejXxPl = true;
+  Settings().DeDuIhrZWielkiejXxDe = true;
+  std::vector<std::string> words{"you", "you1", "you2", "thou", "your", "yours", "thy", "thine"};
+  for (const ObjectPronoun& p : kObjectPronouns) words.emplace_back(p.Word);
+  for (const std::string& word : words) {
+    EnglishUtterance french("it", set.Subset, kLangFrench);
+    french->Word(0)->Text = word;
+    french->Word(0)->IncludeFeature(10);
+    french->ApplyPronounRenderings();
+    EXPECT_EQ(Fields(*french, "0.forced; 0.icap"), "0.forced=; 0.icap=0") << word;
+  }
 }
 
 // ---- Diagnostic traces
