@@ -6,6 +6,7 @@
 // rules as one walk per step).
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/english/english_final_rule_lists.h"
@@ -189,12 +190,17 @@ void TWypowiedzenieEn::ChooseTargetAspect() {
 // ==== Final word rules (position 98) ====
 
 void TWypowiedzenieEn::ApplyFinalWordRules() {
+  // The names of the text, looked up through a set made on first need, so
+  // that a long text with many names costs no scan per word.
   std::vector<std::string>* names = Owner != nullptr ? &Owner->PersonNames : nullptr;
+  std::unordered_set<std::string> known;
+  bool knownMade = false;
   const auto knownName = [&](const std::string& text) {
-    if (names == nullptr) return false;
-    for (const std::string& name : *names)
-      if (name == text) return true;
-    return false;
+    if (!knownMade) {
+      known.insert(names->begin(), names->end());
+      knownMade = true;
+    }
+    return known.contains(text);
   };
   for (int i = 0; i < WordCount(); ++i) {
     TWypSlowoEn& w = *Word(i);
@@ -219,12 +225,15 @@ void TWypowiedzenieEn::ApplyFinalWordRules() {
       const bool surnameAfterTitle =
           w.HasFeature(kSurname) && (WordIsOneOf(i - 1, kTitlesBeforeSurname, false, false) ||
                                      WordHasFeature(i - 1, kFirstName));
+      const bool capital = w.InitialCapital != 0 || (FollowsQuoteIntro != 0 && w.SourceCapital != 0);
+      const bool listed = w.SourceCapital != 0 && w.TextIsOneOf(kSurnamesShownAsWritten, false, true);
       if (surnameAfterTitle) {
-        if (!knownName(w.Text)) names->push_back(w.Text);
-      } else if (knownName(w.Text)) {
-        const bool capital = w.InitialCapital != 0 || (FollowsQuoteIntro != 0 && w.SourceCapital != 0);
-        const bool listed = w.SourceCapital != 0 && w.TextIsOneOf(kSurnamesShownAsWritten, false, true);
-        if (capital || listed) w.EngineText6 += " {" + CapitalizeFirst(w.Text, false) + "}";
+        if (!knownName(w.Text)) {
+          names->push_back(w.Text);
+          known.insert(w.Text);
+        }
+      } else if ((capital || listed) && knownName(w.Text)) {
+        w.EngineText6 += " {" + CapitalizeFirst(w.Text, false) + "}";
       }
     }
 
