@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/english/english_words.h"
 #include "engine/sentence/utterance_base.h"
@@ -641,6 +642,13 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ApplyFinalWordRules();  // position 98
   void ApplyPronounRenderings();  // position 99
   void TraceUnresolvedConstructions();  // position 100
+  // The target-language steps of position 98, each only for its target.
+  void ApplyPolishFinalRules();
+  void ApplyGermanFinalRules();
+  void ApplyHungarianFinalRules();
+  // The target gender of the antecedent of each "they" that heads its group
+  // or stands in none (-1 where none is found), one walk for all of them.
+  std::vector<int> TheyAntecedentGenders();
 
  private:
   // A test of one word (a rule predicate).
