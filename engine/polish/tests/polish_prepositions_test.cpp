@@ -359,5 +359,19 @@ TEST(PolishPrepositions, TemporalPreposition) {
   EXPECT_FALSE(u.Word(2).HasFeature(219));
 }
 
+
+// An untranslated Russian name is written in Polish spelling for the target
+// (the default conversion); a Polish one keeps its letters.
+TEST(PolishPrepositions, NameRenderingByLanguage) {
+  PolishUtterance russian("ivanov", {.Source = kLangRussian, .Target = kLangPolish});
+  russian->SetNameRendering(0, "ivanov", true);
+  EXPECT_FALSE(russian.Word(0).ReadyRendering.empty());
+  EXPECT_NE(russian.Word(0).ReadyRendering, "ivanov");
+  EXPECT_EQ(russian.Word(0).OutputLanguage, kLangPolish);
+  PolishUtterance polish("łódź");
+  polish->SetNameRendering(0, "łódź"_w, true);
+  EXPECT_EQ(EngineToUtf8(polish.Word(0).ReadyRendering), "Łódź");
+}
+
 }  // namespace
 }  // namespace vrk
