@@ -1,0 +1,238 @@
+// The spelling dialogs offscreen: the check of a rich edit through the
+// not-found dialog with scripted clicks (the worker waits in a synchronised
+// call while the dialog's own loop runs), a stop, the add button and the
+// options dialog.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "engine/dictionaries/dictionary_kinds.h"
+#include "engine/dictionaries/dictionary_sets.h"
+#include "engine/foundations/application_service_fakes.h"
+#include "engine/foundations/application_services.h"
+#include "engine/foundations/edition_record.h"
+#include "engine/foundations/program_environment.h"
+#include "engine/foundations/settings_object.h"
+#include "shared-ui/qt_thread_synchronizer.h"
+#include "shared-ui/rich_edit.h"
+#include "shared-ui/tests/ui_test_support.h"
+#include "translator/spelling_dialog.h"
+#include "viewer_test_dictionaries.h"
+
+namespace vrk {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T>
+T& Child(QWidget& parent, const char* name) {
+  T* child = parent.findChild<T*>(QLatin1String(name));
+  if (child == nullptr) qFatal("no %s", name);
+  return *child;
+}
+
+QStringList Rows(const QListWidget& list) {
+  QStringList rows;
+  for (int i = 0; i < list.count(); ++i) rows << list.item(i)->text();
+  return rows;
+}
+
+}  // namespace
+
+class SpellingDialogTest : public QObject {
+  Q_OBJECT
+
+  std::shared_ptr<ScriptedQuestionDialog> questions_;
+  std::unique_ptr<TfrmPisownia2> dialog_;
+
+  // Each step runs once a word waits whose label is `word` (and its
+  // candidates are all in); it clicks what the user would.
+  struct Step {
+    QString word;
+    std::function<void(TfrmPisownia2&)> act;
+  };
+  QStringList asked_;
+  QList<QStringList> candidates_;
+
+  void Script(QList<Step> steps) {
+    auto remaining = std::make_shared<QList<Step>>(std::move(steps));
+    auto* timer = new QTimer(this);
+    timer->setInterval(5);
+    connect(timer, &QTimer::timeout, this, [this, timer, remaining] {
+      TfrmPisownia2& d = *dialog_;
+      if (!d.isVisible() || !d.WaitingForAnswer()) return;
+      if (remaining->isEmpty()) {
+        timer->stop();
+        timer->deleteLater();
+        return;
+      }
+      const QString word = Child<QLabel>(d, "lblSlowo").text();
+      if (word != remaining->front().word) return;
+      auto& list = Child<QListWidget>(d, "lsbZmien");
+      asked_ << word;
+      candidates_ << Rows(list);
+      Step step = remaining->takeFirst();
+      step.act(d);
+    });
+    timer->start();
+  }
+
+  static void Click(TfrmPisownia2& d, const char* button) { Child<QPushButton>(d, button).click(); }
+
+ private slots:
+  void initTestCase() {
+    testing::StartUiTestProgram(1);
+    const fs::path dir = fs::path(VRK_TEST_TMP) / "spelling";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    testing::BuildDictionary(dir, "engpol5.sg", kKindMain,
+                             {"do_#V1 robić", "dog_#N1 pies", "home_#N1 dom", "horse_#N1 koń", "house_#N1 dom",
+                              "the_#D1 ten", "is_#V1 jest"});
+    TVRKAppConst record = ThisEditionConst();
+    record.TestBuild = true;
+    record.DictionaryFolder = dir.string() + "/";
+    SetAppConst(record);
+    SetProgramKind(kProgramTranslator);
+    InstallDictionarySetsForSettings();
+    DictionarySets().Clear();
+    Settings().SetDefaults(kProgramTranslator, {});
+    Settings().JezykInterfejsu = 1;
+    Settings().ApplyInterfaceLanguage();
+    Settings().DataFolder = dir.string() + "/";
+  }
+  void init() {
+    questions_ = std::make_shared<ScriptedQuestionDialog>();
+    questions_->defaultAnswer = kModalYes;
+    InstallQuestionDialog(questions_);
+    InstallThreadSynchronizer(std::make_shared<QtThreadSynchronizer>());
+    dialog_ = std::make_unique<TfrmPisownia2>();
+    asked_.clear();
+    candidates_.clear();
+    SpellingOptions{true, true, false, true, true, true}.StoreInSettings();
+  }
+  void cleanup() {
+    dialog_.reset();
+    InstallQuestionDialog(nullptr);
+    InstallThreadSynchronizer(nullptr);
+  }
+
+  // From the caret to the end, then (after the rest question) from the
+  // start to the caret: candidates, a click on one, change, ignore all.
+  void checksThePaneThroughTheDialog() {
+    RichEdit edit;
+    edit.SetText(u"qzz dgo\nhose qzz hose the");
+    edit.Select(4, 0);
+    Script({{"dgo",
+             [](TfrmPisownia2& d) {
+               auto& list = Child<QListWidget>(d, "lsbZmien");
+               list.setCurrentRow(1);
+               emit list.itemClicked(list.item(1));
+               QVERIFY(Child<QPushButton>(d, "btnZmien").isEnabled());
+               Click(d, "btnZmien");
+             }},
+            {"hose",
+             [](TfrmPisownia2& d) {
+               // On a display: VRK_SPELLING_SCREENSHOT=FILE.png keeps a picture of the screen.
+               if (const QByteArray file = qgetenv("VRK_SPELLING_SCREENSHOT"); !file.isEmpty())
+                 QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(file));
+               Child<QLineEdit>(d, "edtZmien").setText("house");
+               Click(d, "btnZmienAll");
+             }},
+            {"qzz", [](TfrmPisownia2& d) { Click(d, "btnIgnorujAll"); }}});
+    dialog_->ShowForEdit(edit, 1);
+    QCOMPARE(asked_, QStringList({"dgo", "hose", "qzz"}));
+    QCOMPARE(candidates_[0], QStringList({"do", "dog"}));
+    QCOMPARE(candidates_[1], QStringList({"horse", "house", "home"}));
+    QCOMPARE(candidates_[2], QStringList({"(no suggestions found)"}));
+    QCOMPARE(edit.Text(), std::u16string(u"qzz dog\rhouse qzz house the"));
+    // The rest question, then the finish message.
+    QCOMPARE(questions_->questions.size(), std::size_t{2});
+    QCOMPARE(questions_->questions[0].kind, kQuestionYesNo);
+    QVERIFY(questions_->questions[0].text.starts_with(u"The selected text has been checked."));
+    QCOMPARE(questions_->questions[1].text, std::u16string(u"The program has finished the spell-checking in this document"));
+    QVERIFY(!dialog_->isVisible());
+    QVERIFY(dialog_->Thread() == nullptr);
+  }
+
+  // Close stops the check: the replacement made stays, nothing more is
+  // asked, the finish message is shown and the dialog closes.
+  void closeStopsTheCheck() {
+    RichEdit edit;
+    edit.SetText(u"dgo qzz hose");
+    edit.Select(0, 0);
+    Script({{"dgo",
+             [](TfrmPisownia2& d) {
+               Child<QLineEdit>(d, "edtZmien").setText("dog");
+               Click(d, "btnZmien");
+             }},
+            {"qzz", [](TfrmPisownia2& d) { Click(d, "btnZamknij"); }}});
+    dialog_->ShowForEdit(edit, 1);
+    QCOMPARE(asked_, QStringList({"dgo", "qzz"}));
+    QCOMPARE(edit.Text(), std::u16string(u"dog qzz hose"));
+    QCOMPARE(questions_->questions.size(), std::size_t{1});
+    QVERIFY(!dialog_->isVisible());
+  }
+
+  // The add button opens the entry dialog for the word; a stored entry
+  // answers the word as ignored. An empty replacement disables the changes.
+  void addButtonAndEmptyReplacement() {
+    RichEdit edit;
+    edit.SetText(u"qzz qyy");
+    edit.Select(0, 0);
+    QString added;
+    dialog_->SetAddEntry([&](int pair, std::u16string_view word) {
+      added = QString::number(pair) + " " + QString::fromStdU16String(std::u16string(word));
+      return 3;
+    });
+    bool disabled = false;
+    Script({{"qzz", [](TfrmPisownia2& d) { Click(d, "btnDodaj"); }},
+            {"qyy", [&](TfrmPisownia2& d) {
+               Child<QLineEdit>(d, "edtZmien").clear();
+               disabled = !Child<QPushButton>(d, "btnZmien").isEnabled() &&
+                          !Child<QPushButton>(d, "btnZmienAll").isEnabled();
+               Click(d, "btnIgnoruj");
+             }}});
+    dialog_->ShowForEdit(edit, 1);
+    QCOMPARE(added, QString("1 qzz"));
+    QCOMPARE(asked_, QStringList({"qzz", "qyy"}));
+    QVERIFY(disabled);
+    QCOMPARE(edit.Text(), std::u16string(u"qzz qyy"));
+  }
+
+  // The options dialog shows the six settings; OK stores them, Cancel not.
+  void optionsDialogStoresTheSixSettings() {
+    TfrmPisowniaOpcje options;
+    SpellingOptions{true, true, false, true, true, true}.StoreInSettings();
+    testing::WhenModal([](QWidget& shown) {
+      QVERIFY(Child<QCheckBox>(shown, "chbWielkimi").isChecked());
+      QVERIFY(!Child<QCheckBox>(shown, "chbPowtorzone").isChecked());
+      Child<QCheckBox>(shown, "chbWielkimi").setChecked(false);
+      Child<QCheckBox>(shown, "chbPowtorzone").setChecked(true);
+      Child<QCheckBox>(shown, "chbZSO").setChecked(false);
+      Child<QPushButton>(shown, "btnOK").click();
+    });
+    QCOMPARE(options.Execute(), int(QDialog::Accepted));
+    SpellingOptions stored = SpellingOptions::FromSettings();
+    QVERIFY(!stored.IgnoreCapitals && stored.IgnoreDigits && stored.IgnoreRepeated);
+    QVERIFY(stored.ProposeMain && !stored.ProposeReferences && stored.ProposeUser);
+    testing::WhenModal([](QWidget& shown) {
+      Child<QCheckBox>(shown, "chbZSG").setChecked(false);
+      Child<QPushButton>(shown, "btnAnuluj").click();
+    });
+    QCOMPARE(options.Execute(), int(QDialog::Rejected));
+    QVERIFY(SpellingOptions::FromSettings().ProposeMain);
+    QCOMPARE(options.windowTitle(), QString("Spell-checking options"));
+  }
+};
+
+}  // namespace vrk
+
+QTEST_MAIN(vrk::SpellingDialogTest)
+#include "spelling_dialog_test.moc"
