@@ -38,7 +38,6 @@ constexpr int kOptionsText = 1076;
 constexpr int kAddText = 26;
 constexpr int kCloseText = 25;
 constexpr int kCancelText = 23;
-constexpr int kOkText = 24;
 constexpr int kOptionsCaption = 1081;
 // The nested loop of a question ends with this code when an answer or a
 // stop ended it, and with any other when the program is quitting.
@@ -131,7 +130,7 @@ void TfrmPisowniaOpcje::ApplyTexts() {
   chbZSG_->setText(ViewerText(1087));
   chbZSO_->setText(ViewerText(1088));
   chbZSU_->setText(ViewerText(1089));
-  btnOK_->setText(WithoutAccelerator(CachedText(kOkText)));
+  btnOK_->setText(QStringLiteral("OK"));
   btnAnuluj_->setText(CachedText(kCancelText));
 }
 

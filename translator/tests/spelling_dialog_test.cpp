@@ -3,7 +3,9 @@
 // call while the dialog's own loop runs), a stop, the add button and the
 // options dialog.
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
+#include <QThread>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,7 +25,12 @@
 #include "shared-ui/qt_thread_synchronizer.h"
 #include "shared-ui/rich_edit.h"
 #include "shared-ui/tests/ui_test_support.h"
+#include "translator/main_window.h"
+#include "translator/model/tarvik_startup.h"
+#include "translator/sentence_archive_window.h"
 #include "translator/spelling_dialog.h"
+#include "translator/tarvik_application.h"
+#include "translator/translation_window.h"
 #include "viewer_test_dictionaries.h"
 
 namespace vrk {
@@ -112,6 +119,9 @@ class SpellingDialogTest : public QObject {
     questions_->defaultAnswer = kModalYes;
     InstallQuestionDialog(questions_);
     InstallThreadSynchronizer(std::make_shared<QtThreadSynchronizer>());
+    // A run of the program before may have applied another language.
+    Settings().JezykInterfejsu = 1;
+    Settings().ApplyInterfaceLanguage();
     dialog_ = std::make_unique<TfrmPisownia2>();
     asked_.clear();
     candidates_.clear();
@@ -206,11 +216,69 @@ class SpellingDialogTest : public QObject {
     QCOMPARE(edit.Text(), std::u16string(u"qzz qyy"));
   }
 
+  // In the program the translator's commands reach the windows: F7 checks
+  // the source pane of the active translation window, the spelling options
+  // and the sentence archive open for its pair.
+  void theTranslatorsCommandsOpenTheWindows() {
+    const auto topLevel = [](const char* name) -> QWidget* {
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String(name)) return widget;
+      return nullptr;
+    };
+    const auto mainWindow = []() -> TfrmMain* {
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<TfrmMain*>(widget)) return main;
+      return nullptr;
+    };
+    QStringList enabled;
+    QStringList shown;
+    std::u16string checked;
+    testing::When(
+        [&] { return QThread::currentThread()->loopLevel() > 0 && mainWindow() && mainWindow()->isVisible(); },
+        [&] {
+          TfrmMain* main = mainWindow();
+          for (const char* name : {"mniNarzedziaSprawdzPisownie", "actPisowniaOpcje", "actArchiwumZdan",
+                                   "actArchiwumZdanDodaj"})
+            if (main->Action(name)->isEnabled()) enabled << name;
+          main->ActiveWindow()->Editor(kSourcePane)->SetText(u"dgo");
+          main->ActiveWindow()->Editor(kSourcePane)->Select(0, 0);
+          testing::WhenModal([&](QWidget& dialog) {
+            shown << dialog.objectName();
+            testing::When([&dialog] { return static_cast<TfrmPisownia2&>(dialog).WaitingForAnswer(); },
+                          [&dialog] {
+                            // The finish message in the program's own question box.
+                            testing::WhenModal([](QWidget& box) { Child<QPushButton>(box, "btnTak").click(); },
+                                               &dialog);
+                            Child<QPushButton>(dialog, "btnZamknij").click();
+                          });
+          });
+          main->Action("mniNarzedziaSprawdzPisownie")->trigger();
+          testing::WhenModal([&](QWidget& dialog) {
+            shown << dialog.objectName();
+            Child<QPushButton>(dialog, "btnAnuluj").click();
+          });
+          main->Action("actPisowniaOpcje")->trigger();
+          main->Action("actArchiwumZdan")->trigger();
+          if (QWidget* archive = topLevel("TfrmArchiwumZdan"); archive && archive->isVisible()) {
+            shown << archive->objectName();
+            archive->close();
+          }
+          QCoreApplication::exit(0);
+        });
+    QCOMPARE(RunTarvik({}, TarvikStartupTable()), 0);
+    QCOMPARE(enabled.size(), 4);
+    QCOMPARE(shown, QStringList({"TfrmPisownia2", "TfrmPisowniaOpcje", "TfrmArchiwumZdan"}));
+  }
+
   // The options dialog shows the six settings; OK stores them, Cancel not.
   void optionsDialogStoresTheSixSettings() {
     TfrmPisowniaOpcje options;
     SpellingOptions{true, true, false, true, true, true}.StoreInSettings();
     testing::WhenModal([](QWidget& shown) {
+      if (const QByteArray file = qgetenv("VRK_SPELLING_OPTIONS_SCREENSHOT"); !file.isEmpty()) {
+        QTest::qWait(300);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(file));
+      }
       QVERIFY(Child<QCheckBox>(shown, "chbWielkimi").isChecked());
       QVERIFY(!Child<QCheckBox>(shown, "chbPowtorzone").isChecked());
       Child<QCheckBox>(shown, "chbWielkimi").setChecked(false);

@@ -97,7 +97,9 @@ TEST(SpellingPlainPane, BreaksAndReplacements) {
 class SpellingCheck : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = ScratchFolder("spelling-thread");
+    // Each test has a folder of its own: the tests may run at once.
+    folder_ = ScratchFolder(std::string("spelling-") +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     registry_ = std::make_unique<ScopedPrivateRegistry>(folder_ + "registry");
     BuildTestDictionary(folder_ + "engpol5.sg", kKindMain, kLangEnglish, kLangPolish,
                         {"do_#V1 robić", "dog_#N1 pies", "home_#N1 dom", "horse_#N1 koń", "house_#N1 dom",
