@@ -20,6 +20,7 @@
 #include "engine/foundations/application_service_fakes.h"
 #include "engine/foundations/application_services.h"
 #include "engine/foundations/edition_record.h"
+#include "engine/foundations/language_table.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/settings_object.h"
 #include "shared-ui/qt_thread_synchronizer.h"
@@ -102,6 +103,8 @@ class SpellingDialogTest : public QObject {
     testing::BuildDictionary(dir, "engpol5.sg", kKindMain,
                              {"do_#V1 robić", "dog_#N1 pies", "home_#N1 dom", "horse_#N1 koń", "house_#N1 dom",
                               "the_#D1 ten", "is_#V1 jest"});
+    testing::BuildDictionary(dir, "frapol5.sg", kKindMain, {"école_#N1 szkoła", "maison_#N1 dom"}, kLangFrench,
+                             kLangPolish);
     TVRKAppConst record = ThisEditionConst();
     record.TestBuild = true;
     record.DictionaryFolder = dir.string() + "/";
@@ -268,6 +271,103 @@ class SpellingDialogTest : public QObject {
     QCOMPARE(RunTarvik({}, TarvikStartupTable()), 0);
     QCOMPARE(enabled.size(), 4);
     QCOMPARE(shown, QStringList({"TfrmPisownia2", "TfrmPisowniaOpcje", "TfrmArchiwumZdan"}));
+  }
+
+  // The edge cases of the check, answered by clicks in the dialog: each
+  // answer is "ignore", "ignore-all", "change:TEXT", "change-all:TEXT" or
+  // "stop"; the rest question is answered `rest`.
+  void edgeCasesThroughTheDialog_data() {
+    QTest::addColumn<int>("pair");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("rest");
+    QTest::addColumn<bool>("propose");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("result");
+    const QStringList none;
+    QTest::newRow("selection, then after it, then before it")
+        << 1 << "qaa qbb qcc" << 4 << 3 << none << true << true << QStringList{"qbb", "qcc", "qaa"} << "qaa qbb qcc";
+    QTest::newRow("No to the rest") << 1 << "qaa qbb qcc" << 4 << 3 << none << false << true << QStringList{"qbb"}
+                                    << "qaa qbb qcc";
+    QTest::newRow("caret inside: to the end, then to the caret")
+        << 1 << "qaa qbb qcc" << 4 << 0 << none << true << true << QStringList{"qbb", "qcc", "qaa"} << "qaa qbb qcc";
+    QTest::newRow("from 0 over the whole text") << 1 << "qaa qbb" << 0 << 0 << none << true << true
+                                                << QStringList{"qaa", "qbb"} << "qaa qbb";
+    QTest::newRow("an abbreviation with its dot") << 1 << "the etc. dog" << 0 << 0 << none << true << true
+                                                  << QStringList{"etc."} << "the etc. dog";
+    QTest::newRow("a decimal number is no word") << 1 << "3.5 dog" << 0 << 0 << none << true << true << QStringList{}
+                                                 << "3.5 dog";
+    QTest::newRow("change-all in any case")
+        << 1 << "qzz Qzz QZZ" << 0 << 0 << QStringList{"change-all:dog"} << true << true << QStringList{"qzz"}
+        << "dog dog QZZ";
+    QTest::newRow("a one-letter word is never reported")
+        << 1 << "x dog q" << 0 << 0 << none << true << true << QStringList{} << "x dog q";
+    QTest::newRow("after a change, a word accepted by an option keeps its text")
+        << 1 << "qzz NASA" << 0 << 0 << QStringList{"change:dog"} << true << true << QStringList{"qzz"} << "dog NASA";
+    QTest::newRow("after a change, a word of the ignore-all list keeps its text")
+        << 1 << "qyy qzz qyy" << 0 << 0 << QStringList{"ignore-all", "change:dog"} << true << true
+        << QStringList{"qyy", "qzz"} << "qyy dog qyy";
+    QTest::newRow("a stop keeps the replacements")
+        << 1 << "qaa qbb qcc" << 0 << 0 << QStringList{"change:dog", "stop"} << true << true
+        << QStringList{"qaa", "qbb"} << "dog qbb qcc";
+    QTest::newRow("without the propose options no candidates")
+        << 1 << "hose" << 0 << 0 << none << true << false << QStringList{"hose"} << "hose";
+    const int french = LanguagesToPair(kLangFrench, kLangPolish);
+    QTest::newRow("French: an elided article is one word")
+        << french << "l'école qzz" << 0 << 0 << none << true << true << QStringList{"qzz"} << "l'école qzz";
+    QTest::newRow("French: -t- is blanked")
+        << french << "parle-t-il" << 0 << 0 << none << true << true << QStringList{"parle", "il"} << "parle-t-il";
+  }
+  void edgeCasesThroughTheDialog() {
+    QFETCH(int, pair);
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QStringList, answers);
+    QFETCH(bool, rest);
+    QFETCH(bool, propose);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, result);
+    SpellingOptions{true, true, false, propose, propose, propose}.StoreInSettings();
+    questions_->answers = {rest ? kModalYes : kModalNo};
+    questions_->defaultAnswer = kModalOk;
+    RichEdit edit;
+    edit.SetText(text.toStdU16String());
+    edit.Select(start, length);
+    QStringList seen;
+    bool listsAsOptionsSay = true;
+    auto remaining = std::make_shared<QStringList>(answers);
+    auto* timer = new QTimer(this);
+    timer->setInterval(5);
+    connect(timer, &QTimer::timeout, this, [&, remaining] {
+      TfrmPisownia2& d = *dialog_;
+      if (!d.isVisible() || !d.WaitingForAnswer()) return;
+      seen << Child<QLabel>(d, "lblSlowo").text();
+      listsAsOptionsSay = listsAsOptionsSay && (Child<QListWidget>(d, "lsbZmien").count() > 0) == propose;
+      const QString answer = remaining->isEmpty() ? QStringLiteral("ignore") : remaining->takeFirst();
+      const int colon = answer.indexOf(':');
+      const QString kind = colon < 0 ? answer : answer.left(colon);
+      if (colon >= 0) Child<QLineEdit>(d, "edtZmien").setText(answer.mid(colon + 1));
+      const char* button = kind == "ignore-all" ? "btnIgnorujAll"
+                           : kind == "change"   ? "btnZmien"
+                           : kind == "change-all" ? "btnZmienAll"
+                           : kind == "stop"     ? "btnZamknij"
+                                                : "btnIgnoruj";
+      Click(d, button);
+    });
+    timer->start();
+    dialog_->ShowForEdit(edit, pair);
+    timer->stop();
+    delete timer;
+    QCOMPARE(seen, asked);
+    QVERIFY(listsAsOptionsSay);
+    std::u16string shown = edit.Text();
+    QCOMPARE(QString::fromStdU16String(shown), result);
+    QVERIFY(!questions_->questions.empty());
+    QCOMPARE(questions_->questions.back().text,
+             std::u16string(u"The program has finished the spell-checking in this document"));
   }
 
   // The options dialog shows the six settings; OK stores them, Cancel not.
