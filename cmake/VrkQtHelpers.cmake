@@ -61,11 +61,13 @@ function(vrk_qt_tests prefix)
     target_compile_definitions(${name} PRIVATE VRK_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
                                                VRK_TEST_TMP="${tmp}" VRK_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
     vrk_qt_target(${name})
-    # Qt wants its runtime folder private to the user.
+    # Qt wants its runtime folder private to the user. The user-data and
+    # cache folders (temporary documents, the converter's profile) are the
+    # test's own too.
     file(MAKE_DIRECTORY ${tmp}/runtime)
     file(CHMOD ${tmp}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
-                         "QT_QPA_PLATFORM=offscreen;VRK_REGISTRY_DIR=${tmp}/registry;VRK_BROADCAST_DIR=${tmp}/broadcast;XDG_RUNTIME_DIR=${tmp}/runtime")
+                         "QT_QPA_PLATFORM=offscreen;VRK_REGISTRY_DIR=${tmp}/registry;VRK_BROADCAST_DIR=${tmp}/broadcast;XDG_RUNTIME_DIR=${tmp}/runtime;XDG_DATA_HOME=${tmp}/data;XDG_CACHE_HOME=${tmp}/cache")
   endforeach()
 endfunction()

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
@@ -535,6 +536,7 @@ void TfrmMain::ApplySettings() {
 
   RebuildPairControls();
   RebuildInterfaceLanguageMenu();
+  ApplyAutoSave();
 
   UpdateWindowActions();
   if (updateSpeechActions) updateSpeechActions();

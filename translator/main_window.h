@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shared-ui/startup_objects.h"
 #include "translator/translation_window.h"
@@ -36,6 +37,7 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
+class QPrinter;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -49,6 +51,7 @@ namespace vrk {
 class TBaseThread;
 class TfrmOpcjeTrans;
 class TfrmZamien;
+class TdmTrans;
 class TfrmZnajdz;
 struct BroadcastMessage;
 
@@ -132,15 +135,30 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   // Switches the active window to a pair; whether it changed.
   bool ChangePair(int pair);
   void UpdatePairDisplay();
-  // Stores a window for the next run of the program (the temporary
-  // documents); true when stored.
-  std::function<bool(TfraTranslationWindow&)> storeTemporaryDocument;
-  // Writes the list of temporary documents at close.
-  std::function<void()> saveTemporaryDocumentList;
-  // Brings back the documents of the last run when the window is first shown.
-  std::function<void()> restoreTemporaryDocuments;
+  // Another tab may become the active one: no run is going, or it is paused.
+  bool TabSwitchAllowed() const { return !running_ || paused_; }
   // The speech actions follow the active pane.
   std::function<void()> updateSpeechActions;
+
+  // --- Documents and files (main_window_documents.cpp) ------------------------------------
+  // The documents of the last run: every tab stored at the close comes back
+  // with its texts, pair and layout, and its temporary file is deleted
+  // (when "ZapisujPlikiTymczasowe" is on; the first show calls it).
+  void RestoreTemporaryDocuments();
+  // Writes the list of the documents stored at the close under the
+  // program's key.
+  void SaveTemporaryDocumentList();
+  // Opens each file in a new tab, in order (the command line, dropped files).
+  void OpenFilesInNewTabs(const std::vector<std::string>& files);
+  // The files of the command line, opened when the window is first shown.
+  void SetCommandLineDocuments(std::vector<std::string> files) { commandLineDocuments_ = std::move(files); }
+  // The recent-file items from the settings' list.
+  void UpdateRecentFiles();
+  // The auto-save timer from the settings.
+  void ApplyAutoSave();
+  // The printer of print and printer setup.
+  QPrinter& Printer();
+  bool Busy() const { return busy_; }
 
   // --- Translation runs ---------------------------------------------------------------
   bool Running() const { return running_; }
@@ -209,6 +227,8 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // Construction (main_window.cpp).
@@ -245,11 +265,32 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   TfrmOpcjeTrans* OptionsDialog() const;
   bool OptionsAvailable() const;
 
+  // Documents and files (main_window_documents.cpp).
+  void ConnectFileCommands();
+  TdmTrans* Dialogs() const;
+  // Runs a command of the active window with the busy flag set.
+  void RunFileCommand(const std::function<void(TfraTranslationWindow&)>& command);
+  // Print and printer setup need a printer; without one text 106.
+  bool PrinterInstalled();
+  // Opens a tab for each document of the temporary-document list, restored
+  // from its file, which is then deleted (errors ignored); the list is
+  // emptied. The dictionaries of each tab's pair are loaded when asked;
+  // `pairSeen` is set when one of the tabs has `pair`. The number of tabs.
+  int ReopenTemporaryDocuments(bool loadDictionaries, int pair, bool& pairSeen);
+  // A close that was cancelled after it had stored (and closed) some tabs
+  // opens them again.
+  void ReopenDocumentsOfACancelledClose();
+
   // Events (main_window_events.cpp).
   bool CloseQuery();
   void Help();
   void ConnectBroadcasts();
   void CorrectBarWidths();
+
+  // The tab bar's presses, wheel turns and keys that would switch the tab
+  // while a run goes unpaused are eaten; a right press activates the tab
+  // under it. True when the event is taken.
+  bool FilterTabSwitch(QObject* watched, QEvent* event);
 
   // The frame's signals.
   void WindowStateChanged(TfraTranslationWindow* window);
@@ -273,6 +314,8 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   QTimer* idle_ = nullptr;
   TfraTranslationWindow* activeWindow_ = nullptr;
   TBaseThread* currentThread_ = nullptr;
+  std::unique_ptr<QPrinter> printer_;
+  std::vector<std::string> commandLineDocuments_;
   int rememberedPair_ = 0;
   int helpContext_ = 1000;
   int lastOptionsPage_ = 1;

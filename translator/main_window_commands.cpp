@@ -91,6 +91,7 @@ void TfrmMain::UpdateWindowActions() {
                            : "mniNarzedziaSlownikWOknieBrak")
         ->setChecked(true);
   }
+  UpdateRecentFiles();
   ApplyToggleCaptions();
 }
 
@@ -151,6 +152,7 @@ void TfrmMain::ConnectCommands() {
   for (const GrammarMenuItem& item : GrammarMenuItems())
     own(std::string(item.Item).c_str(), [this, page = item.Page] { ShowOptions(page); });
   ConnectWindowCommands();
+  ConnectFileCommands();
   ConnectFormatBar();
 
   connect(btnTrybPracy, &QToolButton::clicked, this, [this] { WorkingModeButtonClicked(); });

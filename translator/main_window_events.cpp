@@ -99,6 +99,7 @@ void TfrmMain::Help() {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (FilterTabSwitch(watched, event)) return true;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
@@ -147,9 +148,21 @@ void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!shownOnce_) {
     shownOnce_ = true;
-    if (restoreTemporaryDocuments) restoreTemporaryDocuments();
+    if (Settings().ZapisujPlikiTymczasowe) {
+      CloseAllTabs(false, false);
+      RestoreTemporaryDocuments();
+    }
+    // There is always a tab while the window is shown.
+    if (TabCount() == 0) NewTab();
+    // The files of the command line open once the window is on the screen,
+    // so that a message about one of them has the window behind it.
+    if (!commandLineDocuments_.empty())
+      QTimer::singleShot(0, this, [this] {
+        std::vector<std::string> documents;
+        documents.swap(commandLineDocuments_);
+        OpenFilesInNewTabs(documents);
+      });
   }
-  // There is always a tab while the window is shown.
   if (TabCount() == 0) NewTab();
   ArmIdle();
 }
@@ -161,18 +174,19 @@ bool TfrmMain::CloseQuery() {
   WaitForRunEnd();
   busy_ = true;
   TTransUstawienia& settings = Settings();
-  // Documents are kept for the next run when the options say so; while
-  // nothing can keep them, closing asks rather than dropping them.
-  const bool store = settings.ZapisujPlikiTymczasowe && storeTemporaryDocument;
-  const bool unkept = settings.ZapisujPlikiTymczasowe && !storeTemporaryDocument;
-  const bool closes = CloseAllTabs(store, !settings.PytajCzyZapisac && !unkept) >= 0;
+  // Documents are kept for the next run when the options say so, and then
+  // the close asks about them only when "PytajCzyZapisac" is on; documents
+  // that nothing keeps are always asked about.
+  const bool store = settings.ZapisujPlikiTymczasowe;
+  const bool closes = CloseAllTabs(store, store && !settings.PytajCzyZapisac) >= 0;
   if (closes) {
     closing_ = true;
-    if (saveTemporaryDocumentList) saveTemporaryDocumentList();
+    SaveTemporaryDocumentList();
     settings.Save();
     if (settings.ClipboardImport) Toggle("mniNarzedziaImportuj");
-  } else if (TabCount() == 0) {
-    NewTab();
+  } else {
+    ReopenDocumentsOfACancelledClose();
+    if (TabCount() == 0) NewTab();
   }
   busy_ = false;
   return closes;
@@ -193,8 +207,8 @@ void TfrmMain::CloseWithoutQuestions() {
   if (currentThread_) currentThread_->Terminate();
   WaitForRunEnd();
   TTransUstawienia& settings = Settings();
-  CloseAllTabs(settings.ZapisujPlikiTymczasowe && storeTemporaryDocument, true);
-  if (saveTemporaryDocumentList) saveTemporaryDocumentList();
+  CloseAllTabs(settings.ZapisujPlikiTymczasowe, true);
+  SaveTemporaryDocumentList();
   settings.Save();
   if (settings.ClipboardImport) Toggle("mniNarzedziaImportuj");
   setAcceptDrops(false);

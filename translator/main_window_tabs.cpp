@@ -1,13 +1,15 @@
 // TfrmMain's tabs of translation windows: a new tab, the active tab, closing
-// one or all of them, the pair of the active window and its display. The
-// temporary documents kept between runs plug in through
-// storeTemporaryDocument, saveTemporaryDocumentList and
-// restoreTemporaryDocuments.
+// one or all of them (storing each as a temporary document when asked), the
+// pair of the active window and its display.
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
 #include <QMenu>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QToolButton>
 
 #include "engine/foundations/program_environment.h"
@@ -15,6 +17,7 @@
 #include "translator/main_images.h"
 #include "translator/main_window.h"
 #include "translator/model/main_window_rules.h"
+#include "translator/model/workspace_window.h"
 #include "translator/search_dialog.h"
 
 namespace vrk {
@@ -57,6 +60,37 @@ void TfrmMain::ActivateCurrentTab() {
   UpdateFormatBar();
 }
 
+bool TfrmMain::FilterTabSwitch(QObject* watched, QEvent* event) {
+  QTabBar* bar = pgcTrans->tabBar();
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      if (watched != bar) return false;
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const int index = bar->tabAt(mouse->position().toPoint());
+      if (index < 0 || index == pgcTrans->currentIndex()) return false;
+      if (!TabSwitchAllowed()) return true;
+      // A right press activates its tab before the page menu opens.
+      if (mouse->button() == Qt::RightButton) pgcTrans->setCurrentIndex(index);
+      return false;
+    }
+    case QEvent::Wheel: return watched == bar && !TabSwitchAllowed();
+    case QEvent::KeyPress: {
+      if (TabSwitchAllowed() || !watched->isWidgetType()) return false;
+      auto* widget = static_cast<QWidget*>(watched);
+      if (widget != bar && widget != pgcTrans && !pgcTrans->isAncestorOf(widget)) return false;
+      auto* key = static_cast<QKeyEvent*>(event);
+      const bool control = key->modifiers() & Qt::ControlModifier;
+      const bool tabKey = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+      const bool pageKey = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown;
+      const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Home ||
+                         key->key() == Qt::Key_End;
+      return (control && (tabKey || pageKey)) || (widget == bar && arrow);
+    }
+    default: return false;
+  }
+}
+
 int TfrmMain::CloseTab(bool storeTemporary, bool noAsk) {
   TfraTranslationWindow* window = activeWindow_;
   if (!window) return 0;
@@ -65,8 +99,21 @@ int TfrmMain::CloseTab(bool storeTemporary, bool noAsk) {
     busy_ = false;
     return -1;
   }
-  if (storeTemporary && storeTemporaryDocument) storeTemporaryDocument(*window);
-  const int result = window->CloseDocument(-1, noAsk);
+  TTransUstawienia& settings = Settings();
+  bool stored = false;
+  if (storeTemporary) {
+    TPlikTymczasowyItem& item = settings.TempDocuments.Add();
+    stored = StoreToTemporaryItem(*window, item, settings.TempDocumentsFolder());
+    if (!stored) settings.TempDocuments.Delete(settings.TempDocuments.Count() - 1);
+  }
+  // A window that could not be kept asks about its documents after all
+  // (unless the program is ending without questions).
+  const int result = window->CloseDocument(-1, noAsk && (stored || !storeTemporary || closing_));
+  if (result < 0 && stored) {
+    // Kept open: its stored copy goes again.
+    settings.DeleteTempDocumentFile(settings.TempDocuments.GetItem(settings.TempDocuments.Count() - 1)->TempFileName);
+    settings.TempDocuments.Delete(settings.TempDocuments.Count() - 1);
+  }
   if (result >= 0) {
     pgcTrans->removeTab(pgcTrans->indexOf(window));
     activeWindow_ = nullptr;

@@ -92,6 +92,8 @@ class TfraTranslationWindow::GuardedPane final : public RichTextPane {
 
 TfraTranslationWindow::TfraTranslationWindow(const TranslationWindowHooks* hooks, QWidget* parent)
     : QWidget(parent), hooks_(hooks) {
+  static int windowsMade = 0;
+  serial_ = ++windowsMade;
   setObjectName(QStringLiteral("fraTranslationWindow"));
   state_.Loading = true;
   BuildPanes();
@@ -411,68 +413,7 @@ int TfraTranslationWindow::RecognizeSubjectDomain(int pane) const {
 
 bool TfraTranslationWindow::IsHardWrapped() const { return vrk::IsHardWrapped(redTop->Text(), AppConst().TestBuild); }
 
-// --- Documents ---------------------------------------------------------------------------
-
-void TfraTranslationWindow::ResetEditor(int pane) {
-  RichEdit* editor = Editor(pane);
-  editor->setReadOnly(false);
-  editor->clear();
-  editor->SetPlainTextMode(false);
-  ApplyFontToRichEdit(*editor, Settings().CzcionkaEdycji, Pane(pane).Language, kFontName | kFontSize | kFontCharset);
-}
-
-void TfraTranslationWindow::NewDocument() {
-  ResetEditor(kSourcePane);
-  ResetEditor(kTranslationPane);
-  Pane(kSourcePane).Reset();
-  Pane(kTranslationPane).Reset();
-  Pane(kSourcePane).FileName = Settings().NextNewDocumentName();
-  UpdateCaptions();
-  FocusPane(kSourcePane);
-}
-
-int TfraTranslationWindow::CloseDocument(int pane, bool silent) {
-  if (pane < 0) {
-    const int source = CloseDocument(kSourcePane, silent);
-    if (source < 0) return -1;
-    const int translation = CloseDocument(kTranslationPane, silent);
-    if (translation < 0) {
-      // The source is gone already: it starts again as a new document.
-      Pane(kSourcePane).FileName = Settings().NextNewDocumentName();
-      UpdateCaptions();
-      return -1;
-    }
-    return source | translation;
-  }
-  SetSentenceView(false);
-  TPaneRecord& record = Pane(pane);
-  int result = 0;
-  if (record.Modified && Editor(pane)->TextLength() > 0 && !silent) {
-    const TTransUstawienia& settings = Settings();
-    const std::u16string name = record.Language >= 0 && record.Language < 13
-                                    ? settings.TextsW.LanguageNames2[static_cast<std::size_t>(record.Language)]
-                                    : std::u16string();
-    std::u16string question = GetInterfaceTextW(settings.JezykInterfejsu, 103, false);
-    try {
-      question = WideFormat(question, {name}, settings.JezykInterfejsu, false);
-    } catch (const WideFormatError&) {
-      // A column without the placeholder is shown as it is.
-    }
-    switch (AskQuestion(DialogOwner::MainForm, question, false, false, kAlignCentre, kQuestionYesNoCancel)) {
-      case kModalYes:
-        if (!hooks_ || !hooks_->saveDocument || !hooks_->saveDocument(*this, pane)) return -1;
-        result = 1;
-        break;
-      case kModalNo: result = 1; break;
-      default: return -1;
-    }
-  }
-  Pane(kSourcePane).Map.Clear();
-  ResetEditor(pane);
-  record.Reset();
-  UpdateCaptions();
-  return result;
-}
+// --- Workspace ---------------------------------------------------------------------------
 
 TObszarRoboczy TfraTranslationWindow::Workspace() {
   return {&Pane(kSourcePane).Map, &Pane(kTranslationPane).Map, sourcePane_.get(), translationPane_.get()};

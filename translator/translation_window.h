@@ -14,8 +14,13 @@
 // Search, replace and the editing commands are in
 // translation_window_editing.cpp, the layout in translation_window_layout.cpp.
 //
-// What later parts of the window add (documents and files, the side
-// dictionary's look-ups, hints, the alternatives popup, spelling, the
+// The documents (new, close, open, save, import, export, insert, auto-save
+// and the clipboard's normalisation before a paste) are in
+// translation_window_documents.cpp, over the document files of
+// shared-ui/model/document_files.h.
+//
+// What other parts of the program give the window (the file dialogs, the
+// side dictionary's look-ups, hints, the alternatives popup, spelling, the
 // sentence archive) reaches the frame through TranslationWindowHooks, which
 // the main window shares with every frame. UI thread only; a translation
 // thread reaches the panes only through synchronised calls.
@@ -45,16 +50,19 @@ namespace vrk {
 
 class PercentSplitter;
 class SearchDialog;
+class TdmTrans;
 class TfraTranslationWindow;
+class TransFileDialog;
 class TfrmZamien;
 class TfrmZnajdz;
 
 // The steps that other parts of the translator plug into every translation
 // window. An unset hook does nothing (and a question hook answers no).
 struct TranslationWindowHooks {
-  // Saves a pane (asking for a name when it has no file of its own); true
-  // when saved.
-  std::function<bool(TfraTranslationWindow&, int pane)> saveDocument;
+  // The program's common file dialogs (null: none, and no file command works).
+  std::function<TdmTrans*()> dialogs;
+  // Shows one of them; true when a file was chosen. Unset: its own Execute.
+  std::function<bool(TransFileDialog&)> runFileDialog;
   // Prepares the clipboard before a paste into the window.
   std::function<void(TfraTranslationWindow&)> normalizeClipboard;
   // The workspace open (false) and save (true) dialogs.
@@ -125,7 +133,7 @@ class TfraTranslationWindow final : public QWidget, public WorkspaceWindow {
   void StoreDefaults() const;
   void ApplyDefaults();
 
-  // --- Documents ---------------------------------------------------------------------
+  // --- Documents (translation_window_documents.cpp) ------------------------------------
   // Both panes and records reset, the source named by the next new-document
   // name, captions redrawn, the source pane focused.
   void NewDocument();
@@ -133,6 +141,46 @@ class TfraTranslationWindow final : public QWidget, public WorkspaceWindow {
   // unless silent: -1 when cancelled, else 0 or 1 (1: a question was
   // answered).
   int CloseDocument(int pane, bool silent);
+  // Closes both panes (asking) and opens a document into the source pane:
+  // through the open dialog, a named file, or the import dialog and a
+  // converter. A failure leaves a new empty document. True when opened.
+  bool OpenSource();
+  bool OpenSourceFile(const std::string& fileName);
+  bool ImportSource();
+  // Closes the translation pane (asking) and opens a document into it.
+  bool OpenTranslation();
+  // Opens a file through the open dialog and appends it to the source pane.
+  bool InsertFile();
+  // Saves the active pane: under its own file (asking for a name when it has
+  // none), or always asking.
+  bool Save();
+  bool SaveAs();
+  // Exports the active pane through a converter.
+  bool Export();
+  bool CloseTranslation() { return CloseDocument(kTranslationPane, false) != -1; }
+  int CloseAll(bool silent) { return CloseDocument(-1, silent); }
+  // The auto-save timer's step: modified panes saved to their files, or to
+  // their temporary copies.
+  void AutoSave();
+  // Before a paste: a leading marker of the program's own copies dropped,
+  // and a Cyrillic text's missing font replaced.
+  void NormalizeClipboard();
+  // Pastes into the source pane (at its end when asked); the pasted text's
+  // start and length.
+  void PasteIntoSource(bool atEnd, int& start, int& length);
+  // Opens a file into a pane (0, 1, or 2 for the hidden editor): `fileName`,
+  // or the open (import) dialog's choice when empty. False when cancelled or
+  // failed (the message is shown).
+  bool OpenDocument(int pane, RichEdit& editor, int language, bool import, const std::string& fileName);
+  // Saves an editor as a pane's document: through the export dialog and a
+  // converter, through the save dialog (no name or `ask`), or under the name.
+  bool SaveDocument(int pane, RichEdit& editor, bool exportFlag, bool ask, int kind, const std::string& fileName);
+  // The temporary copy of a pane ("top" for the source, "bot" for the
+  // translation, the pair's two language codes, this window's serial number
+  // from the second window on, ".rtf") in the settings' temporary folder.
+  std::string TemporaryPaneFile(bool top) const;
+  // The window's serial number: 1 for the first window made, then 2, 3 ...
+  int Serial() const { return serial_; }
 
   // --- Search and editing (translation_window_editing.cpp) -------------------------
   // Points both dialogs' callbacks at this window.
@@ -212,6 +260,11 @@ class TfraTranslationWindow final : public QWidget, public WorkspaceWindow {
   void BuildPanes();
   void BuildSidePanes();
   void ResetEditor(int pane);
+  void ResetHiddenEditor();
+  TdmTrans* Dialogs() const;
+  bool RunDialog(TransFileDialog& dialog);
+  // Shows a text in the question dialog with an OK button.
+  void ShowText(const std::u16string& text);
   void PaneChanged(int pane, int position, int removed, int added);
   void UpdateSelectionState();
   // The layout values applied to the splitters (translation_window_layout.cpp).
@@ -226,6 +279,7 @@ class TfraTranslationWindow final : public QWidget, public WorkspaceWindow {
   QMenu* contextMenu_ = nullptr;
   std::unique_ptr<GuardedPane> sourcePane_;
   std::unique_ptr<GuardedPane> translationPane_;
+  int serial_ = 0;
 };
 
 }  // namespace vrk

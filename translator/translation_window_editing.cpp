@@ -279,7 +279,7 @@ void TfraTranslationWindow::Copy() {
 }
 
 void TfraTranslationWindow::Paste() {
-  if (hooks_ && hooks_->normalizeClipboard) hooks_->normalizeClipboard(*this);
+  NormalizeClipboard();
   ActiveEditor()->paste();
 }
 

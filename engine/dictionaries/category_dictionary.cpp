@@ -20,9 +20,34 @@ void TTransSlownikKategorii::GetValues(std::string_view key, std::string& values
   if (FindWord(key, index)) GetEntryTextAt(index, values);
 }
 
+const TTransSlownikKategorii::ValueSet& TTransSlownikKategorii::ValuesOf(std::string_view key) {
+  // Called with valueSetsLock_ held. The sets are dropped whenever the lines
+  // change (a load, an edit, the expansion) or the object views other lines.
+  const std::uint64_t version = HeadwordList == nullptr ? 0 : HeadwordList->LinesVersion();
+  if (valueSetsList_ != HeadwordList || valueSetsVersion_ != version) {
+    valueSets_.clear();
+    valueSetsList_ = HeadwordList;
+    valueSetsVersion_ = version;
+  }
+  if (auto found = valueSets_.find(key); found != valueSets_.end()) return *found->second;
+  auto set = std::make_unique<ValueSet>();
+  GetValues(key, set->Text);
+  std::string_view rest = set->Text;
+  while (!rest.empty()) {
+    const std::size_t comma = rest.find(',');
+    set->Items.insert(rest.substr(0, comma));
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+  }
+  return *valueSets_.emplace(std::string(key), std::move(set)).first->second;
+}
+
 bool TTransSlownikKategorii::HasValue(std::string_view value, std::string_view key) {
-  const std::string values = Values(key);
-  return !values.empty() && IsInCommaList(value, values);
+  std::lock_guard guard(valueSetsLock_);
+  const ValueSet& values = ValuesOf(key);
+  if (values.Text.empty() || value.empty()) return false;
+  // A value holding a comma spans items: the plain text test decides it.
+  if (value.find(',') != std::string_view::npos) return IsInCommaList(value, values.Text);
+  return values.Items.contains(value);
 }
 
 void TTransSlownikKategorii::ExpandCategories() {

@@ -4,8 +4,13 @@
 // place, so that a category's line lists every value directly.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "dictionary_object.h"
 
@@ -37,6 +42,24 @@ class TTransSlownikKategorii : public TTransSlownik {
   void ExpandCategories();
 
   bool CategoriesPrepared = false;  // set by nobody; a caller may set it to skip the expansion
+
+ private:
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  // A key's values, split once: the rules ask the same few categories for
+  // every word, and a category's line can hold thousands of values.
+  struct ValueSet {
+    std::string Text;
+    std::unordered_set<std::string_view> Items;
+  };
+  const ValueSet& ValuesOf(std::string_view key);
+
+  std::mutex valueSetsLock_;
+  const void* valueSetsList_ = nullptr;
+  std::uint64_t valueSetsVersion_ = 0;
+  std::unordered_map<std::string, std::unique_ptr<ValueSet>, TextHash, std::equal_to<>> valueSets_;
 };
 
 }  // namespace vrk

@@ -95,8 +95,22 @@ bool ReadPlainLine(const TTransSlownik& d, int index, std::string& plain) {
 }  // namespace
 
 void TTransSlownik::GetHeadwordAt(int index, std::string& text) const {
-  std::string line;
-  text = ReadPlainLine(*this, index, line) ? CleanHeadword(line) : std::string();
+  text.clear();
+  if (!InRange(index, 0, Count() - 1)) return;
+  // Only the start of the line, up to its separator, is decoded: lines can be
+  // long and the searches read many headwords.
+  std::string head;
+  {
+    std::lock_guard guard(Lock);
+    std::string stored;
+    HeadwordList->GetStoredLine(index, stored);
+    if (LineCoded) {
+      LineCoder().UnscrambleHead(stored, EditionNumber(), CodecVariant, false, std::string_view(&Separator, 1), head);
+    } else {
+      head = std::move(stored);
+    }
+  }
+  text = CleanHeadword(head);
 }
 
 void TTransSlownik::GetEntryTextAt(int index, std::string& text) const {

@@ -138,6 +138,12 @@ class TCustomSlownikHasla {
     return true;
   }
 
+  // The version of the lines (see HeadwordLines::Version).
+  std::uint64_t LinesVersion() const {
+    std::lock_guard guard(Lock);
+    return Lines.Version();
+  }
+
   std::string Identity;
   bool External = false;
   std::string FileName;

@@ -98,6 +98,32 @@ inline constexpr std::string_view kUnitNouns =
     "<litre>"
     "<speed>";
 
+// Multiword tokens that always stay one word.
+inline constexpr std::string_view kNeverSplitPhrases =
+    "<in order to>"
+    "<in order not to>"
+    "<for a long time>"
+    "<in no way>";
+
+// Multiword tokens that fall apart before a noun (or a capitalised adjective).
+inline constexpr std::string_view kSplitAtOncePhrases =
+    "<in short>"
+    "<in full>"
+    "<of old>"
+    "<on the whole>"
+    "<for good>";
+
+// Words before "'s" that never take it as a possessive ending of their own.
+inline constexpr std::string_view kNonPossessiveWords =
+    "<other>"
+    "<any other>"
+    "<no other>"
+    "<one another>"
+    "<another>"
+    "<each other>"
+    "<next>"
+    "<today>";
+
 // Compass directions followed by "of".
 inline constexpr std::string_view kCompassOfWords =
     "<north of>"

@@ -17,6 +17,7 @@
 // locks; the settings are read without locks.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -314,9 +315,53 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void SplitFixedPhrases();  // position 4
   void ResolveContractions();  // position 5
   void NarrowAmbiguousCodes();  // position 6
+  // The code set of word i: the codes of its meanings outside the user
+  // dictionary of raised and normal priority, else of the lower tiers; empty
+  // for an invalid i.
+  CharSet CodeSetOf(int i) const;
+  // The code set of word i is exactly one of the sets.
+  bool CodeSetIsOneOf(int i, std::initializer_list<std::initializer_list<int>> sets) const;
+  // The multiword token i falls apart before a noun (or a capitalised adjective).
+  bool SplitsAtOnce(int i) const;
+  // The multiword token i falls apart by the words around it.
+  bool SplitsInContext(int i) const;
+  // Splits the multiword token i at its blanks into words of their own; the
+  // number of words it became.
+  int SplitMultiwordToken(int i);
+  // The words that preparing word i's new text appended to the list (the
+  // parts of a split) move behind word i; how many moved. countBefore is the
+  // word count before the text changed.
+  int KeepSplitPartsAfter(int i, int countBefore);
+  // The clitic "skrot1" at word i becomes "is", "has" or "us", or it marks
+  // the word before as a possessive and is deleted; false when deleted.
+  bool ResolveIsHasClitic(int i);
+  // Word c takes the possessive of the "'s" after it.
+  void MakePossessive(int c);
 
   // english_passes_modal_homographs.cpp: modal homographs and single-word code choices.
   void ResolveModalsAndFunctionWords();  // position 7
+  // Its walks: the month "May" at a sentence start; "this time" as one
+  // word; the noun homographs and the code of modals; the single-word
+  // rules with the person mark after each word.
+  void ResolveMay();
+  void JoinThisTime();
+  void ResolveModalHomographs();
+  void ResolveSingleWordCodes();
+  // What the single-word rules need of the words before the one they are
+  // at, kept as the walk passes them.
+  struct WalkMemory {
+    int LastNotAdjective = -1;      // the last word without code 21
+    int LastNotModifier = -1;       // the last word without code 21, 28 or 29
+    bool BlockingCodeSeen = false;  // a noun, verb or possessive code was passed
+    bool OnlyConjunctions = true;   // every word passed is a conjunction
+  };
+  void ApplySingleWordRule(int k, const WalkMemory& memory);
+  // "all" or "both" at k stands for a pronoun after a subject pronoun (and an
+  // auxiliary or modal before the verb form after it).
+  bool AllBothIsPronoun(int k) const;
+  // The time phrase at k is a noun: after a preposition (and an article or
+  // possessive), or at the sentence start before a conjugated verb.
+  bool TimePhraseIsNoun(int k, const WalkMemory& memory) const;
 
   // english_passes_preposition_determiner_codes.cpp: the codes of prepositions, adverbs and determiners.
   void ResolvePrepositionAdverbPairs();  // position 8
@@ -324,6 +369,20 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ResolveAfterDeterminers();  // position 11
   void FixVerbAfterPluralDeterminers();  // position 12
   void ResolveAdjectivePrepositionPairs();  // position 13
+  // The base form of word verb, a blank and the text of word particle make a
+  // headword of the main dictionary.
+  bool FormsPhrasalVerb(int verb, int particle) const;
+  // Word i begins a scan of the words after it as a singular (1) or plural
+  // (2) determiner; 0 when it is none.
+  int DeterminerNumber(int i) const;
+  // The words after determiner i take the noun or verb readings of their
+  // codes until a word ends the noun phrase; steps is what is left of the
+  // pass's budget of steps.
+  void ScanAfterSingularDeterminer(int i, int& steps);
+  void ScanAfterPluralDeterminer(int i, int& steps);
+  // Counts a step of a scan at word n: true when the budget is spent and n
+  // is a determiner whose own scan takes over.
+  bool EndsOverBudget(int n, int& steps) const;
 
   // english_passes_noun_verb_forms.cpp: the noun or verb reading of ambiguous forms.
   void ResolveNounVerbForms();  // position 10

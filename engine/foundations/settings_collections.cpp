@@ -64,6 +64,12 @@ TPlikTymczasowyItem& TPlikiTymczasowe::Add() {
   return items_.back();
 }
 
+bool TPlikiTymczasowe::Delete(int index) {
+  if (index < 0 || index >= Count()) return false;
+  items_.erase(items_.begin() + index);
+  return true;
+}
+
 void LoadTempDocument(Registry& reg, TPlikTymczasowyItem& item) {
   if (reg.ValueExists("TempFileName")) item.TempFileName = reg.ReadString("TempFileName");
   if (reg.ValueExists("Direction")) item.Direction = static_cast<std::uint8_t>(reg.ReadInteger("Direction"));

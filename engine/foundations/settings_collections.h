@@ -81,6 +81,8 @@ class TPlikiTymczasowe {
   int Count() const { return static_cast<int>(items_.size()); }
   TPlikTymczasowyItem* GetItem(int index);
   TPlikTymczasowyItem& Add();
+  // Removes the item at the index; false when there is none.
+  bool Delete(int index);
   void Clear() { items_.clear(); }
   // "TempFilesCount" and the "TempFile%d" subkeys under the key of
   // HKEY_CURRENT_USER. Never raise; a failure ends the step with what was done.

@@ -305,6 +305,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   std::string CasesOfModifierMeaning(int i, int selector) const;
   // polish_passes_phrases.cpp: inflected phrases and nominal features.
   void JoinInflectedPhrases();
+  // Joins the words after word a that complete a dictionary phrase whose
+  // headword begins with a's base form (with `clitic` over a pronoun after
+  // the verb, with `pluralBase` from the nominative plural of a noun); true
+  // when words were joined.
+  bool JoinPhraseAt(int a, bool clitic, bool pluralBase);
   void DeriveNominalFeatures();
   void ChooseAdjectiveOrNoun();
   void NormalisePriorityInGroups();
@@ -339,6 +344,26 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void MarkNominalSie();
   // polish_passes_groups.cpp: noun and verb group building.
   void BuildGroups();
+  // One noun group from the ungrouped word s; the index of the last word
+  // handled (the group's last word).
+  int BuildNounGroup(int s);
+  // One verb group from word i (with the future auxiliary of a compound
+  // future); the group's last word.
+  int BuildVerbGroup(int i);
+  // The verb form v takes the future code of the auxiliary a; true when it
+  // was recoded.
+  bool ApplyFutureAuxiliary(int v, int a);
+  // The union of the gender/case records of word a's noun meanings (class 0
+  // or 4, or code 91-99) into `record`, and its case letters; a word without
+  // meanings gives its own record.
+  void NounCasesOfWord(int a, TRodzajCasus& record, std::string& codes) const;
+  // The cases each noun meaning of word a shares with the record: their
+  // letters, and the first agreeing meaning (-1 when none agrees).
+  void AgreeingNounCases(int a, const TRodzajCasus& record, std::string& codes, int& first) const;
+  // The noun cases of word a narrowed by word b's gender/case record.
+  void IntersectNounCases(int a, int b, std::string& codes, TRodzajCasus& record) const;
+  // The noun cases of word a and word b's record share a case.
+  bool NounAgreesWith(int a, int b) const;
   // polish_passes_group_refinements.cpp: refinements triggered by single words.
   void RefineGroupsByWord();
   // polish_passes_prepositions.cpp: prepositions, case narrowing, dates and names.

@@ -16,6 +16,7 @@ void TPaneRecord::Reset() {
   SavedToFile = false;
   TrackedSentence = -1;
   FileKind = kRichTextFileKind;
+  Encoding = TextEncoding::EightBit;
   Modified = false;
   Hover = TPaneHover{};
   Hints.clear();
@@ -142,6 +143,14 @@ bool IsHardWrapped(std::u16string_view text, bool testBuild) {
     lineStart = found + 1;
   }
   return breaks > 2;
+}
+
+std::string WindowTemplateFileName(std::string_view templateName, int serial) {
+  std::string name(templateName);
+  if (serial <= 1) return name;
+  const std::size_t dot = name.rfind('.');
+  name.insert(dot == std::string::npos ? name.size() : dot, std::to_string(serial));
+  return name;
 }
 
 }  // namespace vrk

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/foundations/settings_collections.h"
+#include "shared-ui/model/document_files.h"
 #include "tracking_map.h"
 
 namespace vrk {
@@ -47,11 +48,13 @@ struct TPaneRecord {
   bool SavedToFile = false;      // the document has a file of its own
   std::string FileName;          // full path once saved
   int FileKind = kRichTextFileKind;
+  TextEncoding Encoding = TextEncoding::EightBit;  // how the pane's text file was read, for its saves
   TPaneHover Hover;
   std::vector<std::u16string> Hints;  // the last hint or spelling-suggestion lines
 
   // A new document: map cleared, no name, no file of its own, no tracked
-  // sentence, rich text, not modified, hover and hints reset.
+  // sentence, rich text (8-bit when saved as text), not modified, hover and
+  // hints reset.
   void Reset();
 };
 
@@ -144,6 +147,12 @@ void LoadLayout(const TPlikTymczasowyItem& item, TTranslationWindowLayout& layou
 // view, position.
 void StoreDefaults(const TTranslationWindowLayout& layout, TTranslationWindowDefaults& defaults);
 void ApplyDefaults(const TTranslationWindowDefaults& defaults, TTranslationWindowState& state);
+
+// The name of a window's temporary copy of a pane: the template name
+// ("topenpl.rtf") for the first window, with the window's serial number
+// before ".rtf" for the others ("topenpl2.rtf"), so that two windows of one
+// pair never write the same file.
+std::string WindowTemplateFileName(std::string_view templateName, int serial);
 
 // Whether the text was wrapped by hand (asked before translating): among the
 // first 30 line breaks (CR) more than 2 were found and every line before a

@@ -365,6 +365,8 @@ class MainWindowTest : public QObject {
   }
 
   void closeWithCancelKeepsEveryTab() {
+    // Nothing is kept for the next run, so No lets a document go.
+    Settings().ZapisujPlikiTymczasowe = false;
     Settings().PytajCzyZapisac = true;
     auto window = NewWindow();
     window->NewTab();
@@ -441,6 +443,8 @@ class MainWindowTest : public QObject {
 
   void commandsWithoutTheirWindowWaitForAHandler() {
     auto window = NewWindow();
+    // A command whose handler is taken away waits for another.
+    window->SetCommandHandler("actOtworz", nullptr);
     QVERIFY(!window->Action("actOtworz")->isEnabled());
     int opened = 0;
     window->SetCommandHandler("actOtworz", [&opened] { ++opened; });

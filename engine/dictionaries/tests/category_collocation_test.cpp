@@ -57,6 +57,22 @@ TEST(CategoryDictionary, HasValueComparesExactly) {
   for (const auto& x : cases) EXPECT_EQ(c.Object.HasValue(x.value, x.key), x.result) << x.value << " in " << x.key;
 }
 
+// The answers follow the lines: the expansion, a new load and a value that
+// spans two items.
+TEST(CategoryDictionary, HasValueFollowsTheLines) {
+  Categories c({"animal$=dog,cat,bird$", "bird$=sparrow,owl"});
+  EXPECT_FALSE(c.Object.HasValue("owl", "animal$"));
+  EXPECT_TRUE(c.Object.HasValue("bird$", "animal$"));
+  c.Object.ExpandCategories();
+  EXPECT_TRUE(c.Object.HasValue("owl", "animal$"));
+  EXPECT_FALSE(c.Object.HasValue("bird$", "animal$"));
+  EXPECT_TRUE(c.Object.HasValue("dog,cat", "animal$"));
+  FillList(c.List, kKindCategories, kEnglish, kEnglish, {"animal$=horse"});
+  EXPECT_FALSE(c.Object.HasValue("dog", "animal$"));
+  EXPECT_TRUE(c.Object.HasValue("horse", "animal$"));
+  EXPECT_FALSE(c.Object.HasValue("owl", "bird$"));
+}
+
 // The shared lists are prepared once per load: a second preparation, by
 // this object or another subset's, leaves the lines as they are.
 TEST(CategoryDictionary, PreparedOncePerLoad) {

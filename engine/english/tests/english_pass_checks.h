@@ -117,13 +117,6 @@ inline std::string CheckedItems(std::string_view expected) {
   return items;
 }
 
-// UTF-8 dictionary lines as engine lines, for fixture sets given by their lines.
-inline std::vector<std::string> EngineLines(const std::vector<std::string>& utf8) {
-  std::vector<std::string> lines;
-  for (const std::string& line : utf8) lines.push_back(Utf8ToEngine(line));
-  return lines;
-}
-
 // One case of a pass: a row, fields set before it (SetFields), the target
 // language and the expected checks ("item=value; ...").
 struct FieldCase {

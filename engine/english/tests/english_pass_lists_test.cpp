@@ -42,6 +42,9 @@ TEST(EnglishPassLists, CountsAndEnds) {
   const Row rows[] = {
       {"kCapitalisedCommonWords", kCapitalisedCommonWords, 11, "Aides", "Black"},
       {"kUnitNouns", kUnitNouns, 45, "year", "speed"},
+      {"kNeverSplitPhrases", kNeverSplitPhrases, 4, "in order to", "in no way"},
+      {"kSplitAtOncePhrases", kSplitAtOncePhrases, 5, "in short", "for good"},
+      {"kNonPossessiveWords", kNonPossessiveWords, 8, "other", "today"},
       {"kCompassOfWords", kCompassOfWords, 12, "north of", "southwest of"},
       {"kSubjectPronouns", kSubjectPronouns, 8, "I", "it1"},
       {"kYouAndThou", kYouAndThou, 2, "you", "thou"},

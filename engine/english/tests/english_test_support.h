@@ -1,7 +1,8 @@
 // What the tests of the English engine share: row-built utterances, small
 // fixture dictionaries, a recorder of the analysis steps, a thread that is
-// never started (for stop requests), a guard of the working mode, and a
-// setter of the word fields that rows have no mark for (SetFields).
+// never started (for stop requests), guards of the working mode and of the
+// test-build mark, and a setter of the word fields that rows have no mark
+// for (SetFields).
 //
 // A pass test with a fixture dictionary of its own:
 //
@@ -11,6 +12,7 @@
 //   EXPECT_EQ(DescribeWords(*u), "...");
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -21,6 +23,7 @@
 #include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/english/english_utterance.h"
 #include "engine/english/testing/english_utterance_rows.h"
+#include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/settings_object.h"
 #include "engine/foundations/thread_base.h"
@@ -46,6 +49,49 @@ class WorkingModeGuard {
 
  private:
   std::uint8_t saved_;
+};
+
+// A row and the words a pass leaves, in the row notation.
+struct PassCase {
+  const char* Row;
+  const char* Expected;
+};
+
+// Runs a pass of the English utterance on each row (built without
+// dictionaries) and compares the words it leaves, with the features of
+// `shown`.
+inline void ExpectPassOnRows(void (TWypowiedzenieEn::*pass)(), std::initializer_list<PassCase> cases,
+                             const FeatureSet& shown = {}) {
+  for (const PassCase& c : cases) {
+    EnglishUtterance u(c.Row);
+    ((*u).*pass)();
+    EXPECT_EQ(DescribeWords(*u, shown), c.Expected) << c.Row;
+  }
+}
+
+// Fixture dictionary lines written in UTF-8, as the engine text the fixture
+// sets take.
+inline std::vector<std::string> EngineLines(const std::vector<std::string>& utf8) {
+  std::vector<std::string> lines;
+  for (const std::string& line : utf8) lines.push_back(Utf8ToEngine(line));
+  return lines;
+}
+
+// Makes the running edition a test build (the words keep their rule traces)
+// and restores the edition record.
+class TestBuildGuard {
+ public:
+  TestBuildGuard() : saved_(AppConst()) {
+    TVRKAppConst record = saved_;
+    record.TestBuild = true;
+    SetAppConst(record);
+  }
+  ~TestBuildGuard() { SetAppConst(saved_); }
+  TestBuildGuard(const TestBuildGuard&) = delete;
+  TestBuildGuard& operator=(const TestBuildGuard&) = delete;
+
+ private:
+  TVRKAppConst saved_;
 };
 
 // Records the steps of analyses, by utterance in the order they first

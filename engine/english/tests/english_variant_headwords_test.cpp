@@ -35,13 +35,14 @@ std::vector<std::string> VariantHeadwords() {
   return headwords;
 }
 
-// A variant number ends the headword or follows its stem ("RELAT1co").
+// A variant number ends the headword or follows its stem ("RELAT1co"); a
+// phrase that a rule joins ("this time") has a blank instead.
 TEST(EnglishVariantHeadwords, EveryOneHasAVariantNumberAndStandsOnce) {
   const std::vector<std::string> headwords = VariantHeadwords();
   ASSERT_FALSE(headwords.empty());
   std::set<std::string> seen;
   for (const std::string& h : headwords) {
-    EXPECT_NE(h.find_first_of("0123456789", 1), std::string::npos) << h;
+    EXPECT_NE(h.find_first_of("0123456789 ", 1), std::string::npos) << h;
     EXPECT_TRUE(seen.insert(h).second) << h << " is listed twice";
   }
 }

@@ -23,7 +23,7 @@ constexpr int kPolish = 0, kEnglish = 1, kFrench = 2, kRussian = 6;
 // The program titles of this edition, which the published list leaves out.
 const std::set<int> kEditionTitles = {34, 35, 1311, 1312, 1361};
 // The texts this suite adds to the published table (no global hot keys).
-const std::set<int> kOwnTexts = {2278};
+const std::set<int> kOwnTexts = {2278, 2279, 2280};
 
 // UTF-8 text as the English column stores it: Windows-1252, or Windows-1250
 // when it holds letters Windows-1252 lacks.

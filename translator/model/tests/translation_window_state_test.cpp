@@ -169,5 +169,12 @@ TEST(TranslationWindowState, HardWrappedText) {
   EXPECT_FALSE(IsHardWrapped(lines({shortLine, shortLine, shortLine}), true));
 }
 
+TEST(WindowTemplateFileName, WindowsAfterTheFirstAddTheirSerialNumber) {
+  const std::pair<int, const char*> cases[] = {{0, "topenpl.rtf"}, {1, "topenpl.rtf"}, {2, "topenpl2.rtf"},
+                                               {12, "topenpl12.rtf"}};
+  for (const auto& [serial, expected] : cases) EXPECT_EQ(WindowTemplateFileName("topenpl.rtf", serial), expected);
+  EXPECT_EQ(WindowTemplateFileName("bot", 3), "bot3");
+}
+
 }  // namespace
 }  // namespace vrk
