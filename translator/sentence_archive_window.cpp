@@ -40,18 +40,6 @@ constexpr int kCloseText = 25;
 constexpr int kCancelText = 23;
 constexpr int kErrorOpening = 130;
 
-QPushButton* NewButton(QWidget* parent, const char* name) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(QLatin1String(name));
-  return button;
-}
-
-QCheckBox* NewCheck(QWidget* parent, const char* name) {
-  auto* box = new QCheckBox(parent);
-  box->setObjectName(QLatin1String(name));
-  return box;
-}
-
 QString WithNumber(const QString& text, int number) {
   QString result = text;
   return result.replace(QStringLiteral("%d"), QString::number(number));
@@ -79,15 +67,15 @@ TfrmArchiwumZdanDodaj::TfrmArchiwumZdanDodaj() {
   edtTlumaczenie_ = new LetterLineEdit(this);
   edtTlumaczenie_->setObjectName(QStringLiteral("edtTlumaczenie"));
   lblTlumaczenie_->setBuddy(edtTlumaczenie_);
-  chbDodajDoOdwrotnego_ = NewCheck(this, "chbDodajDoOdwrotnego");
+  chbDodajDoOdwrotnego_ = NamedCheckBox(this, "chbDodajDoOdwrotnego");
   for (QWidget* widget : std::initializer_list<QWidget*>{lblZdanie_, edtZdanie_, lblTlumaczenie_, edtTlumaczenie_,
                                                          chbDodajDoOdwrotnego_})
     layout->addWidget(widget);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  btnOK_ = NewButton(this, "btnOK");
+  btnOK_ = NamedButton(this, "btnOK");
   btnOK_->setDefault(true);
-  btnAnuluj_ = NewButton(this, "btnAnuluj");
+  btnAnuluj_ = NamedButton(this, "btnAnuluj");
   buttons->addWidget(btnOK_);
   buttons->addWidget(btnAnuluj_);
   layout->addLayout(buttons);
@@ -184,10 +172,10 @@ TfrmArchiwumZdan::TfrmArchiwumZdan(TfrmArchiwumZdanDodaj* addDialog) : addDialog
   edtSzukaj_ = new LetterLineEdit(this);
   edtSzukaj_->setObjectName(QStringLiteral("edtSzukaj"));
   lblSzukaj_->setBuddy(edtSzukaj_);
-  btnSzukaj_ = NewButton(this, "btnSzukaj");
-  chbCaleSlowa_ = NewCheck(this, "chbCaleSlowa");
-  chbMatchCase_ = NewCheck(this, "chbMatchCase");
-  btnPokazWszystkie_ = NewButton(this, "btnPokazWszystkie");
+  btnSzukaj_ = NamedButton(this, "btnSzukaj");
+  chbCaleSlowa_ = NamedCheckBox(this, "chbCaleSlowa");
+  chbMatchCase_ = NamedCheckBox(this, "chbMatchCase");
+  btnPokazWszystkie_ = NamedButton(this, "btnPokazWszystkie");
   search->addWidget(lblSzukaj_, 0, 0);
   search->addWidget(edtSzukaj_, 0, 1);
   search->addWidget(btnSzukaj_, 0, 2);
@@ -207,8 +195,8 @@ TfrmArchiwumZdan::TfrmArchiwumZdan(TfrmArchiwumZdanDodaj* addDialog) : addDialog
   lsbZdania_->setUniformItemSizes(true);
   sbZdania_ = new QScrollBar(Qt::Vertical, pnlZdania_);
   sbZdania_->setObjectName(QStringLiteral("sbZdania"));
-  btnDodaj_ = NewButton(pnlZdania_, "btnDodaj");
-  btnUsun_ = NewButton(pnlZdania_, "btnUsun");
+  btnDodaj_ = NamedButton(pnlZdania_, "btnDodaj");
+  btnUsun_ = NamedButton(pnlZdania_, "btnUsun");
   auto* sentenceButtons = new QVBoxLayout;
   sentenceButtons->setContentsMargins(6, 0, 0, 0);
   sentenceButtons->addWidget(btnDodaj_);
@@ -226,9 +214,9 @@ TfrmArchiwumZdan::TfrmArchiwumZdan(TfrmArchiwumZdanDodaj* addDialog) : addDialog
   lblTlumaczenia_ = new QLabel(this);
   lsbTlumaczenia_ = new QListWidget(this);
   lsbTlumaczenia_->setObjectName(QStringLiteral("lsbTlumaczenia"));
-  btnDodajTlum_ = NewButton(this, "btnDodajTlum");
-  btnUsunTlum_ = NewButton(this, "btnUsunTlum");
-  btnEdytujTlum_ = NewButton(this, "btnEdytujTlum");
+  btnDodajTlum_ = NamedButton(this, "btnDodajTlum");
+  btnUsunTlum_ = NamedButton(this, "btnUsunTlum");
+  btnEdytujTlum_ = NamedButton(this, "btnEdytujTlum");
   auto* translationButtons = new QVBoxLayout;
   for (QPushButton* button : {btnDodajTlum_, btnUsunTlum_, btnEdytujTlum_}) translationButtons->addWidget(button);
   translationButtons->addStretch();
@@ -238,8 +226,8 @@ TfrmArchiwumZdan::TfrmArchiwumZdan(TfrmArchiwumZdanDodaj* addDialog) : addDialog
   translations->setColumnStretch(0, 1);
   layout->addLayout(translations, 2);
 
-  chbUzywajArchiwum_ = NewCheck(this, "chbUzywajArchiwum");
-  chbTlumaczenieDoArchiwum_ = NewCheck(this, "chbTlumaczenieDoArchiwum");
+  chbUzywajArchiwum_ = NamedCheckBox(this, "chbUzywajArchiwum");
+  chbTlumaczenieDoArchiwum_ = NamedCheckBox(this, "chbTlumaczenieDoArchiwum");
   layout->addWidget(chbUzywajArchiwum_);
   layout->addWidget(chbTlumaczenieDoArchiwum_);
   auto* bottom = new QHBoxLayout;
@@ -258,7 +246,7 @@ TfrmArchiwumZdan::TfrmArchiwumZdan(TfrmArchiwumZdanDodaj* addDialog) : addDialog
   pnlPodobienstwo_->setEnabled(false);
   bottom->addWidget(pnlPodobienstwo_);
   bottom->addStretch();
-  btnZamknij_ = NewButton(this, "btnZamknij");
+  btnZamknij_ = NamedButton(this, "btnZamknij");
   bottom->addWidget(btnZamknij_);
   layout->addLayout(bottom);
   stbStatus_ = new QLabel(this);

@@ -43,18 +43,6 @@ constexpr int kOptionsCaption = 1081;
 // stop ended it, and with any other when the program is quitting.
 constexpr int kAnswered = 0x5A17;
 
-QPushButton* NewButton(QWidget* parent, const char* name) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(QLatin1String(name));
-  return button;
-}
-
-QCheckBox* NewCheck(QWidget* parent, const char* name) {
-  auto* box = new QCheckBox(parent);
-  box->setObjectName(QLatin1String(name));
-  return box;
-}
-
 }  // namespace
 
 // --- The pane ----------------------------------------------------------------------------------
@@ -93,23 +81,23 @@ TfrmPisowniaOpcje::TfrmPisowniaOpcje() {
   auto* layout = new QVBoxLayout(this);
   grpIgnoruj_ = new QGroupBox(this);
   auto* ignore = new QVBoxLayout(grpIgnoruj_);
-  chbWielkimi_ = NewCheck(grpIgnoruj_, "chbWielkimi");
-  chbZCyframi_ = NewCheck(grpIgnoruj_, "chbZCyframi");
-  chbPowtorzone_ = NewCheck(grpIgnoruj_, "chbPowtorzone");
+  chbWielkimi_ = NamedCheckBox(grpIgnoruj_, "chbWielkimi");
+  chbZCyframi_ = NamedCheckBox(grpIgnoruj_, "chbZCyframi");
+  chbPowtorzone_ = NamedCheckBox(grpIgnoruj_, "chbPowtorzone");
   for (QCheckBox* box : {chbWielkimi_, chbZCyframi_, chbPowtorzone_}) ignore->addWidget(box);
   grpProponuj_ = new QGroupBox(this);
   auto* propose = new QVBoxLayout(grpProponuj_);
-  chbZSG_ = NewCheck(grpProponuj_, "chbZSG");
-  chbZSO_ = NewCheck(grpProponuj_, "chbZSO");
-  chbZSU_ = NewCheck(grpProponuj_, "chbZSU");
+  chbZSG_ = NamedCheckBox(grpProponuj_, "chbZSG");
+  chbZSO_ = NamedCheckBox(grpProponuj_, "chbZSO");
+  chbZSU_ = NamedCheckBox(grpProponuj_, "chbZSU");
   for (QCheckBox* box : {chbZSG_, chbZSO_, chbZSU_}) propose->addWidget(box);
   layout->addWidget(grpIgnoruj_);
   layout->addWidget(grpProponuj_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  btnOK_ = NewButton(this, "btnOK");
+  btnOK_ = NamedButton(this, "btnOK");
   btnOK_->setDefault(true);
-  btnAnuluj_ = NewButton(this, "btnAnuluj");
+  btnAnuluj_ = NamedButton(this, "btnAnuluj");
   buttons->addWidget(btnOK_);
   buttons->addWidget(btnAnuluj_);
   layout->addLayout(buttons);
@@ -174,13 +162,13 @@ TfrmPisownia2::TfrmPisownia2() {
   left->addWidget(lsbZmien_, 1);
   layout->addLayout(left, 1);
   auto* right = new QVBoxLayout;
-  btnIgnoruj_ = NewButton(this, "btnIgnoruj");
-  btnIgnorujAll_ = NewButton(this, "btnIgnorujAll");
-  btnZmien_ = NewButton(this, "btnZmien");
-  btnZmienAll_ = NewButton(this, "btnZmienAll");
-  btnDodaj_ = NewButton(this, "btnDodaj");
-  btnOpcje_ = NewButton(this, "btnOpcje");
-  btnZamknij_ = NewButton(this, "btnZamknij");
+  btnIgnoruj_ = NamedButton(this, "btnIgnoruj");
+  btnIgnorujAll_ = NamedButton(this, "btnIgnorujAll");
+  btnZmien_ = NamedButton(this, "btnZmien");
+  btnZmienAll_ = NamedButton(this, "btnZmienAll");
+  btnDodaj_ = NamedButton(this, "btnDodaj");
+  btnOpcje_ = NamedButton(this, "btnOpcje");
+  btnZamknij_ = NamedButton(this, "btnZamknij");
   for (QPushButton* button : {btnIgnoruj_, btnIgnorujAll_, btnZmien_, btnZmienAll_, btnDodaj_, btnOpcje_}) {
     button->setAutoDefault(false);
     right->addWidget(button);

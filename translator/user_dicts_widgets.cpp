@@ -1,9 +1,11 @@
 #include "user_dicts_widgets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include "engine/foundations/settings_object.h"
@@ -49,6 +51,18 @@ void CentreOnActiveWindow(QWidget& window) {
 void CaptionDirectionLabel(QLabel& label) {
   label.setText(ViewerText(kDictionaryLabelText));
   label.setContentsMargins(0, 0, kDirectionBoxGap, 0);
+}
+
+QPushButton* NamedButton(QWidget* parent, const char* name) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QLatin1String(name));
+  return button;
+}
+
+QCheckBox* NamedCheckBox(QWidget* parent, const char* name) {
+  auto* box = new QCheckBox(parent);
+  box->setObjectName(QLatin1String(name));
+  return box;
 }
 
 void OnMainWindowCommand(const StartupContext& context, std::string_view action, std::function<void(int pair)> run) {

@@ -86,17 +86,7 @@ class SentenceArchiveTest : public QObject {
     fs::create_directories(dir);
     testing::BuildDictionary(dir, "engpol5.sg", kKindMain, {"line_#N1 wiersz"});
     testing::BuildDictionary(dir, "poleng5.sg", kKindMain, {"wiersz_#N1 line"}, kLangPolish, kLangEnglish);
-    TVRKAppConst record = ThisEditionConst();
-    record.TestBuild = true;
-    record.DictionaryFolder = dir.string() + "/";
-    SetAppConst(record);
-    SetProgramKind(kProgramTranslator);
-    InstallDictionarySetsForSettings();
-    DictionarySets().Clear();
-    Settings().SetDefaults(kProgramTranslator, {});
-    Settings().JezykInterfejsu = 1;
-    Settings().ApplyInterfaceLanguage();
-    Settings().DataFolder = dir.string() + "/";
+    testing::UseTestBuildFolder(dir);
     Settings().LoadDictionaries(kLangEnglish, kLangPolish, true, false);
     TTransSlownikZdan& memory = MemoryOf(kLangEnglish, kLangPolish);
     for (int i = 0; i < 1000; ++i)

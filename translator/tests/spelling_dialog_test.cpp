@@ -105,17 +105,7 @@ class SpellingDialogTest : public QObject {
                               "the_#D1 ten", "is_#V1 jest"});
     testing::BuildDictionary(dir, "frapol5.sg", kKindMain, {"école_#N1 szkoła", "maison_#N1 dom"}, kLangFrench,
                              kLangPolish);
-    TVRKAppConst record = ThisEditionConst();
-    record.TestBuild = true;
-    record.DictionaryFolder = dir.string() + "/";
-    SetAppConst(record);
-    SetProgramKind(kProgramTranslator);
-    InstallDictionarySetsForSettings();
-    DictionarySets().Clear();
-    Settings().SetDefaults(kProgramTranslator, {});
-    Settings().JezykInterfejsu = 1;
-    Settings().ApplyInterfaceLanguage();
-    Settings().DataFolder = dir.string() + "/";
+    testing::UseTestBuildFolder(dir);
   }
   void init() {
     questions_ = std::make_shared<ScriptedQuestionDialog>();
