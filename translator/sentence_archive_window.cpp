@@ -71,14 +71,7 @@ TfrmArchiwumZdanDodaj::TfrmArchiwumZdanDodaj() {
   for (QWidget* widget : std::initializer_list<QWidget*>{lblZdanie_, edtZdanie_, lblTlumaczenie_, edtTlumaczenie_,
                                                          chbDodajDoOdwrotnego_})
     layout->addWidget(widget);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  btnOK_ = NamedButton(this, "btnOK");
-  btnOK_->setDefault(true);
-  btnAnuluj_ = NamedButton(this, "btnAnuluj");
-  buttons->addWidget(btnOK_);
-  buttons->addWidget(btnAnuluj_);
-  layout->addLayout(buttons);
+  layout->addLayout(OkCancelRow(this, btnOK_, btnAnuluj_));
   connect(edtZdanie_, &QLineEdit::textChanged, this, [this] { UpdateButton(); });
   connect(edtTlumaczenie_, &QLineEdit::textChanged, this, [this] { UpdateButton(); });
   connect(btnOK_, &QPushButton::clicked, this, [this] {

@@ -93,14 +93,7 @@ TfrmPisowniaOpcje::TfrmPisowniaOpcje() {
   for (QCheckBox* box : {chbZSG_, chbZSO_, chbZSU_}) propose->addWidget(box);
   layout->addWidget(grpIgnoruj_);
   layout->addWidget(grpProponuj_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  btnOK_ = NamedButton(this, "btnOK");
-  btnOK_->setDefault(true);
-  btnAnuluj_ = NamedButton(this, "btnAnuluj");
-  buttons->addWidget(btnOK_);
-  buttons->addWidget(btnAnuluj_);
-  layout->addLayout(buttons);
+  layout->addLayout(OkCancelRow(this, btnOK_, btnAnuluj_));
   connect(btnOK_, &QPushButton::clicked, this, &QDialog::accept);
   connect(btnAnuluj_, &QPushButton::clicked, this, &QDialog::reject);
   AddLanguageObserverFor(this, [this] { ApplyTexts(); });

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -63,6 +64,17 @@ QCheckBox* NamedCheckBox(QWidget* parent, const char* name) {
   auto* box = new QCheckBox(parent);
   box->setObjectName(QLatin1String(name));
   return box;
+}
+
+QHBoxLayout* OkCancelRow(QWidget* dialog, QPushButton*& ok, QPushButton*& cancel) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  ok = NamedButton(dialog, "btnOK");
+  ok->setDefault(true);
+  cancel = NamedButton(dialog, "btnAnuluj");
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  return row;
 }
 
 void OnMainWindowCommand(const StartupContext& context, std::string_view action, std::function<void(int pair)> run) {

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -37,6 +38,9 @@ void CaptionDirectionLabel(QLabel& label);
 // A button and a check box with their object names (what tests find them by).
 QPushButton* NamedButton(QWidget* parent, const char* name);
 QCheckBox* NamedCheckBox(QWidget* parent, const char* name);
+// A dialog's closing row: the default button `btnOK` and `btnAnuluj` on
+// the right.
+QHBoxLayout* OkCancelRow(QWidget* dialog, QPushButton*& ok, QPushButton*& cancel);
 
 // Gives an action of the translator's main window (when the program has one)
 // its command: `run` with the pair of the active translation window (the

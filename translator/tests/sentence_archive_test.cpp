@@ -36,13 +36,8 @@ namespace vrk {
 namespace {
 
 namespace fs = std::filesystem;
-
-template <class T>
-T& Child(QWidget& parent, const char* name) {
-  T* child = parent.findChild<T*>(QLatin1String(name));
-  if (child == nullptr) qFatal("no %s", name);
-  return *child;
-}
+using testing::Child;
+using testing::Rows;
 
 // Line i of the fixture: "Line " and i in three letters, so that the
 // memory's order is the order of i.

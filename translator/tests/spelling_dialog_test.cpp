@@ -38,19 +38,8 @@ namespace vrk {
 namespace {
 
 namespace fs = std::filesystem;
-
-template <class T>
-T& Child(QWidget& parent, const char* name) {
-  T* child = parent.findChild<T*>(QLatin1String(name));
-  if (child == nullptr) qFatal("no %s", name);
-  return *child;
-}
-
-QStringList Rows(const QListWidget& list) {
-  QStringList rows;
-  for (int i = 0; i < list.count(); ++i) rows << list.item(i)->text();
-  return rows;
-}
+using testing::Child;
+using testing::Rows;
 
 }  // namespace
 
