@@ -18,6 +18,7 @@
 #include "engine/foundations/interface_texts.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/settings_object.h"
+#include "shared-ui/gui_wait.h"
 #include "shared-ui/letter_line_edit.h"
 #include "shared-ui/qt_fonts.h"
 #include "shared-ui/rich_edit.h"
@@ -241,10 +242,14 @@ void TfrmPisownia2::ShowForEdit(RichEdit& edit, int direction) {
   edtZmien_->clear();
   lsbZmien_->clear();
   CentreOnActiveWindow(*this);
+  quitting_ = false;
   exec();
   if (thread_) {
+    // Ended by the program quitting while the check still ran: the worker
+    // stops at its next step, its last calls running meanwhile.
+    if (!thread_->Finished()) quitting_ = true;
     thread_->Terminate();
-    thread_->WaitFor();
+    WaitForThreadEnd(*thread_);
     thread_.reset();
   }
   pane_.reset();
@@ -322,6 +327,7 @@ void TfrmPisownia2::WaitForAnswer(const std::function<bool()>& done) {
     waitLoop_ = nullptr;
     if (code != kAnswered) {
       // The program is quitting: the check ends here.
+      quitting_ = true;
       if (thread_) thread_->Terminate();
       return;
     }
@@ -329,11 +335,13 @@ void TfrmPisownia2::WaitForAnswer(const std::function<bool()>& done) {
 }
 
 bool TfrmPisownia2::AskRest() {
+  if (quitting_) return false;
   return AskQuestion(DialogOwner::ActiveForm, ViewerText(kTextCheckRest).toStdU16String(), false, false, kAlignCentre,
                      kQuestionYesNo) == kModalYes;
 }
 
 void TfrmPisownia2::ShowFinished() {
+  if (quitting_) return;
   AskQuestion(DialogOwner::ActiveForm, ViewerText(kTextSpellingFinished).toStdU16String(), false, false, kAlignCentre,
               kQuestionOk);
 }

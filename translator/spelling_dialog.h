@@ -111,6 +111,7 @@ class TfrmPisownia2 final : public QDialog, public SpellingQuestions {
   int direction_ = 0;
   int language_ = 0;
   QEventLoop* waitLoop_ = nullptr;
+  bool quitting_ = false;  // the program quits during the check: no more questions
   std::function<int(int, std::u16string_view)> addEntry_;
   TfrmPisowniaOpcje* options_ = nullptr;
   QLabel* lblSlowo_ = nullptr;

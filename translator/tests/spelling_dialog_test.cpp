@@ -172,6 +172,28 @@ class SpellingDialogTest : public QObject {
     QVERIFY(!dialog_->isVisible());
   }
 
+  // The program quitting while a word waits (SIGTERM ends every loop):
+  // the check ends at once, asks nothing more, keeps what it changed.
+  void quittingDuringACheckEndsIt() {
+    RichEdit edit;
+    edit.SetText(u"dgo qzz hose");
+    edit.Select(0, 0);
+    Script({{"dgo",
+             [](TfrmPisownia2& d) {
+               Child<QLineEdit>(d, "edtZmien").setText("dog");
+               Click(d, "btnZmien");
+             }},
+            {"qzz", [](TfrmPisownia2&) { QCoreApplication::exit(0); }}});
+    // As in the program: the check runs inside the application's loop.
+    QTimer::singleShot(0, this, [&] { dialog_->ShowForEdit(edit, 1); });
+    QCoreApplication::exec();
+    QCOMPARE(asked_, QStringList({"dgo", "qzz"}));
+    QCOMPARE(edit.Text(), std::u16string(u"dog qzz hose"));
+    QVERIFY(questions_->questions.empty());
+    QVERIFY(!dialog_->isVisible());
+    QVERIFY(dialog_->Thread() == nullptr);
+  }
+
   // The add button opens the entry dialog for the word; a stored entry
   // answers the word as ignored. An empty replacement disables the changes.
   void addButtonAndEmptyReplacement() {
