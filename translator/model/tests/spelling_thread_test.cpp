@@ -311,6 +311,41 @@ TEST_F(SpellingCheck, CandidatesFromTheDictionariesTheOptionsName) {
   }
 }
 
+// A user who answers while the candidates are still being sought: the
+// search stops there and the answer counts.
+class EarlyAnswer final : public SpellingQuestions {
+ public:
+  void ShowWord(std::u16string_view word, int) override { words.emplace_back(word); }
+  void AddCandidate(std::u16string_view line) override { candidates.emplace_back(line); }
+  void ProcessMessages() override {
+    if (thread != nullptr && !candidates.empty() && thread->Waiting()) thread->AnswerW(kSpellingChange, u"horse");
+  }
+  void WaitForAnswer(const std::function<bool()>& done) override { waitedUnanswered = !done(); }
+  bool AskRest() override { return false; }
+  void ShowFinished() override {}
+
+  TSprawdzPisownieThread* thread = nullptr;
+  std::vector<std::u16string> words;
+  std::vector<std::u16string> candidates;
+  bool waitedUnanswered = false;
+};
+
+TEST_F(SpellingCheck, AnAnswerDuringTheCandidateSearchEndsIt) {
+  SpellingOptions{false, false, false, true, true, true}.StoreInSettings();
+  PlainTextSpellingPane pane(u"hose");
+  EarlyAnswer dialog;
+  {
+    TSprawdzPisownieThread thread(pane, dialog, 1);
+    dialog.thread = &thread;
+    thread.Start();
+    thread.WaitFor();
+  }
+  EXPECT_EQ(dialog.words, std::vector<std::u16string>{u"hose"});
+  EXPECT_EQ(dialog.candidates, std::vector<std::u16string>{u"horse"});
+  EXPECT_FALSE(dialog.waitedUnanswered);
+  EXPECT_EQ(pane.Text(), u"horse");
+}
+
 TEST_F(SpellingCheck, FrenchElisionsAndTheBlankedT) {
   SpellingOptions{false, false, false, false, false, false}.StoreInSettings();
   const Run run = Check("l'\xC3\xA9" "cole parle-t-il", {}, 0, 0, true, LanguagesToPair(kLangFrench, kLangPolish));
