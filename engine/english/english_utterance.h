@@ -386,15 +386,67 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // english_passes_noun_verb_forms.cpp: the noun or verb reading of ambiguous forms.
   void ResolveNounVerbForms();  // position 10
+  // What the neighbours of word a say of its reading. The tests that leave
+  // a rule trace on word a are not const.
+  // A determiner, adjective, preposition or form of "be" or "have" before
+  // it, an auxiliary after it ...: a noun.
+  bool NounReadingFits(int a) const;
+  // A finite verb right before or after it: a noun.
+  bool FiniteVerbBesideFits(int a) const;
+  // A determiner, adjective, finite verb or "be"/"have" form before a
+  // code-27 word: an adjective.
+  bool AdjectiveReadingFits(int a);
+  // A participle or -ing form right before it, or a participle after it.
+  bool ParticipleNeighbourFits(int a);
+  // "this", "one", "another" or a code-124 word right before it.
+  bool FollowsThisOneAnother(int a) const;
+  // A modal, a form of "do" or an infinitive word before it.
+  bool FollowsModalOrTo(int a) const;
+  // "to", a subject pronoun, "please", an object after it ...: a verb.
+  bool VerbReadingFits(int a);
+  // "these", "those", a plural determiner ... before it: a plural noun.
+  bool PluralNounReadingFits(int a) const;
+  // A third-person subject before it or an object after it: a verb of the
+  // third person singular.
+  bool ThirdPersonVerbFits(int a);
+  // A code-10 form reads as a noun: after "to", "this", a plural
+  // determiner, or at a clause start.
+  bool NounReadingOfCode10Fits(int a) const;
+  // A code-10 form reads as a past tense: after a modal, "to" or a subject
+  // pronoun, or before an object.
+  bool VerbReadingOfCode10Fits(int a) const;
+  // "you", "thou" or "it" before it is its subject, not the object of a verb
+  // before them.
+  bool VerbAfterPronounFits(int a);
+  // The first reading of codes 11, 14 or 57, and 13 or 56 by what stands
+  // before word a (after "by" or a form of "be" or "have" a participle).
+  void ResolveCode11(int a);
+  void ResolveCode14Or57(int a);
+  void ResolveCode13Or56(int a);
+  // Every word with the provisional-code mark gets its saved code back and
+  // loses the mark.
+  void RestoreProvisionalCodes();
 
   // english_passes_noun_groups.cpp: the building of noun groups.
   void BuildNounGroups();  // position 15
+  // The kind of element word a is in a noun group, by its code: 1 to 6 a
+  // word the group takes and goes on after, 9 one it takes and ends with, 0
+  // none (also for an index outside the list).
+  int NounGroupElementKind(int a) const;
 
   // english_passes_adverb_conjunction_readings.cpp: adverb, preposition and conjunction readings.
   void ResolveAdverbsAndConjunctions();  // position 17
+  // Every word of code 4, 5, 6, 9, 10, 17, 23, 24, 26 or 27 whose first
+  // sense is a noun or adjective keeps its code as the saved code and reads
+  // as a noun (the provisional-code mark) until RestoreProvisionalCodes.
+  void GiveProvisionalNounReadings();
 
   // english_passes_homograph_checks.cpp: noun and verb homograph checks after grouping.
   void CheckHomographReadings();  // position 18
+  // Word a's noun group ends at word i; word i leaves a one-word group or
+  // the start of a group of its own first. Nothing when word a is in no
+  // noun group or word i is inside a group of its own.
+  void ExtendNounGroupTo(int a, int i);
 
   // english_passes_late_corrections.cpp: late noun and verb corrections.
   void LateNounVerbCorrections();  // position 19
@@ -486,8 +538,15 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // english_passes_ed_forms.cpp: -ed forms.
   void ResolveSubordinators();  // position 49
+  // The role of -ed form p: its score, 100 when settled as a past tense, 10
+  // as a past tense by the final default, 0 adjectival; with query the role
+  // is not applied.
+  int ResolveEdForm(int p, bool query);
 
   // english_that_readings.cpp: the readings of "that" (no pass of its own).
+  // The variant ("that1" ... "that7") word a reads as; its current text when
+  // it is no "that". With query the variant is not applied.
+  std::string ResolveThat(int a, bool query);
 
   // english_passes_get_any_either_if.cpp: "get", "any", "either", "neither", "if", nationality words and "what" after
   // a preposition.

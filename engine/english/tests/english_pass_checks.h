@@ -9,6 +9,10 @@
 // number and gender), gen (gender), deg (degree), code, class, text, fN
 // (1 when the word has feature N). Group items "gn.field" of word n's group:
 // case, tcase (target case), kind, gen (gender), tgen, num, flagN.
+//
+// A pass over rows compared in the row notation with its rule traces
+// (ExpectRuleCases), the traces written "i:A][B" (RuleTraces) under a test
+// build (TestBuildGuard).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +26,7 @@
 
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/english/english_utterance.h"
+#include "engine/foundations/language_table.h"
 #include "engine/foundations/engine_text.h"
 #include "english_test_support.h"
 
@@ -135,6 +140,44 @@ inline void ExpectFieldCases(std::span<const FieldCase> cases, TPodZestawSlownik
     SetFields(*u, c.fields);
     pass(*u);
     EXPECT_EQ(FieldsOf(*u, CheckedItems(c.expected)), c.expected) << c.row << " / " << c.fields;
+  }
+}
+
+// The rule traces of the words, "i:A][B" for a word with the traces "[A]"
+// and "[B]", words separated by blanks.
+inline std::string RuleTraces(const TWypowiedzenieEn& u) {
+  std::string traces;
+  for (int i = 0; i < u.WordCount(); ++i) {
+    std::string t = EngineToUtf8(u.Word(i)->RuleTrace);
+    t.erase(0, t.find_first_not_of(' '));
+    t.erase(t.find_last_not_of(' ') + 1);
+    if (t.size() < 2) continue;
+    for (std::size_t p = t.find("] ["); p != std::string::npos; p = t.find("] [", p)) t.erase(p + 1, 1);
+    if (!traces.empty()) traces += ' ';
+    traces += std::to_string(i) + ":" + t.substr(1, t.size() - 2);
+  }
+  return traces;
+}
+
+// One row through a pass: fields set before it (SetFields), the words as
+// the pass leaves them (with the features shown) and the rule traces.
+struct RuleCase {
+  const char* row;
+  const char* fields;
+  const char* words;
+  const char* traces = "";
+};
+
+inline void ExpectRuleCases(std::span<const RuleCase> cases, const std::function<void(TWypowiedzenieEn&)>& pass,
+                            const FeatureSet& shown = {}, TPodZestawSlownikow* subset = nullptr,
+                            int target = kLangPolish) {
+  TestBuildGuard traces;
+  for (const RuleCase& c : cases) {
+    EnglishUtterance u(c.row, subset, target);
+    SetFields(*u, c.fields);
+    pass(*u);
+    EXPECT_EQ(DescribeWords(*u, shown), c.words) << c.row << " / " << c.fields;
+    EXPECT_EQ(RuleTraces(*u), c.traces) << c.row << " / " << c.fields;
   }
 }
 
