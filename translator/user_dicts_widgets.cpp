@@ -1,9 +1,12 @@
 #include "user_dicts_widgets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include "engine/foundations/settings_object.h"
@@ -49,6 +52,29 @@ void CentreOnActiveWindow(QWidget& window) {
 void CaptionDirectionLabel(QLabel& label) {
   label.setText(ViewerText(kDictionaryLabelText));
   label.setContentsMargins(0, 0, kDirectionBoxGap, 0);
+}
+
+QPushButton* NamedButton(QWidget* parent, const char* name) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QLatin1String(name));
+  return button;
+}
+
+QCheckBox* NamedCheckBox(QWidget* parent, const char* name) {
+  auto* box = new QCheckBox(parent);
+  box->setObjectName(QLatin1String(name));
+  return box;
+}
+
+QHBoxLayout* OkCancelRow(QWidget* dialog, QPushButton*& ok, QPushButton*& cancel) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  ok = NamedButton(dialog, "btnOK");
+  ok->setDefault(true);
+  cancel = NamedButton(dialog, "btnAnuluj");
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  return row;
 }
 
 void OnMainWindowCommand(const StartupContext& context, std::string_view action, std::function<void(int pair)> run) {

@@ -6,8 +6,11 @@
 #include <functional>
 #include <string_view>
 
+class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace vrk {
@@ -31,6 +34,13 @@ void CentreOnActiveWindow(QWidget& window);
 // Captions the label of a direction box (text 165) and places the box 8
 // pixels to its right (the two share a row layout).
 void CaptionDirectionLabel(QLabel& label);
+
+// A button and a check box with their object names (what tests find them by).
+QPushButton* NamedButton(QWidget* parent, const char* name);
+QCheckBox* NamedCheckBox(QWidget* parent, const char* name);
+// A dialog's closing row: the default button `btnOK` and `btnAnuluj` on
+// the right.
+QHBoxLayout* OkCancelRow(QWidget* dialog, QPushButton*& ok, QPushButton*& cancel);
 
 // Gives an action of the translator's main window (when the program has one)
 // its command: `run` with the pair of the active translation window (the

@@ -285,14 +285,19 @@ void TZestawSlownikow::LoadUserFile(TSlownikHaslaLocal& list, const std::string&
   bool readable = list.LoadFromFile(fileName, false);
   // No dictionary line holds a NUL byte (a coded line holds no control
   // character at all): a file with one is damaged, for instance zero-filled
-  // by a crash, and is treated as unreadable.
+  // by a crash, and is treated as unreadable. Its lines before the first
+  // damaged one stay readable; the file itself is never written back.
   if (readable) {
     std::string line;
-    for (int i = 0; readable && i < list.Count(); ++i) {
+    int damaged = -1;
+    for (int i = 0; damaged < 0 && i < list.Count(); ++i) {
       list.GetStoredLine(i, line);
-      readable = std::memchr(line.data(), '\0', line.size()) == nullptr;
+      if (std::memchr(line.data(), '\0', line.size()) != nullptr) damaged = i;
     }
-    if (!readable) list.Clear();
+    if (damaged >= 0) {
+      readable = false;
+      for (int i = list.Count() - 1; i >= damaged; --i) list.Delete(i);
+    }
   }
   if (exists && !readable) UnreadableFiles.push_back(fileName);
 }

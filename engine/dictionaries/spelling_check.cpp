@@ -333,27 +333,28 @@ bool IsWordInDictionaries(std::string_view word, int pair, bool allowLowerFirst)
 }
 
 bool KeepKnownCandidates(int pair, std::vector<std::string>& list) {
-  const int language = PairSourceLanguage(pair);
-  TPodZestawSlownikow* subset = WordCheckSubset(pair);
   for (auto it = list.begin(); it != list.end();) {
-    bool known = false;
-    if (subset != nullptr) {
-      std::lock_guard guard(WordCheckLock());
-      TZnajdzOpcje options = WordCheckOptions(language, *it, true);
-      known = subset->User->Find(options);
-      if (!known) {
-        options = WordCheckOptions(language, *it, true);
-        known = subset->Main->Find(options);
-      }
-      if (!known) {
-        options = WordCheckOptions(language, *it, true);
-        known = subset->References->Find(options);
-      }
-    }
+    const bool known = !ConfirmSpellingCandidate(*it, pair, true, true, true, true).empty();
     it = known ? it + 1 : list.erase(it);
     ProcessPendingMessages();
   }
   return true;
+}
+
+std::string ConfirmSpellingCandidate(std::string_view candidate, int pair, bool allowLowerFirst, bool user,
+                                     bool main, bool references) {
+  const int language = PairSourceLanguage(pair);
+  TPodZestawSlownikow* subset = WordCheckSubset(pair);
+  if (subset == nullptr) return {};
+  std::lock_guard guard(WordCheckLock());
+  const std::pair<bool, TTransSlownik*> order[] = {
+      {user, subset->User.get()}, {main, subset->Main.get()}, {references, subset->References.get()}};
+  for (const auto& [asked, dictionary] : order) {
+    if (!asked || dictionary == nullptr) continue;
+    TZnajdzOpcje options = WordCheckOptions(language, candidate, allowLowerFirst);
+    if (dictionary->Find(options)) return options.Query.empty() ? std::string(candidate) : options.Query;
+  }
+  return {};
 }
 
 }  // namespace vrk

@@ -85,5 +85,11 @@ bool IsWordInDictionaries(std::string_view word, int pair, bool allowLowerFirst)
 // dictionary and the cross-references knows; pending messages are processed
 // after every candidate. Always true.
 bool KeepKnownCandidates(int pair, std::vector<std::string>& list);
+// The headword that confirms a spelling candidate, in the dictionary's own
+// spelling: the first of the user dictionary, the main dictionary and the
+// cross-references (in that order, each only when asked for) that finds it
+// with every case relaxation and word formation; empty when none does.
+std::string ConfirmSpellingCandidate(std::string_view candidate, int pair, bool allowLowerFirst, bool user,
+                                     bool main, bool references);
 
 }  // namespace vrk

@@ -825,6 +825,24 @@ inline constexpr std::string_view kDeterminerPairs =
     "<all such>"
     "<all other>";
 
+// Words with a modifier code that a noun group takes after a noun (as nouns).
+inline constexpr std::string_view kNounsAfterNoun =
+    "<complex>"
+    "<resident>"
+    "<official>"
+    "<editorial>"
+    "<manual>"
+    "<correspondent>"
+    "<terminal>"
+    "<smuggling>"
+    "<financing>";
+
+// -ing forms that a noun group takes after a noun.
+inline constexpr std::string_view kIngFormsAfterNoun =
+    "<smuggling>"
+    "<financing>"
+    "<blessing>";
+
 // Quantifiers that a noun group follows through "of".
 inline constexpr std::string_view kQuantifiersBeforeOf =
     "<some>"

@@ -8,4 +8,8 @@ namespace vrk {
 
 void TWypowiedzenieEn::ResolveSubordinators() {}
 
+// Until the -ed rules are built every -ed form reads as adjectival and
+// nothing is applied.
+int TWypowiedzenieEn::ResolveEdForm(int, bool) { return 0; }
+
 }  // namespace vrk

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/english/english_words.h"
 #include "engine/sentence/utterance_base.h"
@@ -386,15 +387,67 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // english_passes_noun_verb_forms.cpp: the noun or verb reading of ambiguous forms.
   void ResolveNounVerbForms();  // position 10
+  // What the neighbours of word a say of its reading. The tests that leave
+  // a rule trace on word a are not const.
+  // A determiner, adjective, preposition or form of "be" or "have" before
+  // it, an auxiliary after it ...: a noun.
+  bool NounReadingFits(int a) const;
+  // A finite verb right before or after it: a noun.
+  bool FiniteVerbBesideFits(int a) const;
+  // A determiner, adjective, finite verb or "be"/"have" form before a
+  // code-27 word: an adjective.
+  bool AdjectiveReadingFits(int a);
+  // A participle or -ing form right before it, or a participle after it.
+  bool ParticipleNeighbourFits(int a);
+  // "this", "one", "another" or a code-124 word right before it.
+  bool FollowsThisOneAnother(int a) const;
+  // A modal, a form of "do" or an infinitive word before it.
+  bool FollowsModalOrTo(int a) const;
+  // "to", a subject pronoun, "please", an object after it ...: a verb.
+  bool VerbReadingFits(int a);
+  // "these", "those", a plural determiner ... before it: a plural noun.
+  bool PluralNounReadingFits(int a) const;
+  // A third-person subject before it or an object after it: a verb of the
+  // third person singular.
+  bool ThirdPersonVerbFits(int a);
+  // A code-10 form reads as a noun: after "to", "this", a plural
+  // determiner, or at a clause start.
+  bool NounReadingOfCode10Fits(int a) const;
+  // A code-10 form reads as a past tense: after a modal, "to" or a subject
+  // pronoun, or before an object.
+  bool VerbReadingOfCode10Fits(int a) const;
+  // "you", "thou" or "it" before it is its subject, not the object of a verb
+  // before them.
+  bool VerbAfterPronounFits(int a);
+  // The first reading of codes 11, 14 or 57, and 13 or 56 by what stands
+  // before word a (after "by" or a form of "be" or "have" a participle).
+  void ResolveCode11(int a);
+  void ResolveCode14Or57(int a);
+  void ResolveCode13Or56(int a);
+  // Every word with the provisional-code mark gets its saved code back and
+  // loses the mark.
+  void RestoreProvisionalCodes();
 
   // english_passes_noun_groups.cpp: the building of noun groups.
   void BuildNounGroups();  // position 15
+  // The kind of element word a is in a noun group, by its code: 1 to 6 a
+  // word the group takes and goes on after, 9 one it takes and ends with, 0
+  // none (also for an index outside the list).
+  int NounGroupElementKind(int a) const;
 
   // english_passes_adverb_conjunction_readings.cpp: adverb, preposition and conjunction readings.
   void ResolveAdverbsAndConjunctions();  // position 17
+  // Every word of code 4, 5, 6, 9, 10, 17, 23, 24, 26 or 27 whose first
+  // sense is a noun or adjective keeps its code as the saved code and reads
+  // as a noun (the provisional-code mark) until RestoreProvisionalCodes.
+  void GiveProvisionalNounReadings();
 
   // english_passes_homograph_checks.cpp: noun and verb homograph checks after grouping.
   void CheckHomographReadings();  // position 18
+  // Word a's noun group ends at word i; word i leaves a one-word group or
+  // the start of a group of its own first. Nothing when word a is in no
+  // noun group or word i is inside a group of its own.
+  void ExtendNounGroupTo(int a, int i);
 
   // english_passes_late_corrections.cpp: late noun and verb corrections.
   void LateNounVerbCorrections();  // position 19
@@ -423,11 +476,38 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ResolvePronounForms();  // position 24
   void ApplyFormsOfAddress();  // position 32
   void ClassifyModifierGroups();  // position 38
+  // Word a's noun group, when it holds only modifiers, gets the kind or
+  // flags of its place; "all" and "both" after a pronoun become all2 and
+  // both2 and may form a group of kind 27.
+  void ClassifyModifierGroupAt(int a);
+  // The target person, gender and number of "you" for a form of address;
+  // null for a setting outside the target's table or another target.
+  struct AddressForm {
+    int Person;
+    int Gender;
+    int Number;
+  };
+  static const AddressForm* FormOfAddress(int targetLanguage, int setting, bool plural);
+  // The form-of-address setting of the utterance's target; -1 for a target without one.
+  int AddressSetting() const;
 
   // english_passes_auxiliaries.cpp: auxiliary and modal verbs.
   void MarkInfinitives();  // position 25
   void AnalyseAuxiliaries();  // position 26
   void SetVerbDefaults();  // positions 33, 54
+  // Sets the operator marks (operator, inverted, not-follows) of every word.
+  void MarkOperators();
+  // Operator i is followed by a bare noun group and then by a form it takes.
+  bool IsOperatorBeforeSubject(int i) const;
+  // The analyses of operator i by its kind; each returns the index the walk
+  // goes on at (at least i+1).
+  int AnalyseModal(int i);
+  int AnalyseWillWould(int i);
+  int AnalyseHave(int i);
+  int AnalyseDo(int i);
+  int AnalyseBe(int i);
+  // Word j after the form of "be" at i opens "be to" + infinitive.
+  bool IsBeToConstruction(int j, int i) const;
 
   // english_passes_subjects.cpp: subjects, clause starts and subject-verb agreement.
   void MarkWhileIfClauses();  // position 30
@@ -435,6 +515,11 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void MarkClauseStartsBetweenVerbs();  // position 60
   void MarkSecondSubjects();  // position 64
   void MatchVerbToSubject();  // position 66
+  // Word a is a form of address ("sir", "my dear friend") standing apart.
+  bool IsVocative(int a) const;
+  // A subject group g gets its subject mark, number and gender from its head.
+  void SetSubjectPerson(int g);
+  void SetSubjectPerson(TWypGrupaEn& group);
 
   // english_passes_phrasal_verbs.cpp: phrasal verbs and prepositional phrases.
   void JoinBePhrasalVerbs();  // position 34
@@ -486,8 +571,15 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // english_passes_ed_forms.cpp: -ed forms.
   void ResolveSubordinators();  // position 49
+  // The role of -ed form p: its score, 100 when settled as a past tense, 10
+  // as a past tense by the final default, 0 adjectival; with query the role
+  // is not applied.
+  int ResolveEdForm(int p, bool query);
 
   // english_that_readings.cpp: the readings of "that" (no pass of its own).
+  // The variant ("that1" ... "that7") word a reads as; its current text when
+  // it is no "that". With query the variant is not applied.
+  std::string ResolveThat(int a, bool query);
 
   // english_passes_get_any_either_if.cpp: "get", "any", "either", "neither", "if", nationality words and "what" after
   // a preposition.
@@ -550,6 +642,13 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ApplyFinalWordRules();  // position 98
   void ApplyPronounRenderings();  // position 99
   void TraceUnresolvedConstructions();  // position 100
+  // The target-language steps of position 98, each only for its target.
+  void ApplyPolishFinalRules();
+  void ApplyGermanFinalRules();
+  void ApplyHungarianFinalRules();
+  // The target gender of the antecedent of each "they" that heads its group
+  // or stands in none (-1 where none is found), one walk for all of them.
+  std::vector<int> TheyAntecedentGenders();
 
  private:
   // A test of one word (a rule predicate).
@@ -561,6 +660,17 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   int FirstInClause(int i, WordTest test) const;
   // Word i or a word before it in its clause passes.
   bool AtOrBeforeInClause(int i, WordTest test) const;
+  // ClassifyModifierGroupAt with the modifier-only tests of word a's group
+  // and of the group before the coordinator in front of it already made.
+  void ClassifyModifierGroupAt(int a, bool listEnd, bool listEndBeforeCoordinator);
+  // The joins of "be" with the word r after it ("is going to", "is about",
+  // "is to"): the operator takes the joined text and reading, the joined
+  // words leave; the index after the operator.
+  int JoinBePhrase(int i, int r, std::string_view joined, std::string_view lookUp, int deleted);
+
+  // The clause starts, conjugated verbs and subject words at each word, made
+  // once per pass (english_clause_index.h).
+  class ClauseIndex;
 
   // Tells the observer of a step.
   void StepStarting(int position, std::string_view name);

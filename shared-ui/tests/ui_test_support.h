@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPointer>
 #include <QTimer>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -49,6 +51,21 @@ inline void WhenModal(std::function<void(QWidget&)> action, QWidget* except = nu
         return modal && modal != except && modal->isVisible();
       },
       [action = std::move(action)] { action(*QApplication::activeModalWidget()); });
+}
+
+// The child of a window by its object name; the test ends when there is none.
+template <class T>
+T& Child(QWidget& parent, const char* name) {
+  T* child = parent.findChild<T*>(QLatin1String(name));
+  if (child == nullptr) qFatal("no %s", name);
+  return *child;
+}
+
+// The texts of a list's rows.
+inline QStringList Rows(const QListWidget& list) {
+  QStringList rows;
+  for (int i = 0; i < list.count(); ++i) rows << list.item(i)->text();
+  return rows;
 }
 
 }  // namespace vrk::testing

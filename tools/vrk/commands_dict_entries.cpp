@@ -61,14 +61,6 @@ std::uint8_t ByteOption(const DictArgs& args, const std::string& name) {
   return static_cast<std::uint8_t>(n);
 }
 
-void PrintReferences(const TTransSlownikOdwolan& d) {
-  for (const auto& r : d.FoundReferences.Items) {
-    std::cout << EngineToUtf8(r->Form) << "\t" << int{r->FormCode};
-    if (d.HungarianMode) std::cout << "/" << int{r->SecondCode};
-    std::cout << "\t" << EngineToUtf8(r->Headword) << "\t" << r->Priority << "\n";
-  }
-}
-
 template <class Set, int Bits>
 std::string Members(const Set& set) {
   std::string s;

@@ -1,7 +1,9 @@
 #include "dict_subcommand.h"
 
 #include <filesystem>
+#include <iostream>
 
+#include "engine/dictionaries/cross_reference_dictionary.h"
 #include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/dictionaries/dictionary_layouts.h"
 #include "engine/dictionaries/headword_list.h"
@@ -150,6 +152,14 @@ void OpenList(TSlownikHaslaLocal& list, const DictArgs& args, const std::string&
   if (!ConfigureListForKind(list, id.kind, id.first, id.second, id.edition, ThisEditionConst().LineCoded))
     throw UsageError("no dictionary set opens files of kind " + std::to_string(id.kind));
   if (!list.LoadFromFile(file, false)) throw std::runtime_error("cannot read " + file);
+}
+
+void PrintReferences(const TTransSlownikOdwolan& references) {
+  for (const auto& r : references.FoundReferences.Items) {
+    std::cout << EngineToUtf8(r->Form) << "\t" << int{r->FormCode};
+    if (references.HungarianMode) std::cout << "/" << int{r->SecondCode};
+    std::cout << "\t" << EngineToUtf8(r->Headword) << "\t" << r->Priority << "\n";
+  }
 }
 
 }  // namespace vrk::dict_subcommand

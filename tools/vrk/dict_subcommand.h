@@ -14,6 +14,7 @@
 namespace vrk {
 
 class TSlownikHaslaLocal;
+class TTransSlownikOdwolan;
 struct TVRKAppConst;
 
 namespace dict_subcommand {
@@ -57,6 +58,10 @@ struct FileIdentity {
 FileIdentity ResolveFileIdentity(const DictArgs& args, const std::string& file);
 // A list over a file, configured for its kind and loaded.
 void OpenList(TSlownikHaslaLocal& list, const DictArgs& args, const std::string& file);
+
+// The references found, one line each: form, form code (Hungarian: code/
+// second code), headword and priority, separated by tabs.
+void PrintReferences(const TTransSlownikOdwolan& references);
 
 }  // namespace dict_subcommand
 }  // namespace vrk

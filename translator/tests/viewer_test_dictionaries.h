@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "engine/dictionaries/dictionary_builder.h"
+#include "engine/dictionaries/dictionary_sets.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/language_table.h"
+#include "engine/foundations/program_environment.h"
+#include "engine/foundations/settings_object.h"
 
 namespace vrk::testing {
 
@@ -26,6 +29,23 @@ inline void BuildDictionary(const std::filesystem::path& dir, const std::string&
   std::string error;
   const DictionaryBuildRequest request{kind, first, second, ThisEditionConst().Edition, true};
   if (!BuildDictionaryFile(source.string(), (dir / name).string(), request, error)) qFatal("%s", error.c_str());
+}
+
+// A test build of the translator whose dictionaries and user files lie in
+// `dir`: the dictionary sets as the settings' loader (none loaded yet), the
+// settings' defaults and the English interface.
+inline void UseTestBuildFolder(const std::filesystem::path& dir) {
+  TVRKAppConst record = ThisEditionConst();
+  record.TestBuild = true;
+  record.DictionaryFolder = dir.string() + "/";
+  SetAppConst(record);
+  SetProgramKind(kProgramTranslator);
+  InstallDictionarySetsForSettings();
+  DictionarySets().Clear();
+  Settings().SetDefaults(kProgramTranslator, {});
+  Settings().JezykInterfejsu = 1;
+  Settings().ApplyInterfaceLanguage();
+  Settings().DataFolder = dir.string() + "/";
 }
 
 }  // namespace vrk::testing

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "diminutive_guess.h"
+#include "engine/dictionaries/cross_reference_dictionary.h"
 #include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/dictionaries/main_format_dictionary.h"
@@ -43,7 +45,15 @@ class FlagScope {
 
 }  // namespace
 
-DictionaryViewerModel::DictionaryViewerModel(ViewerRole role, ViewerPane& pane) : role_(role), pane_(pane) {}
+DictionaryViewerModel::DictionaryViewerModel(ViewerRole role, ViewerPane& pane) : role_(role), pane_(pane) {
+  GuessPolishDiminutive = [this](std::string_view, TZnajdzOpcje& options, TOdwolania& references) {
+    if (subset_ == nullptr || subset_->References == nullptr) return false;
+    TTransSlownikOdwolan& dictionary = *subset_->References;
+    if (!DiminutiveGuesser(dictionary, MainDictionary()).GuessPolishDiminutive(options)) return false;
+    references.Assign(dictionary.FoundReferences);
+    return true;
+  };
+}
 
 TTransSlownikGlowny* DictionaryViewerModel::MainDictionary() const {
   return subset_ != nullptr ? subset_->Main.get() : nullptr;

@@ -186,6 +186,8 @@ class DictionaryViewerModel {
   std::vector<std::string> HiddenRuns;
   // Test builds: the reference display adds a line per reference.
   bool ShowQualifiers = false;
+  // Stage 4's last try; the model starts with the guess of
+  // diminutive_guess.h over its subset.
   DiminutiveGuess GuessPolishDiminutive;
 
   // --- History --------------------------------------------------------------------

@@ -46,15 +46,18 @@ TEST(EnglishLexicalTranslation, VariantsSplitTokensAndClitics) {
     const char* row;
     const char* expected;
   } cases[] = {
-      {"^Wed Jan 5", "Wed1=środa Jan1=styczeń 5=5"},
+      // The noun groups' genitive attributes stand after their head: "Wed1"
+      // (a plain noun in this set) after "Jan1", "the can1" after "lid".
+      {"^Wed Jan 5", "Jan1=styczeń Wed1=środa 5=5"},
       {"^in_short words", "in=w short=krótki words=słowa"},
       {"in_short", "in short=krótko mówiąc"},
       {"^He's big", "he=on is=być big=duży"},
       // A noun-and-verb code, as the cross-references give it.
-      {"the can's*4 lid", "the=ten can1=puszka lid=pokrywka"},
+      {"the can's*4 lid", "lid=pokrywka the=ten can1=puszka"},
       {"let's go", "let=pozwolić us=my go=iść"},
-      {"I'd told/51", "I=ja had=mieć told=powiedzieć"},
-      {"I'd go", "I=ja would=chcieć go=iść"},
+      // The auxiliary of the compound form it makes with the verb is not written.
+      {"I'd told/51", "I=ja had= told=powiedzieć"},
+      {"I'd go", "I=ja would= go=iść"},
   };
   for (const Case& c : cases) {
     EnglishUtterance u(c.row, set.Subset);

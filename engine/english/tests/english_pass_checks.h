@@ -7,8 +7,16 @@
 // forced equivalent, UTF-8, empty when none), out (output flag), case (own
 // case), ready (ready rendering), suffix (suffix words), tnum, tgen (target
 // number and gender), gen (gender), deg (degree), code, class, text, fN
-// (1 when the word has feature N). Group items "gn.field" of word n's group:
-// case, tcase (target case), kind, gen (gender), tgen, num, flagN.
+// (1 when the word has feature N), and the verb fields pn, vt, va, vox, N
+// (negation code), inf, tp (target person-number), tvf (target verb form),
+// op, inv, notf (the operator marks, 0 or 1), saved2 (second saved code).
+// Group items "gn.field" of word n's group: case, tcase (target case), kind,
+// gen (gender), tgen, num, flagN, mark (subject mark), tp (target person),
+// span (first-last).
+//
+// A pass over rows compared in the row notation with its rule traces
+// (ExpectRuleCases), the traces written "i:A][B" (RuleTraces) under a test
+// build (TestBuildGuard).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +30,7 @@
 
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/english/english_utterance.h"
+#include "engine/foundations/language_table.h"
 #include "engine/foundations/engine_text.h"
 #include "english_test_support.h"
 
@@ -78,6 +87,9 @@ inline std::string FieldsOf(TWypowiedzenieEn& u, std::string_view items) {
       else if (name == "tgen") value = std::to_string(g.TargetGender);
       else if (name == "num") value = std::to_string(g.Number);
       else if (name.starts_with("flag")) value = g.HasFlag(std::stoi(name.substr(4))) ? "1" : "0";
+      else if (name == "mark") value = std::to_string(g.SubjectMark);
+      else if (name == "tp") value = std::to_string(g.TargetPersonNumberCode);
+      else if (name == "span") value = std::to_string(g.First) + "-" + std::to_string(g.Last);
       else throw std::invalid_argument("unknown group check \"" + item + "\"");
     } else {
       const TWypSlowoEn& w = *u.Word(index);
@@ -93,6 +105,18 @@ inline std::string FieldsOf(TWypowiedzenieEn& u, std::string_view items) {
       else if (name == "code") value = std::to_string(w.GrammarCode);
       else if (name == "class") value = std::to_string(w.WordClass);
       else if (name == "text") value = EngineToUtf8(w.Text);
+      else if (name == "pn") value = std::to_string(w.PersonNumberCode);
+      else if (name == "vt") value = std::to_string(w.TenseCode);
+      else if (name == "va") value = std::to_string(w.AspectCode);
+      else if (name == "vox") value = std::to_string(w.VoiceCode);
+      else if (name == "N") value = std::to_string(w.NegationCode);
+      else if (name == "inf") value = std::to_string(w.InfinitiveMark);
+      else if (name == "tp") value = std::to_string(w.TargetPersonNumberCode);
+      else if (name == "tvf") value = std::to_string(w.TargetVerbForm);
+      else if (name == "op") value = w.OperatorMark ? "1" : "0";
+      else if (name == "inv") value = w.InvertedMark ? "1" : "0";
+      else if (name == "notf") value = w.NegatedInversionMark ? "1" : "0";
+      else if (name == "saved2") value = std::to_string(w.SecondSavedCode);
       else if (name[0] == 'f') value = w.HasFeature(std::stoi(name.substr(1))) ? "1" : "0";
       else throw std::invalid_argument("unknown word check \"" + item + "\"");
     }
@@ -135,6 +159,44 @@ inline void ExpectFieldCases(std::span<const FieldCase> cases, TPodZestawSlownik
     SetFields(*u, c.fields);
     pass(*u);
     EXPECT_EQ(FieldsOf(*u, CheckedItems(c.expected)), c.expected) << c.row << " / " << c.fields;
+  }
+}
+
+// The rule traces of the words, "i:A][B" for a word with the traces "[A]"
+// and "[B]", words separated by blanks.
+inline std::string RuleTraces(const TWypowiedzenieEn& u) {
+  std::string traces;
+  for (int i = 0; i < u.WordCount(); ++i) {
+    std::string t = EngineToUtf8(u.Word(i)->RuleTrace);
+    t.erase(0, t.find_first_not_of(' '));
+    t.erase(t.find_last_not_of(' ') + 1);
+    if (t.size() < 2) continue;
+    for (std::size_t p = t.find("] ["); p != std::string::npos; p = t.find("] [", p)) t.erase(p + 1, 1);
+    if (!traces.empty()) traces += ' ';
+    traces += std::to_string(i) + ":" + t.substr(1, t.size() - 2);
+  }
+  return traces;
+}
+
+// One row through a pass: fields set before it (SetFields), the words as
+// the pass leaves them (with the features shown) and the rule traces.
+struct RuleCase {
+  const char* row;
+  const char* fields;
+  const char* words;
+  const char* traces = "";
+};
+
+inline void ExpectRuleCases(std::span<const RuleCase> cases, const std::function<void(TWypowiedzenieEn&)>& pass,
+                            const FeatureSet& shown = {}, TPodZestawSlownikow* subset = nullptr,
+                            int target = kLangPolish) {
+  TestBuildGuard traces;
+  for (const RuleCase& c : cases) {
+    EnglishUtterance u(c.row, subset, target);
+    SetFields(*u, c.fields);
+    pass(*u);
+    EXPECT_EQ(DescribeWords(*u, shown), c.words) << c.row << " / " << c.fields;
+    EXPECT_EQ(RuleTraces(*u), c.traces) << c.row << " / " << c.fields;
   }
 }
 

@@ -87,6 +87,8 @@ TEST(EnglishPassLists, CountsAndEnds) {
       {"kDirectionAdverbsWithRound", kDirectionAdverbsWithRound, 36, "back", "outside"},
       {"kCoordinators", kCoordinators, 4, "and", "&"},
       {"kDeterminerPairs", kDeterminerPairs, 14, "the whole", "all other"},
+      {"kNounsAfterNoun", kNounsAfterNoun, 9, "complex", "financing"},
+      {"kIngFormsAfterNoun", kIngFormsAfterNoun, 3, "smuggling", "blessing"},
       {"kQuantifiersBeforeOf", kQuantifiersBeforeOf, 17, "some", "each"},
       {"kModalAuxiliaries", kModalAuxiliaries, 33, "will", "oughtst"},
       {"kPluralSubjectPronouns", kPluralSubjectPronouns, 5, "I", "they"},

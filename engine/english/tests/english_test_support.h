@@ -159,7 +159,7 @@ class StepRecorder : public EnglishAnalysisObserver {
 // a blank), and the marks op (operator), inv (inverted), neg (negated
 // inversion), icap (initial capital) and allcap (all capitals), which take
 // no value. Group fields of the group of word n, written "gn.": num number,
-// mark subject mark, gen gender, case case.
+// mark subject mark, gen gender, case case, tp target person-number.
 // A malformed item throws std::invalid_argument.
 inline void SetFields(TWypowiedzenieEn& u, std::string_view fields) {
   std::size_t p = 0;
@@ -190,6 +190,8 @@ inline void SetFields(TWypowiedzenieEn& u, std::string_view fields) {
         g.Gender = number();
       } else if (name == "case") {
         g.Case = number();
+      } else if (name == "tp") {
+        g.TargetPersonNumberCode = number();
       } else {
         throw std::invalid_argument("unknown group field in \"" + item + "\"");
       }

@@ -70,5 +70,17 @@ TEST(EnglishVariantHeadwords, EveryOneIsACoreHeadwordWithCodeAndPolishEquivalent
   }
 }
 
+// The phrases the analysis of auxiliaries looks a joined operator up as.
+TEST(EnglishVariantHeadwords, TheJoinedOperatorPhrasesAreCoreVerbs) {
+  std::set<std::string> verbs;
+  for (const std::string& line : Lines(std::string(VRK_SOURCE_DIR) + "/data/core/engpol.txt")) {
+    const std::size_t mark = line.find("_#8 ");
+    if (!line.empty() && line[0] != '#' && mark != std::string::npos) verbs.insert(line.substr(0, mark));
+  }
+  for (const char* phrase :
+       {"be going to", "be able to", "be allowed to", "be bound to", "be about", "be to", "used to"})
+    EXPECT_TRUE(verbs.contains(phrase)) << phrase;
+}
+
 }  // namespace
 }  // namespace vrk

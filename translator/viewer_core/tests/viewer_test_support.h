@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dictionaries/cross_references.h"
 #include "engine/dictionaries/dictionary_builder.h"
 #include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/dictionaries/dictionary_sets.h"
@@ -107,6 +108,36 @@ class ViewerDictionaries {
   std::string savedDataFolder_;
   std::uint8_t savedLanguage_ = 0;
 };
+
+// A source line of a cross-reference file: the form, its form code (a byte,
+// written as the character it is in the engine's encoding) and its lemma.
+inline std::string ReferenceLine(const std::string& form, int code, const std::string& lemma) {
+  return form + "\\" + EngineToUtf8(std::string(1, static_cast<char>(code))) + lemma;
+}
+
+// A reference as UTF-8 text, to compare.
+struct FoundReference {
+  std::string form;
+  int code;
+  std::string lemma;
+  bool operator==(const FoundReference&) const = default;
+};
+
+inline void PrintTo(const FoundReference& r, std::ostream* os) { *os << r.form << " [" << r.code << "] " << r.lemma; }
+
+inline std::vector<FoundReference> ReferencesOf(const TOdwolania& references) {
+  std::vector<FoundReference> found;
+  for (const auto& r : references.Items)
+    found.push_back({EngineToUtf8(r->Form), r->FormCode, EngineToUtf8(r->Headword)});
+  return found;
+}
+
+// The windows' subset of a pair, its dictionaries loaded as the settings
+// load them.
+inline TPodZestawSlownikow& LoadedSubset(int first, int second) {
+  Settings().LoadDictionaries(first, second, false, false);
+  return *DictionarySets().GetSubset(first, second, kSubsetKeyWindows);
+}
 
 // The headword lines of a page as UTF-8 text.
 inline std::vector<std::string> Utf8Lines(const std::vector<std::string>& engineLines) {
