@@ -270,8 +270,10 @@ class TranslationRunTest : public QObject {
         QCOMPARE(QString::fromStdString(EngineToUtf8(target.Words[w].SourceText)),
                  QString::fromStdString(EngineToUtf8(WideToTextForLanguage(sourceWord, kLangEnglish))));
         if (sourceWord == u"dog") {
+          // A form of "pies", as the sentence inflects it.
           sawDog = true;
-          QCOMPARE(QString::fromStdU16String(covered(translation, target, target.Words[w])), QStringLiteral("pies"));
+          const QString form = QString::fromStdU16String(covered(translation, target, target.Words[w]));
+          QVERIFY2(form == QStringLiteral("pies") || form == QStringLiteral("psa"), qPrintable(form));
         }
       }
     }

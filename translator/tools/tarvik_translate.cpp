@@ -92,13 +92,22 @@ bool ParseArguments(const std::vector<std::string>& arguments, Options& options)
 int TranslateInWindow(vrk::StartupObject& mainObject, const Options& options) {
   auto* qt = dynamic_cast<vrk::QtStartupObject*>(&mainObject);
   auto* main = qt ? qobject_cast<vrk::TfrmMain*>(qt->Object()) : nullptr;
-  if (!main || !main->ActiveWindow()) {
+  if (!main) {
     std::cerr << "tarvik_translate: the translator's main window was not made\n";
     return 1;
   }
   vrk::InstallQuestionDialog(std::make_shared<PrintedQuestions>(options.Answer));
   // Nothing of this run is kept as a temporary document.
-  vrk::Settings().ZapisujPlikiTymczasowe = false;
+  vrk::TTransUstawienia& settings = vrk::Settings();
+  settings.ZapisujPlikiTymczasowe = false;
+  // The window is never shown: its first tab is made here, in the
+  // program's pair, with that pair's dictionaries.
+  if (main->TabCount() == 0) {
+    main->NewTab()->SetPair(settings.TranslatorPair);
+    main->ActivateCurrentTab();
+    main->UpdatePairDisplay();
+  }
+  if (!main->ActiveWindow()) return 1;
   vrk::TfraTranslationWindow& window = *main->ActiveWindow();
   if (!options.Pair.empty()) {
     const int pair = vrk::PairFromCode(options.Pair);
@@ -108,6 +117,8 @@ int TranslateInWindow(vrk::StartupObject& mainObject, const Options& options) {
     }
     main->ChangePair(pair);
   }
+  settings.LoadDictionaries(vrk::PairSourceLanguage(window.Pair()), vrk::PairTargetLanguage(window.Pair()), true,
+                           false);
   if (!window.OpenSourceFile(options.Input)) {
     std::cerr << "tarvik_translate: cannot open " << options.Input << '\n';
     return 1;
