@@ -9,6 +9,9 @@
 set -u
 vrk=$1
 file=$2
+# Every run starts from the default user settings, as on a clean checkout:
+# settings a case stores must not leak into the next run of the file.
+if [ -n "${VRK_REGISTRY_DIR:-}" ]; then rm -f "$VRK_REGISTRY_DIR/current_user.db"; fi
 failures=0
 count=0
 args_line=""
