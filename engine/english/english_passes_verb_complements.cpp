@@ -31,6 +31,14 @@ constexpr std::string_view kZebyPrepositionVerbs =
 
 constexpr int kTenseClauseForm = 13;
 
+constexpr int kLinking = 54;
+constexpr int kClauseStart = 49;
+constexpr int kPerfectMainVerb = 36;
+// Verbs whose "to" + infinitive is their object.
+constexpr std::string_view kInfinitiveObjectVerbs = "<begin><finish><start><continue><permit><like3>";
+constexpr std::string_view kSubjectPronouns = "<I><you1><thou><he><she><it><it1><we><they>";
+constexpr std::string_view kCoordinators = "<and><or><,><&>";
+
 }  // namespace
 
 void TWypowiedzenieEn::MarkVerbTransitivity() {
@@ -127,6 +135,96 @@ void TWypowiedzenieEn::RenderPretendTo() {
 }
 
 void TWypowiedzenieEn::ResolveNounVerbHomographs() {}
-void TWypowiedzenieEn::ResolveVerbComplementTypes() {}
+bool TWypowiedzenieEn::IsLinkingUse(int i) const {
+  const int a = i + 1;
+  if (LemmaIs(i, "feel") && WordIs(a, "cold", false, false)) return false;
+  return IsListEnd(a) || (WordIsOneOf(a, "<more><quite><so><very><too1>", false, false) && IsListEnd(i + 2)) ||
+         (LemmaIs(i, "look") && WordIsOneOf(a, "<well><better><cheap><expensive><nice>", false, false));
+}
+
+bool TWypowiedzenieEn::HasObjectAfter(int i, int b) const {
+  if (WordCodeIs(i, 53) && !WordHasFeature(i, kPerfectMainVerb)) return true;
+  if (WordIs(b, "to", false, false) && WordCodeIs(b + 1, 31) && LemmaIsOneOf(i, kInfinitiveObjectVerbs)) return true;
+  const bool noObjectAfter =
+      (!VoiceIs(i, 2) && !InNounGroup(b)) ||
+      (IsListEnd(b) && !GroupKindIs(b, 28) && !WordIsOneOf(b, "<a><an><the first><the First>", false, false)) ||
+      GroupKindIn(b, Kinds({50, 51})) || WordIsOneOf(b, kSubjectPronouns, false, false);
+  if (!noObjectAfter) return true;
+  // Between transitive verbs of the same code ("wash, dry and iron").
+  const int code = Word(i)->GrammarCode;
+  const auto transitivePartner = [&](int conjunction, int verb) {
+    return WordIsOneOf(conjunction, kCoordinators, false, false) && WordClassIs(verb, word_class::Verb) &&
+           WordCodeIs(verb, code) && WordHasFeature(verb, kTransitive);
+  };
+  if (transitivePartner(i - 1, i - 2) && transitivePartner(i + 1, i + 2)) return true;
+  // Otherwise only a relative object before it counts ("the book which I read").
+  int start = i;
+  if (WordIs(i - 1, "to", false, false) && LemmaIsOneOf(i - 2, kInfinitiveObjectVerbs)) {
+    start = i - 2;
+  } else if (IsCompoundMainVerb(i)) {
+    start = CompoundAuxiliaryOf(i, true);
+  }
+  for (int k = start - 1; k >= 0; --k) {
+    if (WordIsOneOf(k, english_lists::kRelativeAndWhatWords, false, false)) return GroupKindIs(k, 11);
+    if (WordClassIs(k, word_class::Verb) && !WordCodeIs(k, 0)) return false;
+  }
+  return false;
+}
+
+void TWypowiedzenieEn::ResolveVerbComplementTypes() {
+  for (int i = 0; i < WordCount(); ++i) {
+    if (!WordClassIs(i, word_class::Verb)) continue;
+    TWypSlowoEn& verb = *Word(i);
+    if (!verb.HasFeature(kTransitive) && !verb.HasFeature(kLinking)) continue;
+    const int a = i + 1;
+    if (verb.HasFeature(kLinking)) {
+      if (IsLinkingUse(i)) {
+        verb.ExcludeFeatures(FeatureSet{kTransitive, kIntransitive});
+        continue;
+      }
+      if (!verb.HasFeature(kTransitive) && !verb.HasFeature(kIntransitive)) continue;
+      verb.ExcludeFeature(kLinking);
+    }
+    const int b = WordHasFeature(a, kClauseStart) || WordIs(a, "as", false, false) ? a : SkipNotAndAdverbs(a, false);
+    if ((WordIsOneOf(b, english_lists::kToWords, false, false) || WordIs(b, "that", false, false)) &&
+        WordCodeIs(b + 1, 31) && verb.HasFeature(kTransitive) && verb.HasFeature(kIntransitive))
+      verb.AddRuleTrace("[TI_TOTHAT_31]");
+
+    bool object = HasObjectAfter(i, b);
+    if (!object && !WordIs(a, "as", false, false)) {
+      const int c = SkipAdjuncts(a, false, false, true);
+      const int last = GroupEnd(c, false);
+      if (InBareNounGroup(c) && !IsListEnd(c) && !GroupKindIn(c, Kinds({50, 51})) &&
+          !WordIsOneOf(c, "<I><we><he><she><they><you1><thou><it1>", false, false) &&
+          !WordIsOneOf(c, english_lists::kRelativeAndWhatWords, false, false) && verb.IsTransitiveFirst() &&
+          !WordCodeIs(c - 1, 41) && !LemmaInCategory(last, "time$") && !LemmaInCategory(last, "distance$")) {
+        object = true;
+        if (GroupKindIs(c, 0)) GroupOf(c)->SetKind(11);
+      }
+    }
+
+    if (verb.TextIs("lay", false, false)) {
+      const auto reading = [&](std::string_view text, int code) {
+        verb.ChangeText(text);
+        RelookUpWord(i, text, code, "");
+        verb.SetGrammarCode(code);
+      };
+      if (!object && !TenseIn(i, CharSet{3, 4, 7, 9, 11})) {
+        reading("lie1", 52);
+        verb.TenseCode = 2;
+      } else {
+        reading("lay", 31);
+        if (verb.TenseCode == 2) verb.TenseCode = 1;
+      }
+    }
+    if (LemmaIs(i, "care") && WordIsOneOf(a, "<more><less>", false, false))
+      verb.ExcludeFeatures(FeatureSet{kTransitive, kLinking});
+    if (object && verb.HasFeature(kTransitive)) {
+      verb.ExcludeFeatures(FeatureSet{kIntransitive, kLinking});
+    } else if (verb.HasFeature(kIntransitive)) {
+      verb.ExcludeFeatures(FeatureSet{kTransitive, kLinking});
+    }
+  }
+}
 
 }  // namespace vrk

@@ -539,6 +539,10 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // conjunction ("żeby", "żebyC" with a dative object, "żebyP" with a
   // prepositional one); tense code b 13 asks for the target's clause form.
   void MakeConjunctionClause(std::string_view conjunction, int a, int b, int c, int d);
+  // Verb i (with the linking mark) is used with an adjective after it.
+  bool IsLinkingUse(int i) const;
+  // Verb i has an object, with b the word after it past "not" and adverbs.
+  bool HasObjectAfter(int i, int b) const;
 
   // english_passes_questions_relatives.cpp: questions, relative clauses and negation.
   void AnalyseQuestions();  // position 43

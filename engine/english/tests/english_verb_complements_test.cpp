@@ -120,5 +120,51 @@ TEST(EnglishVerbComplements, RenderPretendTo) {
   ExpectFieldCases(cases, nullptr, &TWypowiedzenieEn::RenderPretendTo);
 }
 
+TEST(EnglishVerbComplements, ResolveVerbComplementTypes) {
+  const FieldCase cases[] = {
+      // The linking reading with an adjective after the verb.
+      {"{she/82}6 looks/32+52+53+54 {nice/21}0", "", kLangPolish, "1.f52=0; 1.f53=0; 1.f54=1"},
+      {"{she/82}6 looks/32+52+53+54 very/99 {happy/21}0", "", kLangPolish, "1.f52=0; 1.f54=1"},
+      {"{it/82}6 looks/32+52+53+54 well/99", "1.lemma=look", kLangPolish, "1.f52=0; 1.f54=1"},
+      {"{I/82}6 feel/31+52+53+54 cold/99", "1.lemma=feel", kLangPolish, "1.f54=0; 1.f53=1; 1.f52=0"},
+      {"{it/82}6 seems/32+54 {the/80 end/1}0", "", kLangPolish, "1.f54=1"},
+      // An object after the verb keeps it transitive.
+      {"{she/82}6 reads/32+52+53+54 {the/80 book/1}0", "", kLangPolish, "1.f52=1; 1.f53=0; 1.f54=0"},
+      {"{she/82}6 reads/32+52+53", "", kLangPolish, "1.f52=0; 1.f53=1"},
+      {"{they/82}6 begin/31+52+53 to/90 sing/31", "1.lemma=begin", kLangPolish, "1.f52=1; 1.f53=0"},
+      // A relative object before the verb.
+      {"{the/80 book/1}6 {which/82}11 {I/82}6 read/52+52+53", "", kLangPolish, "4.f52=1; 4.f53=0"},
+      {"{the/80 book/1}6 {which/82}6 fell/52+52+53", "", kLangPolish, "3.f52=0; 3.f53=1"},
+      // Between transitive verbs of its own code.
+      {"wash/31+52 ,/91 dry/31+52+53 and/91 iron/31+52", "", kLangPolish, "2.f52=1; 2.f53=0"},
+      // The trace of a verb both ways before "to"/"that" and an infinitive.
+      {"{I/82}6 want/31+52+53 to/90 go/31", "", kLangPolish, "1.f52=0; 1.f53=1"},
+      // "care more" loses the transitive and the linking reading.
+      {"{I/82}6 care/31+52+53+54 more/99", "1.lemma=care", kLangPolish, "1.f52=0; 1.f53=1; 1.f54=0"},
+  };
+  ExpectFieldCases(cases, nullptr, &TWypowiedzenieEn::ResolveVerbComplementTypes);
+}
+
+// "lay": the past of "lie" without an object, else the verb "lay".
+TEST(EnglishVerbComplements, LayOrLie) {
+  FixtureDictionarySet set({{"engpol5.sg", kKindMain, EngineLines({"lie1_#7 leżeć *8", "lay_#6 kłaść *8"})}},
+                           "verb_complements");
+  const FieldCase cases[] = {
+      {"{he/82}6 lay/52+52+53 on/90 {the/80 bed/1}4", "1.vt=2", kLangPolish,
+       "1.text=lie1; 1.code=52; 1.vt=2; 1.f53=1; 1.f52=0"},
+      {"{he/82}6 lay/52+52+53 {the/80 table/1}0", "1.vt=2", kLangPolish, "1.text=lay; 1.code=31; 1.vt=1; 1.f52=1"},
+      {"{he/82}6 will/31 lay/31+52+53", "2.vt=9", kLangPolish, "2.text=lay; 2.code=31; 2.vt=9"},
+  };
+  ExpectFieldCases(cases, set.Subset, &TWypowiedzenieEn::ResolveVerbComplementTypes);
+}
+
+TEST(EnglishVerbComplements, BothWaysVerbBeforeToInfinitiveTrace) {
+  const RuleCase cases[] = {
+      {"{I/82}6 want/31+52+53 to/90 go/31", "", "{I/82}6 want/31 to/90 go/31", "1:TI_TOTHAT_31"},
+      {"{I/82}6 need/31+52 to/90 go/31", "", "{I/82}6 need/31 to/90 go/31"},
+  };
+  ExpectRuleCases(cases, &TWypowiedzenieEn::ResolveVerbComplementTypes);
+}
+
 }  // namespace
 }  // namespace vrk
