@@ -525,6 +525,9 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void JoinBePhrasalVerbs();  // position 34
   void JoinPhrasalVerbs();  // position 35
   void JoinPrepositionalPhrases();  // position 36
+  // Preposition i and the prepositional group after it become one word when
+  // the main dictionary holds them as a fixed phrase.
+  void JoinPrepositionalPhraseAt(int i);
 
   // english_passes_verb_complements.cpp: verb complements, infinitive clauses and noun/verb homographs.
   void MarkVerbTransitivity();  // position 37
@@ -532,6 +535,14 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void RenderPretendTo();  // position 42
   void ResolveNounVerbHomographs();  // position 50
   void ResolveVerbComplementTypes();  // position 61
+  // Verb a + object d + "to" + infinitive c become a clause opened by the
+  // conjunction ("żeby", "żebyC" with a dative object, "żebyP" with a
+  // prepositional one); tense code b 13 asks for the target's clause form.
+  void MakeConjunctionClause(std::string_view conjunction, int a, int b, int c, int d);
+  // Verb i (with the linking mark) is used with an adjective after it.
+  bool IsLinkingUse(int i) const;
+  // Verb i has an object, with b the word after it past "not" and adverbs.
+  bool HasObjectAfter(int i, int b) const;
 
   // english_passes_questions_relatives.cpp: questions, relative clauses and negation.
   void AnalyseQuestions();  // position 43

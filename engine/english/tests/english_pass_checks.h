@@ -98,6 +98,7 @@ inline std::string FieldsOf(TWypowiedzenieEn& u, std::string_view items) {
       else if (name == "case") value = std::to_string(w.Case);
       else if (name == "ready") value = EngineToUtf8(w.ReadyRendering);
       else if (name == "suffix") value = EngineToUtf8(w.SuffixWords);
+      else if (name == "prefix") value = EngineToUtf8(w.PrefixWords);
       else if (name == "tnum") value = std::to_string(w.TargetNumber);
       else if (name == "tgen") value = std::to_string(w.TargetGender);
       else if (name == "gen") value = std::to_string(w.Gender);

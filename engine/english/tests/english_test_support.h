@@ -153,7 +153,7 @@ class StepRecorder : public EnglishAnalysisObserver {
 //
 // Word fields: vt tense code, inf infinitive mark, tvf target verb form, tp
 // target person-number code, pn person-number code, deg degree, vox voice
-// code, out output flag, tr translate flag, saved saved grammar code, snap
+// code, va aspect code, out output flag, tr translate flag, saved saved grammar code, snap
 // the code the building of noun groups left, gen gender, tgen target
 // gender, tnum target number, case own case, lemma base form (UTF-8, "_" for
 // a blank), and the marks op (operator), inv (inverted), neg (negated
@@ -212,6 +212,8 @@ inline void SetFields(TWypowiedzenieEn& u, std::string_view fields) {
       w.Degree = number();
     } else if (name == "vox") {
       w.VoiceCode = number();
+    } else if (name == "va") {
+      w.AspectCode = number();
     } else if (name == "out") {
       w.OutputFlag = static_cast<std::uint8_t>(number());
     } else if (name == "tr") {
