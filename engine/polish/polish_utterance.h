@@ -336,6 +336,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void ResolveConditionalParticle();
   void MarkClauseStarts();
   void ResolveRussianConditional();
+  // Recodes the past form of verb v into the conditional form of the
+  // particle ("bym", "byś", "by", "byśmy", "byście", lower case); true when
+  // v's grammar code changed (its features are then derived again).
+  bool RecodeConditionalVerb(int v, std::string_view particle);
   // polish_passes_endings.cpp: movable person endings.
   void SplitMovableEndings();
   // polish_passes_semantic.cpp: semantic marks and impersonal predicatives.
