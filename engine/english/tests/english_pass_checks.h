@@ -5,7 +5,7 @@
 //
 // Items are separated by "; ". Word items "n.field": forced (the first
 // forced equivalent, UTF-8, empty when none), out (output flag), case (own
-// case), ready (ready rendering), suffix (suffix words), tnum, tgen (target
+// case), ready (ready rendering), suffix, prefix (suffix and prefix words), tnum, tgen (target
 // number and gender), gen (gender), deg (degree), code, class, text, fN
 // (1 when the word has feature N), and the verb fields pn, vt, va, vox, N
 // (negation code), inf, tp (target person-number), tvf (target verb form),
@@ -98,6 +98,7 @@ inline std::string FieldsOf(TWypowiedzenieEn& u, std::string_view items) {
       else if (name == "case") value = std::to_string(w.Case);
       else if (name == "ready") value = EngineToUtf8(w.ReadyRendering);
       else if (name == "suffix") value = EngineToUtf8(w.SuffixWords);
+      else if (name == "prefix") value = EngineToUtf8(w.PrefixWords);
       else if (name == "tnum") value = std::to_string(w.TargetNumber);
       else if (name == "tgen") value = std::to_string(w.TargetGender);
       else if (name == "gen") value = std::to_string(w.Gender);
