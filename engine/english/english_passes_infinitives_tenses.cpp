@@ -20,6 +20,12 @@ using english_passes::OneOf;
 
 namespace {
 
+constexpr int kDroppedCode = 87;
+// The tenses of infinitives: plain, of purpose, after "as to", after "glad".
+constexpr int kPlainInfinitive = 9;
+constexpr int kPurposeInfinitive = 11;
+constexpr int kInfinitiveAfterAsTo = 12;
+constexpr int kInfinitiveAfterGlad = 99;
 constexpr int kPresentForm = 1;
 constexpr int kFutureForm = 3;
 constexpr std::string_view kThatWords = "<that><that4>";
@@ -35,7 +41,55 @@ bool IsThatWord(const TWypowiedzenieEn& u, int j) { return OneOf(u, j, kThatWord
 
 }  // namespace
 
-void TWypowiedzenieEn::ClassifyInfinitives() {}
+void TWypowiedzenieEn::ClassifyInfinitives() {
+  constexpr std::string_view kBareInfinitiveVerbs =
+      "<help><helps><helping><helped><let><need><dare><darest><dares><dared>";
+  constexpr std::string_view kDareForms = "<dare><darest><dares><dared>";
+  constexpr std::string_view kToWords = "<to><in order to><in order not to><as to><so as to>";
+  // Verbs after which "to" states a purpose.
+  constexpr std::string_view kPurposeVerbs =
+      "<do><wait><write><manage><turn><work hard><conspire><serve><work><act><tie><tie together><fight><vow>"
+      "<struggle><do one's best><click><click here>";
+  constexpr std::string_view kQuestionWordsBeforeTo = "<which><where><when><what><why><how><whether>";
+  constexpr std::string_view kPhaseVerbs = "<begin><finish><start><continue><commence>";
+
+  for (int i = 0; i < WordCount(); ++i) {
+    if (!WordCodeIs(i, 31) && !WordCodeIs(i, 35)) continue;
+    TWypSlowoEn& w = *Word(i);
+    if ((IsVerb(*this, i - 1) && OneOf(*this, i - 1, kBareInfinitiveVerbs)) ||
+        (IsVerb(*this, i - 2) && OneOf(*this, i - 2, kDareForms) && Is(*this, i - 1, "not"))) {
+      w.TenseCode = kPlainInfinitive;
+      continue;
+    }
+    const int a = SkipInsertedAdverbs(i - 1, true);
+    if (!OneOf(*this, a, kToWords)) continue;
+    const int b = a - 1;
+    const int v = FindVerb(b, false, true);
+    Word(a)->SetGrammarCode(kDroppedCode);
+    Word(a)->OutputFlag = 0;
+
+    int tense = kPurposeInfinitive;
+    const bool bVerb = IsVerb(*this, b);
+    const bool purpose = bVerb && ((LemmaIsOneOf(b, kPurposeVerbs) && !WordCodeIs(b, 0)) || Word(b)->VoiceCode == 2);
+    if (!purpose) {
+      const bool itIs = a >= 3 && IsAdjectival(b) && PhraseIsOneOf(a - 3, 2, "<it is><it1 is>");
+      const bool whetherOrNot = a >= 3 && WordsAre(a - 3, {"whether", "or", "not"});
+      if ((IsValidWord(v) && LemmaIsOneOf(v, "<help><be in a position>")) || bVerb ||
+          (IsValidWord(b) && Word(b)->OperatorMark) || OneOf(*this, b, "<how><like>") || itIs || whetherOrNot ||
+          OneOf(*this, b, kQuestionWordsBeforeTo)) {
+        tense = kPlainInfinitive;
+      } else if (Is(*this, b, "glad")) {
+        tense = kInfinitiveAfterGlad;
+      } else if (Is(*this, a, "as to")) {
+        tense = kInfinitiveAfterAsTo;
+      } else if (w.TenseCode == kPlainInfinitive || w.TenseCode == kInfinitiveAfterGlad) {
+        tense = w.TenseCode;
+      }
+    }
+    w.TenseCode = tense;
+    if (bVerb && LemmaIsOneOf(b, kPhaseVerbs)) w.IncludeFeature(21);
+  }
+}
 
 void TWypowiedzenieEn::DropSubjectPronouns() {
   if (TargetLanguage != kLangPolish || !Settings().PlPomijajZaimkiOsoboweXxPl) return;

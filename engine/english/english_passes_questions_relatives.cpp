@@ -117,6 +117,12 @@ void TWypowiedzenieEn::AnalyseQuestionWord(int a) {
     // you looking".
     if (!english_passes::IsPreposition(*this, last)) Word(last)->SetGrammarCode(90);
     GetWords()->MoveWord(last, a);
+    // The blank that stood before it now stands after it.
+    TPrzedPo& spacing = GetWords()->BeforeAfter(a);
+    if (spacing.Before.ends_with(' ')) {
+      spacing.Before.pop_back();
+      if (!spacing.After.ends_with(' ')) spacing.After += ' ';
+    }
     const int preposition = a;
     const int verb = last;
     group = GroupOf(a + 1);

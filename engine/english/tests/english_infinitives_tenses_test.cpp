@@ -33,6 +33,32 @@ class PronounSettingsGuard {
 
 void RunDropSubjectPronouns(TWypowiedzenieEn& u) { u.DropSubjectPronouns(); }
 
+TEST(EnglishClauseTenses, ClassifyInfinitives) {
+  const FieldCase cases[] = {
+      // A bare infinitive after help, let, dare (not).
+      {"{we/82}6 helped/52 go/31", "", kLangPolish, "2.vt=9"},
+      {"{we/82}6 dared/52 not/99 go/31", "", kLangPolish, "3.vt=9"},
+      {"{we/82}6 let/52 go/31", "1.vt=2", kLangPolish, "2.vt=9"},
+      {"{we/82}6 hoped/52 go/31", "", kLangPolish, "2.vt=0"},
+      // "to": dropped; purpose after the do/wait/work list and after a passive.
+      {"{we/82}6 work/31 to/90 live/31", "1.lemma=work", kLangPolish, "2.code=87; 2.out=0; 3.vt=11"},
+      {"{we/82}6 wait/31 to/90 eat/31", "1.lemma=wait", kLangPolish, "3.vt=11"},
+      {"{it1/82}6 was/0 made/51 to/90 last/31", "2.vox=2", kLangPolish, "4.vt=11"},
+      {"{we/82}6 want/31 to/90 eat/31", "1.lemma=want", kLangPolish, "3.vt=9"},
+      {"{we/82}6 know/31 how/99 to/90 swim/31", "", kLangPolish, "4.vt=9"},
+      {"it/82 is/32 hard/21 to/90 say/31", "", kLangPolish, "4.vt=9"},
+      {"whether/91 or/91 not/99 to/90 go/31", "", kLangPolish, "4.vt=9"},
+      {"{I/82}6 am/32 glad/21 to/90 help/31", "", kLangPolish, "4.vt=99"},
+      {"as_to/90 go/31", "", kLangPolish, "1.vt=12"},
+      {"{the/80 way/1}0 to/90 go/31", "", kLangPolish, "3.vt=11"},
+      {"{the/80 way/1}0 to/90 go/31", "3.vt=9", kLangPolish, "3.vt=9"},
+      // After begin, start ...: feature 21.
+      {"{we/82}6 began/52 to/90 sing/31", "1.lemma=begin", kLangPolish, "3.vt=9; 3.f21=1"},
+      {"{we/82}6 wanted/52 to/90 sing/31", "1.lemma=want", kLangPolish, "3.f21=0"},
+  };
+  ExpectFieldCases(cases, nullptr, &TWypowiedzenieEn::ClassifyInfinitives);
+}
+
 TEST(EnglishClauseTenses, DropSubjectPronouns) {
   PronounSettingsGuard guard;
   Settings().PlPomijajZaimkiOsoboweXxPl = true;
