@@ -1,13 +1,292 @@
 // Questions, relative clauses and negation.
 //
-// Each pass is empty until it is built; the pipeline already runs it at its
-// place.
+// The passes not built yet are empty; the pipeline already runs them at
+// their place.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "engine/english/english_pass_helpers.h"
 #include "engine/english/english_utterance.h"
+#include "engine/foundations/case_styles.h"
+#include "engine/foundations/char_set.h"
+#include "engine/foundations/grammar_codes.h"
+#include "engine/foundations/language_table.h"
 
 namespace vrk {
 
-void TWypowiedzenieEn::AnalyseQuestions() {}
-void TWypowiedzenieEn::MarkNegation() {}
+using english_passes::BackPastAdverbs;
+using english_passes::Is;
+using english_passes::IsVerb;
+using english_passes::OneOf;
+
+namespace {
+
+constexpr int kDroppedCode = 87;
+// Negation codes: a negated "not to" infinitive, negation carried from an
+// operator with "not", negation by a negative word, "might not".
+constexpr int kNegatedInfinitive = 1;
+constexpr int kOperatorNegation = 2;
+constexpr int kNegativeWord = 3;
+constexpr int kMightNot = 4;
+
+const CharSet kParticipleCodes{41, 51, 53};
+const CharSet kNounCodesAfterNo{1, 15};
+
+constexpr std::string_view kNegativeWords =
+    "<no2><nobody><nothing><no one><no one else><never><nowhere><none><neither><neither1>"
+    "<no longer><no more><in no way>";
+// The words (or blank-separated parts of a token) that stand for a person
+// or thing: these also negate the verb after their group.
+constexpr std::string_view kNobodyWords = "<nobody><nothing><no one><no one else>";
+constexpr std::string_view kNobodyParts = "<nothing><noone><no one><nobody>";
+constexpr std::string_view kObjectPronouns = "<me><you2><thee><him><her2><us><them><whom><it2>";
+constexpr std::string_view kQuestionWords = "<who><what><which><whose><what kind of><what else>";
+constexpr std::string_view kBeForms = "<am><are><is><ain't><was><wast><wert><were>";
+constexpr std::string_view kComparativesAfterNo = "<longer><farther><sooner><earlier>";
+
+bool HasMainVerbMark(const TWypowiedzenieEn& u, int i) {
+  return u.WordHasFeature(i, 36) || u.WordHasFeature(i, 37);
+}
+
+// The word takes the negation as a verb of its own: a verb with a code
+// other than the participles'.
+bool IsPlainVerb(const TWypowiedzenieEn& u, int i) {
+  return IsVerb(u, i) && !u.WordCodeIn(i, kParticipleCodes);
+}
+
+void Negate(TWypowiedzenieEn& u, int i, int code) { u.Word(i)->NegationCode = code; }
+
+void Silence(TWypowiedzenieEn& u, int i) {
+  TWypSlowoEn& w = *u.Word(i);
+  w.SetGrammarCode(kDroppedCode);
+  w.OutputFlag = 0;
+}
+
+}  // namespace
+
+void TWypowiedzenieEn::AnalyseQuestions() {
+  if (!FinalTextContains("?")) return;
+  int a = 0;
+  while (OneOf(*this, a, "<and><or><but>")) ++a;
+  if (!IsValidWord(a)) return;
+  TWypSlowoEn& w = *Word(a);
+
+  // A yes/no question: an operator before its main verb, in a clause that
+  // runs to the end. Polish asks it with "czy", written as the operator was.
+  if (w.OperatorMark) {
+    if (TargetLanguage == kLangPolish && ClauseMainVerb(a, false) >= a && ClauseEnd(a) == WordCount() - 1)
+      w.AddPrefix(ApplyCaseStyle("czy ", w.CapitalisationStyle(), false));
+  } else if (OneOf(*this, a, kQuestionWords)) {
+    AnalyseQuestionWord(a);
+  }
+}
+
+void TWypowiedzenieEn::AnalyseQuestionWord(int a) {
+  if (!IsInGroup(a)) return;
+  TWypGrupaEn* group = GroupOf(a);
+  const int b = GroupEnd(a, false);
+  const int c = b + 1;
+  const int d = b + 2;
+  const bool alone = group->First == group->Last;
+  const auto makeSubject = [&] {
+    group->SetKind(6);
+    SetSubjectPerson(*group);
+  };
+
+  if (!alone && OneOf(*this, a, "<what><which>")) Word(a)->IncludeFeature(63);
+
+  const bool operatorAtC = IsValidWord(c) && Word(c)->OperatorMark;
+  if (IsVerb(*this, c) && !operatorAtC) {
+    makeSubject();  // "Who came?"
+    return;
+  }
+  if (operatorAtC && !InNounGroup(d)) {
+    makeSubject();  // "Who is coming?"
+    return;
+  }
+  if (operatorAtC) {
+    // The question word is not the subject.
+    group->IncludeFlag(1);
+    if (alone && QuestionWordBeforeOperator(a, c, d)) return;
+  }
+
+  const int last = WordCount() - 1;
+  if (IsVerb(*this, last - 1) && (english_passes::IsPreposition(*this, last) || OneOf(*this, last, "<in><about>"))) {
+    // A stranded preposition goes before the question word: "at what are
+    // you looking".
+    if (!english_passes::IsPreposition(*this, last)) Word(last)->SetGrammarCode(90);
+    GetWords()->MoveWord(last, a);
+    // The blank that stood before it now stands after it.
+    TPrzedPo& spacing = GetWords()->BeforeAfter(a);
+    if (spacing.Before.ends_with(' ')) {
+      spacing.Before.pop_back();
+      if (!spacing.After.ends_with(' ')) spacing.After += ' ';
+    }
+    const int preposition = a;
+    const int verb = last;
+    group = GroupOf(a + 1);
+    group->SetKind(4);
+    std::string target = Word(preposition)->Text;
+    int governed = -1;
+    if (Word(verb)->GovernmentOfFirstSense(target, governed) && governed > 0) {
+      Word(preposition)->ReadyRendering = target;
+      group->Case = governed;
+      group->TargetCase = governed;
+    }
+    return;
+  }
+
+  // Otherwise the question word is an object and takes the case the last
+  // verb governs without a preposition.
+  group->SetKind(11);
+  const int verb = FindVerb(last, false, true);
+  if (verb > a) {
+    const int governed = Word(verb)->FirstGovernmentCode();
+    if (governed > 0) {
+      group->Case = governed;
+      group->TargetCase = governed;
+    }
+  }
+}
+
+bool TWypowiedzenieEn::QuestionWordBeforeOperator(int a, int c, int d) {
+  TWypGrupaEn& group = *GroupOf(a);
+  const bool be = OneOf(*this, c, kBeForms);
+  const int afterD = GroupEnd(d, true);
+  if (Is(*this, a, "what") && be && Is(*this, afterD, "like")) {
+    // "What is he like?"
+    Silence(*this, afterD);
+    Word(a)->ChangeText("what2");
+    group.SetKind(17);
+    group.Gender = GroupOf(d)->Gender;
+    group.Number = GroupOf(d)->Number;
+  } else if (LemmaIsOneOf(c, "<be to><be about><be going to>")) {
+    group.SetKind(11);
+  } else if (be && !WordCodeIs(c, 0)) {
+    group.SetKind(Is(*this, a, "who") ? 17 : 24);
+  } else if (OneOf(*this, c, "<have1><has1><had1>") && !WordCodeIs(c, 0)) {
+    if (Is(*this, a, "who")) {
+      group.ExcludeFlag(1);
+      group.SetKind(6);
+      SetSubjectPerson(group);
+    } else {
+      group.SetKind(11);
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TWypowiedzenieEn::MarkNegation() {
+  // The first word after an operator that takes its negation; the cursor
+  // only moves forward, so the hand-overs of all operators cost one sweep.
+  int taker = 0;
+  const auto takesOperatorNegation = [&](int j) {
+    return Word(j)->GrammarCode > 0 && (IsVerb(*this, j) || HasMainVerbMark(*this, j));
+  };
+  int infinitive = 0;  // the same for the code-31 word after "might not"
+
+  for (int i = 0; i < WordCount(); ++i) {
+    TWypSlowoEn& w = *Word(i);
+    const int a = i + 1;
+    const int b = i + 2;
+    const int c = i - 1;
+
+    // 1. An operator with "not", or "dares"/"dared" with "not".
+    if (Is(*this, a, "not") &&
+        ((w.OperatorMark && w.NegationCode == 0) || w.TextIsOneOf("<dares><dared>", false, false))) {
+      w.NegationCode = kOperatorNegation;
+      Silence(*this, a);
+    }
+
+    // 2. An operator without a code of its own hands its negation on.
+    if (w.OperatorMark && w.NegationCode > 0 && w.GrammarCode == 0) {
+      taker = std::max(taker, a);
+      while (taker < WordCount() && !takesOperatorNegation(taker)) ++taker;
+      if (taker < WordCount()) {
+        Negate(*this, taker, w.NegationCode);
+        w.NegationCode = 0;
+      }
+    }
+
+    // 3. Negative words negate the verb.
+    if (Is(*this, i, "nothing but")) {
+      if (IsVerb(*this, c)) Negate(*this, c, kNegativeWord);
+    } else if (Is(*this, i, "nor")) {
+      if (IsPredicateVerb(a)) Negate(*this, a, kNegativeWord);
+    } else if (OneOf(*this, i, "<no><no2>") && WordCodeIn(a, kNounCodesAfterNo) && IsVerb(*this, b) &&
+               (!WordCodeIn(b, kParticipleCodes) || HasMainVerbMark(*this, b) || EdRoleIs(b, 2))) {
+      Negate(*this, b, kNegativeWord);
+    } else {
+      const bool noBeforeComparative = OneOf(*this, i, "<no><no2>") && OneOf(*this, a, kComparativesAfterNo);
+      const bool nobodyWord = OneOf(*this, i, kNobodyWords) || WordPartIsOneOf(i, kNobodyParts, false, false);
+      if (OneOf(*this, i, kNegativeWords) || nobodyWord || noBeforeComparative) NegateAroundNegativeWord(i, nobodyWord);
+    }
+
+    // 4. "not to" + infinitive: the infinitive is negated.
+    if (w.OutputFlag != 0 && w.TextIs("not", false, false) && Is(*this, a, "to") && WordCodeIs(b, 31) &&
+        Word(b)->TenseCode == 11) {
+      w.OutputFlag = 0;
+      Negate(*this, b, kNegatedInfinitive);
+    }
+
+    // 5. "might not" negates its infinitive.
+    if (w.NegationCode == kMightNot) {
+      infinitive = std::max(infinitive, a);
+      while (infinitive < WordCount() && !WordCodeIs(infinitive, 31)) ++infinitive;
+      if (infinitive < WordCount()) Negate(*this, infinitive, kOperatorNegation);
+      w.NegationCode = 0;
+    }
+  }
+}
+
+void TWypowiedzenieEn::NegateAroundNegativeWord(int i, bool nobodyWord) {
+  const int a = i + 1;
+  int d = BackPastAdverbs(*this, i - 1);
+  if (OneOf(*this, d, kObjectPronouns) && GroupKindIs(d, 16)) d = GroupStart(d, true);
+
+  const bool neverWord = OneOf(*this, i, "<never><nowhere>");
+  if ((WordCodeIn(a, kParticipleCodes) && HasMainVerbMark(*this, a)) || (WordCodeIs(a, 51) && EdRoleIs(a, 2))) {
+    Negate(*this, a, kNegativeWord);
+    d = a;
+  } else if (WordCodeIn(a, kParticipleCodes) && neverWord) {
+    Negate(*this, a, kNegativeWord);
+  } else if (IsPlainVerb(*this, a)) {
+    Negate(*this, a, kNegativeWord);
+    d = a;
+  } else if ((WordCodeIn(d, kParticipleCodes) &&
+              (HasMainVerbMark(*this, d) || WordHasFeature(d, 38))) ||
+             (WordCodeIs(d, 41) && IngRoleIs(d, 1)) || (WordCodeIs(d, 51) && EdRoleIs(d, 2)) ||
+             IsPlainVerb(*this, d)) {
+    Negate(*this, d, kNegativeWord);
+  } else if (nobodyWord) {
+    int e = GroupEnd(i, true);
+    if (InSubjectGroup(i)) e = SkipAdjuncts(e, false, false, true);
+    if (HasMainVerbMark(*this, e) || EdRoleIs(e, 2) || IsPlainVerb(*this, e)) Negate(*this, e, kNegativeWord);
+  }
+
+  if (!IsValidWord(d) || Word(d)->NegationCode != kNegativeWord) return;
+  TWypSlowoEn& w = *Word(i);
+  if ((OneOf(*this, i, "<no><no2>") && OneOf(*this, a, kComparativesAfterNo)) ||
+      OneOf(*this, i, "<no longer><no more><in no way>")) {
+    // The separate word "no" is not written; a token "no longer" stays.
+    if (OneOf(*this, i, "<no><no2>")) w.OutputFlag = 0;
+  }
+  if (WordHasFeature(d, 38)) {
+    const int be = FindVerbLike(d - 1, true);
+    if (IsValidWord(be) && LemmaIs(be, "be")) {
+      Negate(*this, be, kNegativeWord);
+      Negate(*this, d, 0);
+    }
+  }
+  if (w.TextIs("no more", false, false))
+    w.ChangeText("nomore1");
+  else if (w.TextIs("no longer", false, false))
+    w.ChangeText("nolonger1");
+}
+
 void TWypowiedzenieEn::AnalyseRelativePronouns() {}
 void TWypowiedzenieEn::MarkRelativeClauses() {}
 

@@ -546,7 +546,17 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // english_passes_questions_relatives.cpp: questions, relative clauses and negation.
   void AnalyseQuestions();  // position 43
+  // A question that starts with the question word a: its group's kind,
+  // subject mark, flags and case.
+  void AnalyseQuestionWord(int a);
+  // Question word a alone in its group before the operator c, d the word
+  // after it: the group's kind by the operator; false when none fits.
+  bool QuestionWordBeforeOperator(int a, int c, int d);
   void MarkNegation();  // positions 51, 65
+  // The negation of a negative word i ("never", "nobody", "no longer" ...):
+  // the verb after it or the one before it; with nobodyWord also the verb
+  // after its group.
+  void NegateAroundNegativeWord(int i, bool nobodyWord);
   void AnalyseRelativePronouns();  // position 59
   void MarkRelativeClauses();  // position 62
 

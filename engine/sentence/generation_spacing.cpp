@@ -24,6 +24,18 @@ constexpr std::string_view kDashWords = "<-><..>";
 
 void TCustomWypSlowa::RepairSpacing() {
   for (int i = 0; i < WordCount(); ++i) RepairWordSpacing(i);
+  // Hidden words that open the list: word by word each keeps one blank, so
+  // a run of them leaves one before the first written word; it goes too (a
+  // prefix the rules gave them keeps its own).
+  int first = 0;
+  while (ValidWord(first) && WordAt(first).OutputFlag == 0) ++first;
+  if (first < 2 || !ValidWord(first)) return;
+  const auto dropBlanks = [](std::string& text) { std::erase(text, ' '); };
+  for (int k = 0; k < first; ++k) {
+    dropBlanks(SpacingAt(k).After);
+    if (k > 0) dropBlanks(SpacingAt(k).Before);
+  }
+  dropBlanks(SpacingAt(first).Before);
 }
 
 void TCustomWypSlowa::RepairWordSpacing(int i) {

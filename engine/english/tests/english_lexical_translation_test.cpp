@@ -55,9 +55,10 @@ TEST(EnglishLexicalTranslation, VariantsSplitTokensAndClitics) {
       // A noun-and-verb code, as the cross-references give it.
       {"the can's*4 lid", "lid=pokrywka the=ten can1=puszka"},
       {"let's go", "let=pozwolić us=my go=iść"},
-      // The auxiliary of the compound form it makes with the verb is not written.
-      {"I'd told/51", "I=ja had= told=powiedzieć"},
-      {"I'd go", "I=ja would= go=iść"},
+      // The auxiliary of the compound form it makes with the verb is not
+      // written, nor is the subject pronoun in Polish.
+      {"I'd told/51", "I= had= told=powiedzieć"},
+      {"I'd go", "I= would= go=iść"},
   };
   for (const Case& c : cases) {
     EnglishUtterance u(c.row, set.Subset);

@@ -5,7 +5,7 @@
 //
 // Items are separated by "; ". Word items "n.field": forced (the first
 // forced equivalent, UTF-8, empty when none), out (output flag), case (own
-// case), ready (ready rendering), suffix (suffix words), tnum, tgen (target
+// case), ready (ready rendering), suffix, prefix (suffix and prefix words), tnum, tgen (target
 // number and gender), gen (gender), deg (degree), code, class, text, fN
 // (1 when the word has feature N), and the verb fields pn, vt, va, vox, N
 // (negation code), inf, tp (target person-number), tvf (target verb form),

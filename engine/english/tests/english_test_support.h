@@ -155,8 +155,8 @@ class StepRecorder : public EnglishAnalysisObserver {
 // target person-number code, pn person-number code, deg degree, vox voice
 // code, va aspect code, out output flag, tr translate flag, saved saved grammar code, snap
 // the code the building of noun groups left, gen gender, tgen target
-// gender, tnum target number, case own case, lemma base form (UTF-8, "_" for
-// a blank), and the marks op (operator), inv (inverted), neg (negated
+// gender, tnum target number, case own case, va aspect code, N negation
+// code, lemma base form (UTF-8, "_" for a blank), and the marks op (operator), inv (inverted), neg (negated
 // inversion), icap (initial capital) and allcap (all capitals), which take
 // no value. Group fields of the group of word n, written "gn.": num number,
 // mark subject mark, gen gender, case case, tp target person-number.
@@ -239,6 +239,10 @@ inline void SetFields(TWypowiedzenieEn& u, std::string_view fields) {
       w.OperatorMark = true;
     } else if (name == "inv") {
       w.InvertedMark = true;
+    } else if (name == "va") {
+      w.AspectCode = number();
+    } else if (name == "N") {
+      w.NegationCode = number();
     } else if (name == "neg") {
       w.NegatedInversionMark = true;
     } else if (name == "icap") {
