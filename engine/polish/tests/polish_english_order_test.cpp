@@ -169,6 +169,93 @@ TEST(PolishEnglishOrder, SpacingAndCapitalFollowTheWords) {
   EXPECT_EQ(u->GetWords()->BeforeAfter(1).After.substr(0, 1), ".");
 }
 
+// The texts with the prefix words, "[there ]śpi kot".
+std::string TextsWithPrefixes(PolishUtterance& u) {
+  std::string out;
+  for (int i = 0; i < u->WordCount(); ++i) {
+    out += i ? " " : "";
+    if (!u.Word(i).PrefixWords.empty()) out += "[" + u.Word(i).PrefixWords + "]";
+    out += EngineToUtf8(u.Word(i).Text);
+  }
+  return out;
+}
+
+struct PlacementCase {
+  std::string_view Name;
+  std::string_view Text;
+  bool SwitchOn;
+  int Target;
+  std::string_view Result;
+};
+
+TEST(PolishEnglishOrder, DummySubjectOfVerbFirstSentences) {
+  const std::vector<PlacementCase> cases = {
+      {"the subject goes to the front", "[V śpi/spać:4] [N6 kot/kot:181]", true, kLangEnglish, "kot śpi"},
+      {"switch off: a dummy subject", "[V śpi/spać:4] [N6 kot/kot:181]", false, kLangEnglish, "[there ]śpi kot"},
+      {"German dummy", "[V śpi/spać:4] [N6 kot/kot:181]", false, kLangGerman, "[es ]śpi kot"},
+      {"after nie the dummy goes to the verb", "nie [V śpi/spać:4] [N6 kot/kot:181]", false, kLangEnglish,
+       "nie [there ]śpi kot"},
+      {"be keeps the order and gets the dummy", "[V jest/być:4&ready=to_be] [N6 kot/kot:181]", true, kLangEnglish,
+       "[there ]jest kot"},
+      {"to come keeps the order", "[V idzie/iść:4&ready=to_come] [N6 kot/kot:181]", true, kLangEnglish,
+       "[there ]idzie kot"},
+      {"a genitive group after the subject", "[V śpi/spać:4] [N6 kot/kot:181] [N0@2 ojca/ojciec:181]", true,
+       kLangEnglish, "[there ]śpi kot ojca"},
+      {"a kind-15 group after a transitive verb", "[V widzi/widzieć:4#52] [N15 kot/kot:181]", true, kLangEnglish,
+       "widzi kot"},
+      {"a question", "[V śpi/spać:4] [N6 kot/kot:181] ?", true, kLangEnglish, "śpi kot"},
+      {"the verb is the last word", "[N6 kot/kot:181] [V śpi/spać:4]", true, kLangEnglish, "kot śpi"},
+      {"not the whole utterance", "[V śpi/spać:4] [N6 kot/kot:181] | i:200%6 [V je/jeść:4]", true, kLangEnglish,
+       "śpi kot i je"},
+      {"no subject", "[V śpi/spać:4] dobrze:168", true, kLangEnglish, "śpi dobrze"},
+      {"another target", "[V śpi/spać:4] [N6 kot/kot:181]", true, kLangItalian, "śpi kot"},
+  };
+  for (const PlacementCase& c : cases) {
+    SwitchedOrder order(c.SwitchOn);
+    TTransUstawienia& s = Settings();
+    const bool savedDe = s.PlZmieniajSzykPlDe;
+    s.PlZmieniajSzykPlDe = c.SwitchOn;
+    PolishUtterance u(c.Text, {.Target = c.Target});
+    u->AddDummySubject();
+    s.PlZmieniajSzykPlDe = savedDe;
+    EXPECT_EQ(TextsWithPrefixes(u), c.Result) << c.Name;
+  }
+}
+
+TEST(PolishEnglishOrder, SubjectPronounsBeforeTheirVerb) {
+  const std::vector<PlacementCase> cases = {
+      {"after its verb, the dummy goes", "[V śpi/spać:4] [N6 on/on:160%4]", true, kLangEnglish, "on śpi"},
+      {"the first of the list", "[V śpię/spać:4] [N6 ja/ja:160%4]", true, kLangEnglish, "ja śpię"},
+      {"an inserted subject word", "[V śpi/spać:4] [N6 to2/to:160%4]", true, kLangEnglish, "to2 śpi"},
+      {"over nie1", "nie1 [V śpi/spać:4] [N6 on/on:160%4]", true, kLangEnglish, "on nie1 śpi"},
+      {"over an unwritten się", "[V myje/myć:4#55] się&out=0 [N6 on/on:160%4]", true, kLangEnglish,
+       "on myje się"},
+      {"a written się stays", "[V myje/myć:4#55] się [N6 on/on:160%4]", true, kLangEnglish, "[there ]myje się on"},
+      {"to2 that is not the first subject", "[N6 kot/kot:181] [V śpi/spać:4] [N6 to2/to:160%4]", true,
+       kLangEnglish, "kot [there ]śpi to2"},
+      {"a pronoun in a longer group", "[V śpi/spać:4] [N6 on/on:160%4 sam/sam:100]", true, kLangEnglish,
+       "[there ]śpi on sam"},
+      {"switch off", "[V śpi/spać:4] [N6 on/on:160%4]", false, kLangEnglish, "[there ]śpi on"},
+      {"another target", "[V śpi/spać:4] [N6 on/on:160%4]", true, kLangGerman, "[there ]śpi on"},
+  };
+  for (const PlacementCase& c : cases) {
+    SwitchedOrder order(c.SwitchOn);
+    PolishUtterance u(c.Text, {.Target = c.Target});
+    // The dummy subject an earlier pass gave the first verb.
+    int verb = 0;
+    while (verb < u->WordCount() && !u->InVerbGroup(verb)) ++verb;
+    u.Word(verb).PrefixWords = "there ";
+    u->PlaceEnglishSubjectPronouns();
+    EXPECT_EQ(TextsWithPrefixes(u), c.Result) << c.Name;
+  }
+  // The noun group after the pronoun loses flag 18.
+  SwitchedOrder on(true);
+  PolishUtterance u("[V śpi/spać:4] [N6 on/on:160%4] [N0!18 dziś/dziś:181]");
+  u->PlaceEnglishSubjectPronouns();
+  ASSERT_EQ(TextsWithPrefixes(u), "on śpi dziś");
+  EXPECT_FALSE(u.GroupOf(2).HasFlag(18));
+}
+
 TEST(PolishEnglishOrder, BeAndHaveVerbs) {
   const std::vector<std::pair<std::string_view, bool>> verbs = {
       {"to_be", true}, {"be_able", true}, {"to_have", true}, {"have_to", true},
