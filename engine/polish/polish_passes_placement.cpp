@@ -3,8 +3,9 @@
 // Built: AddDummySubject (a verb-first sentence gets its subject moved to
 // the front, or a dummy "there "/"es " before the verb) and
 // PlaceEnglishSubjectPronouns (a subject pronoun after its verb goes before
-// it, and the dummy goes again). Not built yet: PlaceGermanAdverb,
-// InvertModalClauses, PlaceEnglishObjectPronouns and PlaceAttributes leave
+// it, and the dummy goes again), InvertModalClauses (an object before its
+// verb and a subject after it make a passive clause). Not built yet:
+// PlaceGermanAdverb, PlaceEnglishObjectPronouns and PlaceAttributes leave
 // the words as they are.
 #include <string>
 
@@ -20,6 +21,13 @@ namespace vrk {
 namespace {
 
 using namespace pl_variant;
+
+// From i over "nie", "nie1", "nie2".
+int SkipNieWords(const TWypowiedzeniePl& u, int i, bool backwards) {
+  static const std::string nie = AngleListOf({"nie", kNie1, kNie2});
+  while (u.WordIsOneOf(i, nie, false, false)) i += backwards ? -1 : 1;
+  return i;
+}
 
 // The personal pronouns and the inserted implied-subject words that stand
 // before their verb in English ("Panstwo" as the list has always spelt it).
@@ -41,7 +49,7 @@ void TWypowiedzeniePl::AddDummySubject() {
   int start, last;
   ClauseBounds(0, start, last);
   if (start < 0) return;
-  const int v = WordIsOneOf(0, AngleListOf({"nie", kNie1, kNie2}), false, false) ? 1 : 0;
+  const int v = SkipNieWords(*this, 0, false) > 0 ? 1 : 0;
   if (!WordCodeIn(v, FiniteVerbCodes) || v >= last || last != WordCount() - 1) return;
   if (!HasSubjectInClause(v, true, true, true, true, true) || FinalTextContains("?") || ClauseHasRelativeArgument(v))
     return;
@@ -73,7 +81,47 @@ void TWypowiedzeniePl::AddDummySubject() {
 
 void TWypowiedzeniePl::PlaceGermanAdverb() {}
 
-void TWypowiedzeniePl::InvertModalClauses() {}
+void TWypowiedzeniePl::InvertModalClauses() {
+  if (TargetLanguage != kLangEnglish) return;
+  static const std::string modals = AngleListOf({kMoze1, "móc"_w, "mieć"_w, "powinien", "musieć"_w});
+  constexpr GroupKindSet kSubjectKinds = Kinds({6, 31});
+  int first = 0;
+  while (IsValidWord(first)) {
+    int start, last;
+    ClauseBounds(first, start, last);
+    if (start < 0) break;
+    first = last + 1;
+    if (ClauseHasRelativeArgument(start)) continue;
+    const int v = FindVerbInClause(start);
+    if (v < 0) continue;
+    const int c = SkipNieWords(*this, GroupStart(v, false) - 1, true);
+    const int d = SkipNieWords(*this, GroupEnd(v, false) + 1, false);
+    const int e = d + 1;
+    // The clause keeps the Polish order as a passive one: the object's
+    // group (before the verb) becomes its subject.
+    const auto markPassive = [this](int verb, int object, int subject) {
+      Word(verb)->IncludeFeature(199);
+      GroupOf(object)->SetKind(33);
+      if (subject >= 0) GroupOf(subject)->SetKind(32);
+    };
+    if (LemmaIsOneOf(v, modals) && GroupKindIs(c, 11) && WordCodeIs(d, 1) && GroupKindIn(e, kSubjectKinds) &&
+        !IsBeOrHaveVerb(d)) {
+      markPassive(d, c, e);
+    } else if (GroupKindIs(c, 11) && GroupKindIn(d, kSubjectKinds)) {
+      if (!IsBeOrHaveVerb(v)) {
+        markPassive(v, c, d);
+      } else if (IsHaveVerb(v) && Settings().PlZmieniajSzykPlEn) {
+        const int verbStart = GroupStart(v, false);
+        std::string& after = GetWords()->BeforeAfter(verbStart - 1).After;
+        after.insert(0, ",");
+        GetWords()->MoveGroup(GroupEnd(v, false) + 1, verbStart);
+      }
+    } else if (WordCodeIs(v, 50) && GroupKindIs(c, 11)) {
+      markPassive(v, c, -1);
+      Word(v)->ExcludeFeature(77);
+    }
+  }
+}
 
 void TWypowiedzeniePl::PlaceEnglishObjectPronouns() {}
 

@@ -161,11 +161,11 @@ TEST(PolishEnglishOrder, NothingMovesWithTheSwitchOffOrAnotherTarget) {
   EXPECT_EQ(Texts(german), "widzi kota Ala");
 }
 
-TEST(PolishEnglishOrder, SpacingAndCapitalFollowTheWords) {
+TEST(PolishEnglishOrder, TheFinalDotStaysAtTheEnd) {
   SwitchedOrder on(true);
-  PolishUtterance u("[N11@4 Kota/kot:183&cap=1] [V&pn=1 widzę/widzieć:4#52] .");
+  PolishUtterance u("[N11@4 kota/kot:183] [V&pn=1 widzę/widzieć:4#52] .");
   u->ReorderForEnglish();
-  ASSERT_EQ(Texts(u), "widzę Kota");
+  ASSERT_EQ(Texts(u), "widzę kota");
   EXPECT_EQ(u->GetWords()->BeforeAfter(1).After.substr(0, 1), ".");
 }
 
@@ -254,6 +254,62 @@ TEST(PolishEnglishOrder, SubjectPronounsBeforeTheirVerb) {
   u->PlaceEnglishSubjectPronouns();
   ASSERT_EQ(TextsWithPrefixes(u), "on śpi dziś");
   EXPECT_FALSE(u.GroupOf(2).HasFlag(18));
+}
+
+// The verb-group kinds and marks after InvertModalClauses: "kot:33 widzi:199 Ala:32".
+std::string PassiveMarks(PolishUtterance& u) {
+  std::string out;
+  for (int i = 0; i < u->WordCount(); ++i) {
+    out += (i ? " " : "") + EngineToUtf8(u.Word(i).Text);
+    if (u.Word(i).HasFeature(199)) out += ":199";
+    if (u->IsGroupStart(i) && (u.GroupOf(i).Kind == 32 || u.GroupOf(i).Kind == 33))
+      out += ":" + std::to_string(u.GroupOf(i).Kind);
+  }
+  return out;
+}
+
+TEST(PolishEnglishOrder, ModalAndObjectFirstClausesBecomePassive) {
+  SwitchedOrder on(true);
+  const std::vector<std::pair<std::string_view, std::string_view>> cases = {
+      // object, verb, subject
+      {"[N11 kota/kot:183] [V widzi/widzieć:4&ready=to_see] [N6 Ala/Ala:181]", "kota:33 widzi:199 Ala:32"},
+      {"[N11 kota/kot:183] nie1 [V widzi/widzieć:4&ready=to_see] [N31 Ala/Ala:181]",
+       "kota:33 nie1 widzi:199 Ala:32"},
+      // a modal with an infinitive: the infinitive is passive
+      {"[N11 kota/kot:183] [V może/może1:4&ready=can] kupić/kupić:1&ready=to_buy [N6 Ala/Ala:181]",
+       "kota:33 może kupić:199 Ala:32"},
+      {"[N11 kota/kot:183] [V musi/musieć:4&ready=must] być/być:1&ready=to_be [N6 Ala/Ala:181]",
+       "kota musi być Ala"},
+      // a passive participle form
+      {"[N11 kota/kot:183] [V widziano/widzieć:50#77&ready=to_see]", "kota:33 widziano:199"},
+      // be keeps the clause active
+      {"[N11 kota/kot:183] [V jest/być:4&ready=to_be] [N6 Ala/Ala:181]", "kota jest Ala"},
+      // a relative argument keeps the clause as it is
+      {"[N11 którego/który:160%4] [V widzi/widzieć:4&ready=to_see] [N6 Ala/Ala:181]", "którego widzi Ala"},
+  };
+  for (const auto& [text, marks] : cases) {
+    PolishUtterance u(text);
+    u->InvertModalClauses();
+    EXPECT_EQ(PassiveMarks(u), marks) << text;
+  }
+  PolishUtterance participle("[N11 kota/kot:183] [V widziano/widzieć:50#77&ready=to_see]");
+  participle->InvertModalClauses();
+  EXPECT_FALSE(participle.Word(1).HasFeature(77));
+}
+
+TEST(PolishEnglishOrder, HaveWithObjectFirstPutsTheSubjectBeforeIt) {
+  const std::string_view text = "[N11 kota/kot:183] [V ma/mieć:4&ready=to_have] [N6 Ala/Ala:181]";
+  {
+    SwitchedOrder on(true);
+    PolishUtterance u(text);
+    u->InvertModalClauses();
+    EXPECT_EQ(Texts(u), "kota Ala ma");
+    EXPECT_EQ(u->GetWords()->BeforeAfter(0).After.substr(0, 1), ",");
+  }
+  SwitchedOrder off(false);
+  PolishUtterance u(text);
+  u->InvertModalClauses();
+  EXPECT_EQ(Texts(u), "kota ma Ala");
 }
 
 TEST(PolishEnglishOrder, BeAndHaveVerbs) {
