@@ -455,6 +455,38 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void RenderNadoAsMusiec();
   // polish_passes_english_order.cpp: English clause word order.
   void ReorderForEnglish();
+  // The queries of the word-order passes. A verb whose first equivalent
+  // (without "to ") is "be"/"have" or begins with "be "/"have ", or with
+  // feature 81 (English target only); the same for "have" alone.
+  bool IsBeOrHaveVerb(int v);
+  bool IsHaveVerb(int v);
+  // The word before v's group (adverbs skipped; with allowPronoun over a
+  // one-word dative pronoun group, with viaAttachedGroup over a group of
+  // subkind 1) is in o's noun group.
+  bool ObjectBeforeVerb(int v, int o, bool allowPronoun, bool viaAttachedGroup) const;
+  // The two noun groups right before (after) v's group, adverbs next to it
+  // skipped, are s's and o's in either order.
+  bool TwoGroupsBeforeVerb(int v, int s, int o) const;
+  bool TwoGroupsAfterVerb(int v, int s, int o) const;
+  // The clause is the whole utterance, or a conjunction other than "i"/"a" follows it.
+  bool ClauseClosesSentence(int first, int last) const;
+  // Every other bare noun group of the clause with case letters is dative or
+  // instrumental (or, with attachedAllowed, of subkind 1 right after o's
+  // group); false without o, or with singleWords when s's or o's group is
+  // longer than one word.
+  bool OtherGroupsAllowReorder(int first, int last, int s, int o, bool attachedAllowed, bool singleWords) const;
+  // The word before o's group is an infinitive or an active participle.
+  bool ObjectAfterInfinitive(int o) const;
+  // Only adverbs and prepositional groups (with their prepositions) stand
+  // between the clause start and v's group.
+  bool VerbLeadsClause(int first, int v) const;
+  // Past leading "i", "oraz", "lub", "albo", ",": "że", "kiedy" or a
+  // conjunction right before v's group.
+  bool VerbFollowsConjunction(int first, int v) const;
+  // Subject s may stand before the intransitive verb it follows.
+  bool SubjectMayFollowVerb(int s) const;
+  // The index after v's group, one further over an infinitive there.
+  int AfterVerbGroup(int v) const;
   // polish_passes_placement.cpp: verb-first clauses, pronoun and attribute placement.
   void AddDummySubject();
   void PlaceGermanAdverb();
