@@ -365,10 +365,38 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   // The noun cases of word a and word b's record share a case.
   bool NounAgreesWith(int a, int b) const;
   // polish_passes_group_refinements.cpp: refinements triggered by single words.
+  // RefinePolishGroupsByWord or RefineRussianGroupsByWord by the source language.
   void RefineGroupsByWord();
+  void RefinePolishGroupsByWord();
+  void RefineRussianGroupsByWord();
+  // The readings of one word by its neighbours (a its index).
+  void ResolvePossessivePronoun(int a);
+  void ResolvePrawie(int a);
+  void ResolvePanie(int a);
+  void ResolveKolo(int a);
+  void ResolveOkolo(int a);
+  // "nas/was/ich wielu" groups; prepositional phrases of one token or two words.
+  void ResolveWieluAfterPronoun();
+  void JoinPrepositionalPhrases();
   // polish_passes_prepositions.cpp: prepositions, case narrowing, dates and names.
   void ResolvePrepositionCase();
   void ApplyPrepositionRemarks();
+  // Word i, a one-word noun group before a genitive, as a preposition.
+  void ResolveNominalPrepositions(int i);
+  // The sense of the preposition before word a, the first word of a noun
+  // group, by the group's case codes (which it may narrow).
+  void ResolvePolishPreposition(int a);
+  void ResolveRussianPreposition(int a);
+  // The case codes of the noun group that begins at word a, by what stands
+  // before it (NarrowPolishGroupCase or NarrowRussianGroupCase by the source).
+  void NarrowGroupCase(int a);
+  void NarrowPolishGroupCase(int a);
+  void NarrowRussianGroupCase(int a);
+  // The text (capitalised on request) becomes word i's ready rendering, as
+  // the source and target languages want an untranslated name.
+  void SetNameRendering(int i, std::string_view text, bool capitalise);
+  // Feature 219 on a preposition before a group whose last noun is a time word.
+  void MarkTemporalPreposition(int i);
   // polish_passes_numerals.cpp: numerals, quantities, clock times and years.
   void AgreeNumerals();
   void MarkGermanMeasurePhrases();
