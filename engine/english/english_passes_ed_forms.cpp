@@ -18,6 +18,7 @@
 #include "engine/english/english_pass_helpers.h"
 #include "engine/english/english_pass_lists.h"
 #include "engine/english/english_utterance.h"
+#include "engine/foundations/engine_text.h"
 #include "engine/sentence/word_list.h"
 #include "engine/sentence/word_vocabulary.h"
 
@@ -165,7 +166,7 @@ class EdFormDecision {
         (u_.Word(p + 1)->IsCapitalised() || (u_.IsValidWord(p + 1) && u_.InNounGroup(p + 1) &&
                                              u_.WordHasFeature(u_.NounGroupHead(p + 1), 155))) &&
         PreviousEndsWithMark())
-      return Set(2, "[ED(say/etc) 1. słowo po wyp.]");
+      return Set(2, "[ED(say/etc) 1. słowo po wyp.]"_w);
     if (u_.FollowsThereAtClauseStart(p)) return Set(2, "[ED_PO_THERE_POCZZDANIA]");
     if (u_.IsReportingInversion(p)) return Set(2, "[ED_DICENDI_ZAIMEKOS_BRAKCZAS]");
     if ((b == 0 && u_.FollowsQuoteIntro == 0) || (b > 0 && u_.WordHasFeature(b, feature::ClauseStart)))

@@ -89,6 +89,20 @@ TEST(EnglishEdForms, RulesOneToThirtyTwo) {
   ExpectEdCases(cases);
 }
 
+TEST(EnglishEdForms, ReportingVerbAfterAnExclamation) {
+  TestBuildGuard traces;
+  for (const char* end : {"!", "?", "\"", "."}) {
+    EnglishUtterance first("go/31");
+    first->GetWords()->TrailingText = end;
+    EnglishUtterance u("said/51 {John/1}0", first.List());
+    SetFields(*u, "0.lemma=say");
+    ASSERT_EQ(u->Previous(), &*first);
+    const bool mark = std::string_view(end) != ".";
+    EXPECT_EQ(u->ResolveEdForm(0, false), mark ? 100 : 0) << end;
+    EXPECT_EQ(RuleTraces(*u), mark ? "0:ED(say/etc) 1. słowo po wyp." : "0:ED(C)") << end;
+  }
+}
+
 TEST(EnglishEdForms, RemainingObjectAndTransitiveAnalyses) {
   const EdCase cases[] = {
       // A bare noun group after the word; with feature 52 the word loses 53.
