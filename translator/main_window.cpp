@@ -34,6 +34,7 @@
 #include "translator/bar_flow_layout.h"
 #include "translator/main_images.h"
 #include "translator/model/main_window_rules.h"
+#include "translator/translator_thread.h"
 
 namespace vrk {
 
@@ -152,6 +153,7 @@ TfrmMain::TfrmMain(WindowFinder findWindow) : findWindow_(std::move(findWindow))
   busy_ = false;
 
   ConnectCommands();
+  ConnectTranslateCommands();
   ConnectBroadcasts();
   qApp->installEventFilter(this);
   setAcceptDrops(true);
@@ -162,6 +164,11 @@ TfrmMain::TfrmMain(WindowFinder findWindow) : findWindow_(std::move(findWindow))
 
 TfrmMain::~TfrmMain() {
   qApp->removeEventFilter(this);
+  // A run still going ends before the panes it writes to.
+  if (currentThread_) {
+    currentThread_->Terminate();
+    WaitForRunEnd();
+  }
   // The tabs go first: their frames still reach this window's hooks.
   while (pgcTrans->count() > 0) delete pgcTrans->widget(0);
 }

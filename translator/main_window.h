@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "shared-ui/startup_objects.h"
+#include "translator/model/run_progress.h"
 #include "translator/translation_window.h"
 
 class QAction;
@@ -49,6 +50,8 @@ class QToolButton;
 namespace vrk {
 
 class TBaseThread;
+class TTranslatorThread;
+class TranslatorRunDialogs;
 class TfrmOpcjeTrans;
 class TfrmZamien;
 class TdmTrans;
@@ -181,6 +184,22 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   ProgressPanel* ProgressBarPanel() const { return progress_; }
   // The caption: "[%d%%] title" while running, else the title.
   void UpdateCaption();
+  // Starts a run over the active window's source pane (main_window_runs.cpp):
+  // start -1 is the text's start, end -1 its end; pause mode 0 none, 1 after
+  // each sentence, 2 after each paragraph.
+  void StartTranslation(int start, int end, int pauseMode, bool retranslate, bool keepTranslation);
+  // Whether the pair may change: no run goes in the active window, or the
+  // user agreed to stop it.
+  bool StopTranslationForPairChange();
+  // The pause box and the interactive dialogs of the runs (none: no pauses).
+  void SetRunDialogs(TranslatorRunDialogs* dialogs) { runDialogs_ = dialogs; }
+  // The run's clock: one second more (the timer's step).
+  void TranslationClockTick();
+  const RunClock& Clock() const { return clock_; }
+  // The error kind of the last run that ended (0: none).
+  int LastRunError() const { return lastRunError_; }
+  // The run's thread is made by this when set (tests inject failures).
+  std::function<std::unique_ptr<TTranslatorThread>()> makeTranslatorThread;
 
   // --- Seams ------------------------------------------------------------------------
   // Gives an action its command (and enables it).
@@ -221,6 +240,8 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
  signals:
   // The global hot key was pressed (the hot-key handling connects here).
   void hotKeyPressed(int id);
+  // A run has ended and its thread is gone.
+  void translationEnded();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -281,6 +302,14 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   // opens them again.
   void ReopenDocumentsOfACancelledClose();
 
+  // Runs (main_window_runs.cpp).
+  void ConnectTranslateCommands();
+  void SetRunning(bool on);
+  // The run's termination handler, on the UI thread.
+  void TlumaczTerminate();
+  // Asks with the "do not show again" box; `ticked` tells whether it was ticked.
+  int AskWithCheckBox(int textNumber, int kind, bool& ticked);
+
   // Events (main_window_events.cpp).
   bool CloseQuery();
   void Help();
@@ -314,6 +343,12 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   QTimer* idle_ = nullptr;
   TfraTranslationWindow* activeWindow_ = nullptr;
   TBaseThread* currentThread_ = nullptr;
+  std::unique_ptr<TTranslatorThread> runThread_;
+  QPointer<TfraTranslationWindow> runWindow_;
+  QPointer<QWidget> runPage_;
+  TranslatorRunDialogs* runDialogs_ = nullptr;
+  RunClock clock_;
+  int lastRunError_ = 0;
   std::unique_ptr<QPrinter> printer_;
   std::vector<std::string> commandLineDocuments_;
   int rememberedPair_ = 0;

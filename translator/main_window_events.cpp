@@ -28,6 +28,7 @@
 #include "shared-ui/translation_options_dialog.h"
 #include "translator/main_window.h"
 #include "translator/model/main_window_rules.h"
+#include "translator/translator_thread.h"
 
 namespace vrk {
 
@@ -56,6 +57,7 @@ bool TfrmMain::StopRunningTranslation() {
                                  false, false, kAlignCentre, kQuestionYesNo);
   if (thread) thread->Resume();
   if (answer != kModalYes) return false;
+  if (auto* run = dynamic_cast<TTranslatorThread*>(thread)) run->StoppedByQuestion = true;
   if (thread) thread->Terminate();
   return true;
 }

@@ -236,9 +236,7 @@ void TfrmMain::UpdateCaption() {
                                                            rememberedPair_ ? rememberedPair_ : settings.TranslatorPair,
                                                            true, false);
   if (running_) {
-    const int span = progress_->Maximum() - progress_->Minimum();
-    const int percent =
-        span == 0 ? 0 : static_cast<int>(std::lround((progress_->Position() - progress_->Minimum()) * 100.0 / span));
+    const int percent = RunPercent(progress_->Minimum(), progress_->Maximum(), progress_->Position());
     title = u"[" + Utf8ToUtf16(std::to_string(percent)) + u"%] " + title;
   }
   setWindowTitle(Wide(title));

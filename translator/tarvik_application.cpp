@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "engine/dictionaries/dictionary_sets.h"
+#include "engine/english/english_engine.h"
+#include "engine/polish/polish_engine.h"
 #include "engine/dictionaries/product_value_codec.h"
 #include "engine/foundations/application_services.h"
 #include "engine/foundations/edition_record.h"
@@ -35,7 +37,9 @@ QWidget* WidgetOf(StartupObject& object) {
 // The start's window-system steps over Qt.
 class TarvikQtHost final : public TarvikStartupHost {
  public:
-  TarvikQtHost(QtApplicationShell& shell, DesktopAdapters& desktop) : shell_(shell), desktop_(desktop) {}
+  TarvikQtHost(QtApplicationShell& shell, DesktopAdapters& desktop,
+               const std::function<int(StartupObject&)>& instead)
+      : shell_(shell), desktop_(desktop), instead_(instead) {}
 
   void Created(std::string_view, StartupObject& object, bool main) override {
     QWidget* widget = WidgetOf(object);
@@ -72,6 +76,7 @@ class TarvikQtHost final : public TarvikStartupHost {
   }
 
   int RunEventLoop(StartupObject& mainWindow, StartupContext&) override {
+    if (instead_) return instead_(mainWindow);
     QWidget* window = WidgetOf(mainWindow);
     if (window && shell_.ShowMainForm()) window->show();
     // A quit signal ends every event loop, a modal dialog's too; the program
@@ -97,6 +102,7 @@ class TarvikQtHost final : public TarvikStartupHost {
  private:
   QtApplicationShell& shell_;
   DesktopAdapters& desktop_;
+  const std::function<int(StartupObject&)>& instead_;
 };
 
 }  // namespace
@@ -106,9 +112,17 @@ void InitialiseTarvikModules() {
   InstallDefaultRegistryStore();
   InstallProductValueCodec();
   InstallDictionarySetsForSettings();
+  // The source languages' analyses, as the driver has them.
+  InstallEnglishEngine();
+  InstallPolishEngine();
 }
 
 int RunTarvik(std::span<const std::string> arguments, const StartupTable& table) {
+  return RunTarvik(arguments, table, {});
+}
+
+int RunTarvik(std::span<const std::string> arguments, const StartupTable& table,
+              const std::function<int(StartupObject& mainWindow)>& instead) {
   auto shell = std::make_shared<QtApplicationShell>();
   auto synchronizer = std::make_shared<QtThreadSynchronizer>();
   InstallApplicationShell(shell);
@@ -123,7 +137,7 @@ int RunTarvik(std::span<const std::string> arguments, const StartupTable& table)
   int code = 0;
   {
     StartupContext context;
-    TarvikQtHost host(*shell, *desktop);
+    TarvikQtHost host(*shell, *desktop, instead);
     code = RunTarvikStartup(table, host, context, arguments);
     // No event loop runs the workers' calls any more.
     synchronizer->Shutdown();

@@ -74,6 +74,9 @@ struct TranslationWindowHooks {
   std::function<void(TfraTranslationWindow&, QObject* target, bool doubleClick)> mousePress;
   // Joins the single line breaks of the source pane (with its progress window).
   std::function<void(TfraTranslationWindow&)> joinLines;
+  // The same before a run over start..end of the source pane; both come back
+  // moved by the characters removed before them.
+  std::function<void(TfraTranslationWindow&, int& start, int& end)> joinLinesInRange;
   // The spelling dialog over the source pane, for the pair.
   std::function<void(TfraTranslationWindow&)> spellCheck;
   // The sentence archive's entry dialog in new-sentence mode with the pair

@@ -95,30 +95,38 @@ void TCustomTransThread2::CallSynchronized(const std::function<void()>& work) {
 
 // --- TCustomTransThreadPlain -------------------------------------------------
 
-namespace {
-
-// A word's full text as written: in the code page of the language it is
-// written in. A word written exactly as it was read is written from its wide
-// source text: characters that no code page of the engine holds (CJK, emoji)
-// or that another language's page reads as other letters (Cyrillic in an
-// English text) would otherwise be lost. Not so for a Russian output, whose
-// engine text is a transcription written out in Cyrillic.
-std::u16string WrittenText(const TCustomWypSlowo& word, const TPrzedPo& spacing, const std::string& fullText) {
+WrittenWord WrittenWordPieces(const TCustomWypSlowo& word, const TPrzedPo& spacing) {
+  // A word written exactly as it was read is written from its wide source
+  // text: characters that no code page of the engine holds (CJK, emoji) or
+  // that another language's page reads as other letters (Cyrillic in an
+  // English text) would otherwise be lost. Not so for a Russian output, whose
+  // engine text is a transcription written out in Cyrillic.
+  const std::string head = spacing.Before + word.PrefixWords + word.InnerPrefix;
+  const std::string tail = word.InnerSuffix + word.SuffixWords + spacing.After;
+  const std::string full = head + word.StoredOutputText + tail;
   const bool transcribed = word.OutputLanguage == kLangRussian && word.SourceLanguage != kLangRussian;
-  if (!word.WideText.empty() && !transcribed &&
+  WrittenWord written;
+  if (!word.WideText.empty() && !transcribed && word.StoredOutputText == word.Text &&
       WideToTextForLanguage(word.WideText, word.SourceLanguage) == word.Text) {
-    const std::string head = spacing.Before + word.PrefixWords + word.InnerPrefix;
-    const std::string tail = word.InnerSuffix + word.SuffixWords + spacing.After;
-    const std::string_view full(fullText);
-    if (full.size() == head.size() + word.Text.size() + tail.size() && full.starts_with(head) &&
-        full.ends_with(tail) && full.substr(head.size(), word.Text.size()) == word.Text)
-      return TextToWideForLanguage(head, word.OutputLanguage, true) + word.WideText +
-             TextToWideForLanguage(tail, word.OutputLanguage, true);
+    written.Before = TextToWideForLanguage(head, word.OutputLanguage, true);
+    written.Word = word.WideText;
+    written.After = TextToWideForLanguage(tail, word.OutputLanguage, true);
+    return written;
   }
-  return TextToWideForLanguage(fullText, word.OutputLanguage, true);
+  const std::u16string whole = TextToWideForLanguage(full, word.OutputLanguage, true);
+  std::u16string before = TextToWideForLanguage(head, word.OutputLanguage, true);
+  std::u16string after = TextToWideForLanguage(tail, word.OutputLanguage, true);
+  // The pieces convert alone as they do in the whole text for every code
+  // page but a transcription's; otherwise the whole text is the word.
+  if (before.size() + after.size() <= whole.size() && whole.starts_with(before) && whole.ends_with(after)) {
+    written.Word = whole.substr(before.size(), whole.size() - before.size() - after.size());
+    written.Before = std::move(before);
+    written.After = std::move(after);
+  } else {
+    written.Word = whole;
+  }
+  return written;
 }
-
-}  // namespace
 
 void TCustomTransThreadPlain::TranslateText() {
   if (SourceLanguage == kLangRussian) InputText = LanguageToEngine(InputText, kLangRussian);
@@ -160,10 +168,9 @@ void TCustomTransThreadPlain::EmitUtterance(TCustomWypowiedzenie& utterance) {
     TCustomWypSlowo* word = words.GetWord(i);
     CurrentWord = word;
     CurrentWordIndex = i;
-    const std::string text = word->FullText();
     if (TestMarking && !WordMarker.empty())
       OutputWideText += TextToWideForLanguage(WordMarker, TargetLanguage, true);
-    OutputWideText += WrittenText(*word, words.BeforeAfter(i), text);
+    OutputWideText += WrittenWordPieces(*word, words.BeforeAfter(i)).Text();
     if (ReportWords) CallSynchronized([this] { ReportWord(); });
     if (word->SubUtterances) {
       TWypowiedzenia& nested = *word->SubUtterances;

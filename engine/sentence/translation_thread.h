@@ -33,6 +33,18 @@ namespace vrk {
 class TCustomWypSlowo;
 class TCustomWypowiedzenie;
 class TWypowiedzenia;
+struct TPrzedPo;
+
+// A word as a translation writes it, in three pieces: what stands before
+// the word (its spacing, the words placed before it and its inner prefix),
+// the word itself and what follows it.
+struct WrittenWord {
+  std::u16string Before;
+  std::u16string Word;
+  std::u16string After;
+  std::u16string Text() const { return Before + Word + After; }
+};
+WrittenWord WrittenWordPieces(const TCustomWypSlowo& word, const TPrzedPo& spacing);
 
 // What every translation thread holds.
 class TCustomTransThread : public TBaseThread {

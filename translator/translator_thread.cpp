@@ -1,0 +1,526 @@
+#include "translator/translator_thread.h"
+
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/dictionaries/dictionary_sets.h"
+#include "engine/foundations/code_pages.h"
+#include "engine/foundations/engine_encoding.h"
+#include "engine/foundations/language_table.h"
+#include "engine/foundations/settings_object.h"
+#include "engine/foundations/string_toolkit.h"
+#include "engine/foundations/text_scanning.h"
+#include "engine/sentence/utterance_base.h"
+#include "engine/sentence/utterance_list.h"
+#include "engine/sentence/target_rendering.h"
+#include "engine/sentence/word_base.h"
+#include "engine/sentence/word_list.h"
+#include "engine/sentence/word_vocabulary.h"
+#include "platform/converters/file_replace.h"
+#include "translator/editor_bridges.h"
+
+namespace vrk {
+
+namespace {
+
+constexpr int kTextOutOfMemory = 128;
+constexpr int kTextUnknownError = 129;
+
+// Working texts of punctuation tokens that are never marked.
+constexpr std::string_view kNeverMarked = "<,><-><..>";
+
+bool NeverMarked(const TCustomWypSlowo& word) { return IsInAngleList(word.Text, kNeverMarked, false, false); }
+
+// The colour of a marking font, and its style when it has one.
+TFont Marked(TFont font, const TFont& marking) {
+  font.Color = marking.Color;
+  if (marking.Style != 0) font.Style = marking.Style;
+  return font;
+}
+
+// The grammatical form the word was written in, for the tracking record.
+InflectionFeatures TrackedFeatures(const TCustomWypSlowo& word) {
+  const RenderedCategories rendered = SavedRenderedCategories(word);
+  InflectionFeatures features;
+  features.Number = rendered.Number;
+  features.Case = rendered.Case;
+  features.Gender = rendered.Gender;
+  features.Person = rendered.Person;
+  features.VerbForm = rendered.VerbForm;
+  features.EnglishWordClass = rendered.WordClass;
+  features.Voice = rendered.Voice;
+  return features;
+}
+
+// Saves an editor's temporary copy, making its folder when missing; a copy
+// that cannot be written is no failure of the run.
+void SaveTemporaryCopy(const std::string& file, const RichEdit& editor) {
+  if (file.empty()) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+  ReplaceFileContents(file, editor.SaveRtf());
+}
+
+// Whether the text holds a paragraph break, as the rich edit reads it.
+bool IsBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == u'\u2029'; }
+
+}  // namespace
+
+TTranslatorThread::TTranslatorThread() = default;
+TTranslatorThread::~TTranslatorThread() = default;
+
+// --- Begin and end ------------------------------------------------------------------
+
+void TTranslatorThread::Starting() {
+  Synchronize([this] {
+    paragraphText_.clear();
+    paragraphWide_.clear();
+    if (RunEnd < 0 || RunEnd > SourceEditor->TextLength()) RunEnd = SourceEditor->TextLength();
+    RunStart = std::clamp(RunStart, 0, RunEnd);
+    runCopyEnd_ = RunStart;
+    targetOutputStart_ = TargetEditor->TextLength();
+    if (TemporarySave && Settings().ZapisujPlikiTymczasowe) SaveTemporaryCopy(SourceCopyFile, *SourceEditor);
+  });
+  everSaved_ = false;  // the first timed check saves at once
+  formats_.Clear();
+  currentFormat_ = -1;
+}
+
+void TTranslatorThread::Prepare() {
+  ErrorKind = kErrorNone;
+  Synchronize([this] {
+    if (Reports.ProgressMin) Reports.ProgressMin(0);
+    if (Reports.ProgressMax) Reports.ProgressMax(RunEnd);
+    if (Reports.ProgressMin) Reports.ProgressMin(RunStart);
+    if (Reports.ProgressPosition) Reports.ProgressPosition(RunStart);
+  });
+  // The line breaks at the run's start are copied over first.
+  paragraphEnd_ = RunStart;
+  paragraphHadText_ = false;
+  ParagraphDone();
+}
+
+void TTranslatorThread::TranslateInput() {
+  for (;;) {
+    ReachedEnd = true;
+    if (paragraphEnd_ >= RunEnd) break;
+    ReachedEnd = false;
+    FetchParagraph();
+    if (Settings().KopiujTekstZrodlowy == kSourceCopyPerParagraph && !Retranslate && paragraphEnd_ > paragraphStart_)
+      Synchronize([this] {
+        QTextCursor source(SourceEditor->document());
+        source.setPosition(paragraphStart_);
+        source.setPosition(paragraphEnd_, QTextCursor::KeepAnchor);
+        QTextCursor target = TargetEditor->textCursor();
+        target.movePosition(QTextCursor::End);
+        target.insertFragment(source.selection());
+        target.insertText(QStringLiteral("\n"));
+        TargetEditor->setTextCursor(target);
+      });
+    BeforeParagraph();
+    TranslateParagraph();
+    if (Terminated()) return;
+    ParagraphDone();
+    if (Terminated()) return;
+    PauseAfterParagraph();
+    if (Terminated()) return;
+    if (TemporarySave) TimedSave(false);
+  }
+}
+
+void TTranslatorThread::AfterInput() {
+  // The translation is always saved at the end.
+  if (TemporarySave) TimedSave(true);
+  Synchronize([this] {
+    if (SourceMap && !Retranslate) CopySourceAtEnd();
+    if (SourceMap) SourceMap->SetTextLength(SourceEditor->TextLength());
+    if (TargetMap) TargetMap->SetTextLength(TargetEditor->TextLength());
+  });
+}
+
+void TTranslatorThread::Closed() {
+  formats_.Clear();
+  Synchronize([this] {
+    if (Dialogs) Dialogs->HideRunDialogs();
+  });
+}
+
+void TTranslatorThread::Failed() {
+  const int text = ErrorKind == kErrorOutOfMemory ? kTextOutOfMemory : kTextUnknownError;
+  Synchronize([this, text] {
+    if (Reports.Error) Reports.Error(text);
+  });
+}
+
+void TTranslatorThread::CopySourceAtEnd() {
+  const int mode = Settings().KopiujTekstZrodlowy;
+  if ((mode != kSourceCopyBefore && mode != kSourceCopyAfter) || runCopyEnd_ <= RunStart) return;
+  // A document fragment, so that the user's clipboard survives the run.
+  QTextCursor source(SourceEditor->document());
+  source.setPosition(RunStart);
+  source.setPosition(std::min(runCopyEnd_, SourceEditor->TextLength()), QTextCursor::KeepAnchor);
+  const QTextDocumentFragment fragment = source.selection();
+  QTextCursor target(TargetEditor->document());
+  if (mode == kSourceCopyBefore) {
+    const int before = TargetEditor->TextLength();
+    const int at = std::min(targetOutputStart_, before);
+    target.setPosition(at);
+    target.insertFragment(fragment);
+    target.insertText(QStringLiteral("\n"));
+    if (TargetMap) {
+      TargetMap->SetTextLength(before);
+      const int after = TargetEditor->TextLength();
+      TargetMap->AdjustForEdit(at + (after - before), after);
+    }
+  } else {
+    target.movePosition(QTextCursor::End);
+    target.insertText(QStringLiteral("\n"));
+    target.insertFragment(fragment);
+  }
+}
+
+// --- Paragraphs -------------------------------------------------------------------------
+
+void TTranslatorThread::FetchParagraph() {
+  Synchronize([this] {
+    const int length = SourceEditor->TextLength();
+    paragraphStart_ = std::min(paragraphEnd_, length);
+    RunEnd = std::min(RunEnd, length);  // the user may have shortened the text during a pause
+    SourceEditor->SetSelStart(paragraphStart_);
+    attributes_ = SourceEditor->SelectionParagraph();
+    currentFormat_ = -1;
+    fontSet_ = false;
+    paragraphText_.clear();
+    paragraphWide_.clear();
+    int start = 0, end = 0;
+    SourceEditor->ParagraphBounds(paragraphStart_, start, end);
+    paragraphEnd_ = std::clamp(end, paragraphStart_, RunEnd);
+    paragraphHadText_ = paragraphEnd_ > paragraphStart_;
+    if (paragraphHadText_) {
+      paragraphWide_ = SourceEditor->TextRange(paragraphStart_, paragraphEnd_ - paragraphStart_);
+      paragraphText_ = WideToAnsiText(paragraphWide_, SourceLanguage);
+      if (SourceLanguage == kLangRussian) paragraphText_ = LanguageToEngine(paragraphText_, kLangRussian);
+      RichEditRuns runs(*SourceEditor);
+      formats_.Capture(runs, paragraphStart_, CopyFormatting ? paragraphEnd_ - paragraphStart_ : 1);
+      formatOffset_ = paragraphStart_;
+      SourceEditor->SetSelStart(paragraphStart_);
+    }
+    runCopyEnd_ = paragraphEnd_;
+  });
+}
+
+void TTranslatorThread::TranslateParagraph() {
+  Utterances->Clear();
+  if (paragraphText_.empty()) return;
+  // Each utterance is cut when the one before it has been written, and the
+  // words of the one before that are freed then (the rule passes look back
+  // one utterance).
+  Utterances->BeginSplit(paragraphText_, paragraphWide_, true, paragraphStart_, BeginMarker, EndMarker);
+  if (Terminated()) return;
+  TCustomWypowiedzenie* previous = nullptr;
+  while (TCustomWypowiedzenie* utterance = Utterances->SplitNext()) {
+    CurrentUtterance = utterance;
+    utterance->Analyse(0);
+    outputText_.clear();
+    if (Terminated()) return;
+    InteractiveStep(*utterance);
+    if (Terminated()) return;
+    utterance->Generate();
+    if (Terminated()) return;
+    WriteUtterance(*utterance);
+    utterance->Complete();
+    StoreInSentenceMemory(*utterance);
+    const int reached = utterance->SourceEnd;
+    Synchronize([this, reached] {
+      if (Reports.ProgressPosition) Reports.ProgressPosition(reached);
+    });
+    if (Terminated()) return;
+    PauseAfterUtterance(*utterance);
+    if (Terminated()) return;
+    if (previous != nullptr) previous->GetWords()->Clear();
+    previous = utterance;
+  }
+}
+
+void TTranslatorThread::ParagraphDone() {
+  Synchronize([this] {
+    if (!Settings().OdrebnyFormat) {
+      ParagraphAttributes applied = TargetEditor->SelectionParagraph();
+      if (paragraphHadText_) {
+        applied = attributes_;
+      } else {
+        applied.Alignment = attributes_.Alignment;
+        applied.Bullet = attributes_.Bullet;
+      }
+      TargetEditor->SetSelectionParagraph(applied);
+    }
+    paragraphStart_ = paragraphEnd_;
+    // Each break after the paragraph starts a paragraph of the translation.
+    if (paragraphStart_ < RunEnd && IsBreak(SourceEditor->TextRange(paragraphStart_, 1).c_str()[0])) {
+      QTextCursor target = TargetEditor->textCursor();
+      target.movePosition(QTextCursor::End);
+      target.insertText(QStringLiteral("\n"));
+      TargetEditor->setTextCursor(target);
+      ++paragraphEnd_;
+    }
+  });
+}
+
+// --- Interactive steps ---------------------------------------------------------------------
+
+void TTranslatorThread::InteractiveStep(TCustomWypowiedzenie& utterance) {
+  if (Dialogs == nullptr) return;
+  switch (Settings().TrybPracy) {
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+      ChooseWordsManually(utterance);
+      break;
+    default:
+      // Sentence correction (2), the table of meanings (1) and the sentence
+      // variants (8 to 12) have no dialogs yet: they run as automatic modes.
+      break;
+  }
+}
+
+void TTranslatorThread::ChooseWordsManually(TCustomWypowiedzenie& utterance) {
+  // The dialog reads the word while the worker waits here; the word is not
+  // touched by both at once.
+  TCustomWypSlowa& words = *utterance.GetWords();
+  for (int i = 0; i < words.WordCount() && !Terminated(); ++i) {
+    TCustomWypSlowo* word = words.GetWord(i);
+    if (word->HasAlternatives()) {
+      CurrentWord = word;
+      CurrentWordIndex = i;
+      ChosenAlternative.Set(-1);
+      StopRequested.Set(false);
+      bool shown = false;
+      Synchronize([this, &shown] { shown = Dialogs->ShowManualChoice(*this); });
+      if (!shown) return;
+      WaitUntil([this] { return StopRequested.Get() || ChosenAlternative.Get() >= 0; });
+      if (Terminated()) return;
+      const int chosen = ChosenAlternative.Get();
+      if (chosen >= 0 && chosen < word->AlternativeCount()) word->SelectAlternative(chosen);
+    }
+    if (word->SubUtterances)
+      for (int k = 0; k < word->SubUtterances->Count(); ++k) ChooseWordsManually(*word->SubUtterances->GetItem(k));
+  }
+}
+
+// --- Pauses ------------------------------------------------------------------------------
+
+void TTranslatorThread::PauseHere() {
+  if (Dialogs == nullptr) return;
+  ContinueRun.Set(false);
+  Synchronize([this] {
+    Dialogs->ShowPauseBox(*this);
+    SourceEditor->setReadOnly(false);
+    TargetEditor->setReadOnly(false);
+    if (Reports.Paused) Reports.Paused(true);
+  });
+  WaitUntil([this] { return ContinueRun.Get(); });
+  Synchronize([this] {
+    SourceEditor->setReadOnly(true);
+    TargetEditor->setReadOnly(true);
+    if (Reports.Paused) Reports.Paused(false);
+  });
+}
+
+void TTranslatorThread::PauseAfterUtterance(const TCustomWypowiedzenie& utterance) {
+  // No pause after anything of the run's last paragraph.
+  if (PauseMode == 1 && const_cast<TCustomWypowiedzenie&>(utterance).GetWords()->WordCount() > 0 &&
+      paragraphEnd_ < RunEnd)
+    PauseHere();
+}
+
+void TTranslatorThread::PauseAfterParagraph() {
+  if (PauseMode == 2 && Utterances->Count() > 0 && CurrentUtterance != nullptr &&
+      CurrentUtterance->GetWords()->WordCount() > 0 && paragraphStart_ < RunEnd)
+    PauseHere();
+}
+
+// --- Writing -----------------------------------------------------------------------------
+
+void TTranslatorThread::WriteUtterance(TCustomWypowiedzenie& utterance) {
+  Synchronize([this, &utterance] {
+    MarkUnknownWords(utterance);
+    if (Retranslate) {
+      TargetEditor->Select(ReplacedStart, ReplacedEnd - ReplacedStart);
+    } else {
+      TargetEditor->SetSelStart(TargetEditor->TextLength());
+    }
+    const int outputStart = TargetEditor->SelStart();
+    std::vector<TSledzSlowo> sourceWords, targetWords;
+    int written = 0;
+    WriteWords(utterance, utterance.SourceStart, sourceWords, targetWords, written);
+    const int outputEnd = TargetEditor->SelStart();
+    if (!SourceMap) return;
+    if (Retranslate) {
+      if (TargetMap) TargetMap->ReplaceSentenceWords(TargetSentence, TargetEditor->TextLength(), std::move(targetWords));
+      ReplacedEnd = outputEnd;
+      ReplacedStart = outputEnd;
+      return;
+    }
+    SourceMap->AddSentence(utterance.SourceStart, utterance.SourceEnd, std::move(sourceWords));
+    if (TargetMap) TargetMap->AddSentence(outputStart, outputEnd, std::move(targetWords));
+  });
+}
+
+void TTranslatorThread::WriteWords(TCustomWypowiedzenie& utterance, int utteranceStart,
+                                   std::vector<TSledzSlowo>& sourceWords, std::vector<TSledzSlowo>& targetWords,
+                                   int& written) {
+  TCustomWypSlowa& words = *utterance.GetWords();
+  const auto text = [this](const std::string& engineText) {
+    return TextToWideForLanguage(engineText, TargetLanguage, true);
+  };
+  const auto insert = [&](const std::u16string& piece) {
+    Insert(piece);
+    outputText_ += piece;
+    written += static_cast<int>(piece.size());
+  };
+  insert(text(words.LeadingText));
+  // A sentence taken from the sentence memory has no words: its stored
+  // translation stands in their place.
+  if (utterance.FromSentenceMemory != 0) insert(text(utterance.MemoryTranslation));
+  for (int i = 0; i < words.WordCount(); ++i) {
+    TCustomWypSlowo* word = words.GetWord(i);
+    CurrentWord = word;
+    CurrentWordIndex = i;
+    WriteWord(*word, words.BeforeAfter(i), utteranceStart, sourceWords, targetWords, written);
+    if (word->SubUtterances) {
+      TWypowiedzenia& nested = *word->SubUtterances;
+      for (int k = 0; k < nested.Count(); ++k)
+        WriteWords(*nested.GetItem(k), utteranceStart, sourceWords, targetWords, written);
+    }
+  }
+  insert(text(words.TrailingText));
+}
+
+void TTranslatorThread::WriteWord(TCustomWypSlowo& word, const TPrzedPo& spacing, int utteranceStart,
+                                  std::vector<TSledzSlowo>& sourceWords, std::vector<TSledzSlowo>& targetWords,
+                                  int& written) {
+  const TTransUstawienia& settings = Settings();
+  // The format of the source under the word.
+  if (!settings.OdrebnyFormat) {
+    if (word.SourceStart == 0 || word.SourceStart < word.SourceEnd) {
+      const int run = formats_.RunAt(word.SourceStart);
+      if (run >= 0 && run != currentFormat_) {
+        currentFormat_ = run;
+        TFont font = *formats_.Run(run);
+        if (settings.IsUnknownWordFont(font)) {
+          // The unknown-word look stays in the source.
+          font.Color = TargetEditor->DefaultAttributes().Color;
+          if (settings.NieznaneCzcionka.Style != 0) font.Style = TargetEditor->DefaultAttributes().Style;
+        }
+        currentFont_ = font;
+        fontSet_ = true;
+      }
+    }
+  } else if (!fontSet_ || settings.IsUnknownWordFont(currentFont_)) {
+    currentFont_ = TargetEditor->DefaultAttributes();
+    fontSet_ = true;
+  }
+  if (!fontSet_) {
+    currentFont_ = TargetEditor->SelectionAttributes();
+    fontSet_ = true;
+  }
+
+  const WrittenWord pieces = WrittenWordPieces(word, spacing);
+  const auto insert = [&](const std::u16string& piece, const TFont& font) {
+    TargetEditor->SetSelectionAttributes(font);
+    Insert(piece);
+    outputText_ += piece;
+    written += static_cast<int>(piece.size());
+  };
+  insert(pieces.Before, currentFont_);
+
+  const bool tracked = settings.UzywajAutokorekty && !settings.SzybkieTlumaczenie;
+  TSledzSlowo target;
+  if (tracked) {
+    TSledzSlowo source;
+    source.Start = word.SourceStart - utteranceStart;
+    source.End = word.SourceEnd - utteranceStart;
+    source.Counterpart = static_cast<std::int32_t>(targetWords.size());
+    sourceWords.push_back(std::move(source));
+    target.Start = written;
+    target.Counterpart = static_cast<std::int32_t>(sourceWords.size()) - 1;
+    // The word as the source has it (the working text is lower-cased).
+    target.SourceText = word.WideText.empty() ? word.Text : WideToTextForLanguage(word.WideText, SourceLanguage);
+    target.Headword = word.BaseForm.empty() ? word.Text : word.BaseForm;
+    target.Features = TrackedFeatures(word);
+  }
+
+  TFont look = currentFont_;
+  if (word.OutputFlag != 0 && word.RenderingDone == 0 && !word.IsKeptVerbatim() && !NeverMarked(word)) {
+    if (settings.ZaznaczNieprzetlumaczone) look = Marked(look, settings.NieprzetlumaczoneCzcionka);
+  } else if (word.StoredOutputText.find('{') != std::string::npos && settings.ZaznaczWieloznaczne) {
+    look = Marked(look, settings.WieloznaczneCzcionka);
+  }
+  // A verbatim token keeps its source form, whatever the target's code page.
+  insert(word.HasFeature(feature::VerbatimToken) && !word.WideText.empty() ? word.WideText : pieces.Word, look);
+
+  if (tracked) {
+    target.End = written;
+    targetWords.push_back(std::move(target));
+  }
+  insert(pieces.After, currentFont_);
+}
+
+void TTranslatorThread::Insert(std::u16string_view text) {
+  if (!text.empty()) TargetEditor->ReplaceSelectionW(text);
+}
+
+void TTranslatorThread::MarkUnknownWords(TCustomWypowiedzenie& utterance) {
+  const TTransUstawienia& settings = Settings();
+  if (!settings.ZaznaczNieznane) return;
+  const int caret = SourceEditor->SelStart();
+  std::function<void(TCustomWypowiedzenie&)> mark = [&](TCustomWypowiedzenie& u) {
+    TCustomWypSlowa& words = *u.GetWords();
+    for (int i = 0; i < words.WordCount(); ++i) {
+      TCustomWypSlowo& word = *words.GetWord(i);
+      if (word.SourceStart >= 0 && word.SourceStart < word.SourceEnd) {
+        const int run = formats_.RunAt(word.SourceStart);
+        SourceEditor->Select(word.SourceStart, word.SourceEnd - word.SourceStart);
+        if (word.NotInDictionary != 0 && !word.IsKeptVerbatim() && !NeverMarked(word)) {
+          SourceEditor->SetSelectionAttributes(Marked(SourceEditor->SelectionAttributes(), settings.NieznaneCzcionka));
+        } else if (run >= 0 && settings.IsUnknownWordFont(*formats_.Run(run))) {
+          TFont font = SourceEditor->SelectionAttributes();
+          font.Color = SourceEditor->DefaultAttributes().Color;
+          if (settings.NieznaneCzcionka.Style != 0) font.Style = SourceEditor->DefaultAttributes().Style;
+          SourceEditor->SetSelectionAttributes(font);
+        }
+      }
+      if (word.SubUtterances)
+        for (int k = 0; k < word.SubUtterances->Count(); ++k) mark(*word.SubUtterances->GetItem(k));
+    }
+  };
+  mark(utterance);
+  SourceEditor->SetSelStart(caret);
+}
+
+void TTranslatorThread::StoreInSentenceMemory(TCustomWypowiedzenie& utterance) {
+  if (!Settings().TlumaczenieDoArchiwum) return;
+  const std::string output = WideToTextForLanguage(outputText_, TargetLanguage);
+  if (utterance.GetWords()->WordCount() <= 1 && !Trim(output).ends_with(':')) return;
+  const std::string source = Trim(utterance.SourceText);
+  Synchronize([this, source, output] {
+    TPodZestawSlownikow* subset = DictionarySets().GetSubsetForPair(Direction, 1);
+    if (subset && subset->Sentences) subset->Sentences->AddSentence(source, Trim(output));
+  });
+}
+
+void TTranslatorThread::TimedSave(bool now) {
+  const auto time = std::chrono::steady_clock::now();
+  if (!now && everSaved_ && time - lastSave_ < std::chrono::seconds(kTimedSaveSeconds)) return;
+  Synchronize([this] {
+    if (Settings().ZapisujPlikiTymczasowe) SaveTemporaryCopy(TargetCopyFile, *TargetEditor);
+  });
+  lastSave_ = time;
+  everSaved_ = true;
+}
+
+}  // namespace vrk

@@ -1,0 +1,176 @@
+// TTranslatorThread: translates a range of a translation window's source
+// pane into its translation pane, paragraph by paragraph and utterance by
+// utterance, on a worker thread.
+//
+// The worker analyses and generates; everything that touches a widget
+// (reading the source paragraph and its formats, writing the translation
+// with its formats and marks, the tracking records, the question and pause
+// boxes, the temporary copies, the progress reports) runs on the UI thread
+// through synchronised calls. Each word is written in the format of the
+// source text under it, marked when it is unknown, untranslated or has
+// several renderings; each utterance adds one sentence to each tracking map.
+//
+// The run (Execute of TCustomTransThread2): Starting saves the source's
+// temporary copy and prepares the run; Prepare starts the progress and
+// copies the line breaks at the run's start; TranslateInput is the
+// paragraph loop; AfterInput saves the translation's temporary copy and
+// makes the source copies; Closed hides the run's dialogs; Failed shows the
+// error message. Finished is set last in every case.
+//
+// Pauses and the interactive working modes wait on hand-shake fields
+// (atomic, with wake-ups); Terminate ends every wait. The dialogs that set
+// them are reached through TranslatorRunDialogs; without one the run makes
+// no pause and no interactive step.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sentence/translation_thread.h"
+#include "shared-ui/rich_edit.h"
+#include "translator/model/formatting_runs.h"
+#include "translator/model/tracking_map.h"
+
+namespace vrk {
+
+class TTranslatorThread;
+
+// The dialogs of a run: the pause box and the interactive steps. Called on
+// the UI thread; they answer through the thread's hand-shake fields.
+class TranslatorRunDialogs {
+ public:
+  virtual ~TranslatorRunDialogs() = default;
+  // Shows the pause box (non-modal, Continue enabled). Continue sets
+  // ContinueRun; its stop button terminates the thread.
+  virtual void ShowPauseBox(TTranslatorThread& thread) = 0;
+  // Hides every dialog of the run that is shown.
+  virtual void HideRunDialogs() = 0;
+  // The manual-choice dialog for the thread's CurrentWord (working modes 3,
+  // 4, 6 and 7): it answers ChosenAlternative, or StopRequested to keep the
+  // word's choice. False when there is no such dialog (no choice is asked).
+  virtual bool ShowManualChoice(TTranslatorThread& /*thread*/) { return false; }
+};
+
+// What a run reports to the window that shows its progress (UI thread).
+struct TranslatorRunReports {
+  std::function<void(int)> ProgressMin;
+  std::function<void(int)> ProgressMax;
+  // The position, with the new-progress mark set.
+  std::function<void(int)> ProgressPosition;
+  std::function<void(bool)> Paused;
+  // A failure's message (texts 128 and 129), shown over the main window.
+  std::function<void(int textNumber)> Error;
+};
+
+// Where the run writes its source copies (the setting "KopiujTekstZrodlowy").
+enum SourceCopyMode : int {
+  kNoSourceCopy = 0,
+  kSourceCopyBefore = 1,        // the whole run's source before its translation
+  kSourceCopyAfter = 2,         // after it
+  kSourceCopyPerParagraph = 3,  // each paragraph before its translation
+};
+
+class TTranslatorThread : public TCustomTransThread2 {
+ public:
+  TTranslatorThread();
+  ~TTranslatorThread() override;
+
+  // --- Set by the starter before Start -------------------------------------------
+  RichEdit* SourceEditor = nullptr;
+  RichEdit* TargetEditor = nullptr;
+  TSledzOkno* SourceMap = nullptr;  // either may be absent
+  TSledzOkno* TargetMap = nullptr;
+  int RunStart = 0;
+  int RunEnd = -1;  // -1: the source text's end
+  int PauseMode = 0;  // 0 none, 1 after every utterance, 2 after every paragraph
+  bool Retranslate = false;
+  int ReplacedStart = 0;  // the translation's range that a re-translation replaces
+  int ReplacedEnd = 0;
+  int SourceSentence = -1;  // the tracked sentences of a re-translation
+  int TargetSentence = -1;
+  bool TemporarySave = true;
+  bool CopyFormatting = true;
+  // The temporary copies of the two panes (empty: none).
+  std::string SourceCopyFile;
+  std::string TargetCopyFile;
+  TranslatorRunDialogs* Dialogs = nullptr;
+  TranslatorRunReports Reports;
+
+  // --- Hand-shake fields (UI side sets them) ----------------------------------------
+  HandshakeValue<bool> ContinueRun{*this, false};
+  HandshakeValue<bool> StopRequested{*this, false};
+  HandshakeValue<int> ChosenAlternative{*this, -1};
+
+  // --- Run state the starter reads after the end ---------------------------------------
+  // The loop ran to the run's end (not stopped by Terminate).
+  std::atomic<bool> ReachedEnd{false};
+  // The user agreed to a stop question: no "interrupted" message follows.
+  std::atomic<bool> StoppedByQuestion{false};
+
+  // Seconds between the timed temporary saves of the translation.
+  static constexpr int kTimedSaveSeconds = 30;
+
+ protected:
+  void Starting() override;
+  void Prepare() override;
+  void BeforeInput() override {}
+  void TranslateInput() override;
+  void AfterInput() override;
+  void Closing() override {}
+  void Closed() override;
+  void Failed() override;
+
+  // The hook through which tests make a paragraph's translation fail.
+  virtual void BeforeParagraph() {}
+
+ private:
+  // Synchronised: the paragraph's range, texts, formats and attributes.
+  void FetchParagraph();
+  void TranslateParagraph();
+  // Synchronised: the paragraph's attributes on the target and the line
+  // breaks after the paragraph copied over.
+  void ParagraphDone();
+  // The working mode's interactive step over the utterance.
+  void InteractiveStep(TCustomWypowiedzenie& utterance);
+  void ChooseWordsManually(TCustomWypowiedzenie& utterance);
+  void PauseHere();
+  void PauseAfterUtterance(const TCustomWypowiedzenie& utterance);
+  void PauseAfterParagraph();
+  // Synchronised: the unknown words of the utterance marked in the source,
+  // the utterance written, its tracking records added.
+  void WriteUtterance(TCustomWypowiedzenie& utterance);
+  void MarkUnknownWords(TCustomWypowiedzenie& utterance);
+  void WriteWords(TCustomWypowiedzenie& utterance, int utteranceStart, std::vector<TSledzSlowo>& sourceWords,
+                  std::vector<TSledzSlowo>& targetWords, int& written);
+  void WriteWord(TCustomWypSlowo& word, const TPrzedPo& spacing, int utteranceStart,
+                 std::vector<TSledzSlowo>& sourceWords, std::vector<TSledzSlowo>& targetWords, int& written);
+  void Insert(std::u16string_view text);
+  void StoreInSentenceMemory(TCustomWypowiedzenie& utterance);
+  // Synchronised timed save of the translation (now: no matter the time).
+  void TimedSave(bool now);
+  void CopySourceAtEnd();
+
+  // Run state.
+  int paragraphStart_ = 0;
+  int paragraphEnd_ = 0;
+  bool paragraphHadText_ = false;
+  std::string paragraphText_;
+  std::u16string paragraphWide_;
+  TFormatTekstu formats_;
+  int formatOffset_ = 0;  // the source position of the recorded runs' 0
+  int currentFormat_ = -1;
+  TFont currentFont_;
+  bool fontSet_ = false;
+  int runCopyEnd_ = 0;  // the run-level source copy ends here
+  int targetOutputStart_ = 0;
+  std::u16string outputText_;  // the utterance's output
+  std::chrono::steady_clock::time_point lastSave_{};
+  bool everSaved_ = false;
+  ParagraphAttributes attributes_;
+};
+
+}  // namespace vrk
