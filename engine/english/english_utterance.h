@@ -596,6 +596,19 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // as a past tense by the final default, 0 adjectival; with query the role
   // is not applied.
   int ResolveEdForm(int p, bool query);
+  // A partner of -ed form p across "and", "or", "," or "&" gives its role:
+  // a past form (52) the past tense, a participle (53) the adjectival role,
+  // another -ed form its own role; with a role found the trace is
+  // "[ED_AOP]" and (unless querying) p takes the partner's voice.
+  void CoordinatedParticipleRole(int p, int& role, std::string& trace, bool query);
+  // "and" before p after an adjectival word that follows "be" or "become".
+  bool FollowsCoordinatedCopula(int p) const;
+  // "there" at a clause start before one of the there-verbs.
+  bool FollowsThereAtClauseStart(int p) const;
+  // A reporting verb before a subject pronoun with no conjugated verb after.
+  bool IsReportingInversion(int p) const;
+  // Word p leaves the noun group it starts for a one-word group of its own.
+  void SplitOffGroupStart(int p);
 
   // english_that_readings.cpp: the readings of "that" (no pass of its own).
   // The variant ("that1" ... "that7") word a reads as; its current text when

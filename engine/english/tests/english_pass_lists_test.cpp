@@ -131,6 +131,7 @@ TEST(EnglishPassLists, CountsAndEnds) {
       {"kObjectPronouns", kObjectPronouns, 9, "me", "it2"},
       {"kPersonalPronouns", kPersonalPronouns, 14, "I", "thou"},
       {"kThereVerbs", kThereVerbs, 8, "appeared", "followed"},
+      {"kPrepositionList", kPrepositionList, 248, "aboard", "without"},
       {"kQuestionOperators", kQuestionOperators, 26, "is", "didst"},
       {"kWhoeverWhatever", kWhoeverWhatever, 2, "whoever", "whatever"},
       {"kWhWords", kWhWords, 24, "who", "whatever"},
