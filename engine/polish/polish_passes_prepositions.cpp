@@ -46,8 +46,6 @@ constexpr int kPrepositionalKind = 4;
 constexpr int kDateKind = 50;
 
 constexpr CharSet kAdverbCode = CodesOf({{168, 168}});
-constexpr CharSet kPrepositionCode = CodesOf({{161, 161}});
-constexpr CharSet kNounCodes = CodesOf({{181, 250}});
 constexpr CharSet kRussianNonAttributiveCodes = CodesOf({{66, 69}, {83, 86}, {114, 117}, {147, 150}});
 
 constexpr std::string_view kSingular = "1234567";
