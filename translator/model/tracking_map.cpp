@@ -1,6 +1,7 @@
 #include "tracking_map.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/foundations/stream_helpers.h"
 
@@ -51,7 +52,9 @@ TSledzZdanie& TSledzOkno::AddSentence(std::int32_t start, std::int32_t end, std:
   TSledzZdanie sentence;
   sentence.Start = start;
   sentence.End = end;
-  sentence.Index = sentences_.empty() ? 0 : sentences_.back().Index + 1;
+  // A loaded map can end at any stored index; the next one never wraps.
+  const std::int32_t last = sentences_.empty() ? -1 : sentences_.back().Index;
+  sentence.Index = last == std::numeric_limits<std::int32_t>::max() ? last : last + 1;
   sentence.Words = std::move(words);
   sentences_.push_back(std::move(sentence));
   return sentences_.back();
