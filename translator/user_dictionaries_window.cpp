@@ -28,12 +28,6 @@ constexpr int kDeleteText = 2019;
 constexpr int kSetActiveText = 2020;
 constexpr int kCloseText = 25;
 
-QPushButton* NewButton(QWidget* parent, const char* name) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(QLatin1String(name));
-  return button;
-}
-
 }  // namespace
 
 TfrmSlownikiUzytkownika::TfrmSlownikiUzytkownika(WindowFinder findWindow) : findWindow_(std::move(findWindow)) {
@@ -61,12 +55,12 @@ TfrmSlownikiUzytkownika::TfrmSlownikiUzytkownika(WindowFinder findWindow) : find
   lsvSlowniki_->header()->setStretchLastSection(false);
   body->addWidget(lsvSlowniki_, 1);
   auto* buttons = new QVBoxLayout;
-  btnDodaj_ = NewButton(this, "btnDodaj");
-  btnOtworz_ = NewButton(this, "btnOtworz");
-  btnEdytuj_ = NewButton(this, "btnEdytuj");
-  btnUsun_ = NewButton(this, "btnUsun");
-  btnUstawBiezacy_ = NewButton(this, "btnUstawBiezacy");
-  btnZamknij_ = NewButton(this, "btnZamknij");
+  btnDodaj_ = NamedButton(this, "btnDodaj");
+  btnOtworz_ = NamedButton(this, "btnOtworz");
+  btnEdytuj_ = NamedButton(this, "btnEdytuj");
+  btnUsun_ = NamedButton(this, "btnUsun");
+  btnUstawBiezacy_ = NamedButton(this, "btnUstawBiezacy");
+  btnZamknij_ = NamedButton(this, "btnZamknij");
   for (QPushButton* b : {btnDodaj_, btnOtworz_, btnEdytuj_, btnUsun_, btnUstawBiezacy_}) buttons->addWidget(b);
   buttons->addStretch();
   buttons->addWidget(btnZamknij_);

@@ -49,12 +49,6 @@ constexpr int kCloseText = 25;
 constexpr int kMinimumWidth = 685;
 constexpr int kMinimumHeight = 350;
 
-QPushButton* NewButton(QWidget* parent, const char* name) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(QLatin1String(name));
-  return button;
-}
-
 }  // namespace
 
 TfrmSU::TfrmSU(WindowFinder findWindow) : findWindow_(std::move(findWindow)) {
@@ -106,9 +100,9 @@ void TfrmSU::BuildStandardPanel() {
   lsbSlownik_->setObjectName(QStringLiteral("lsbSlownik"));
   wordsLayout->addWidget(lsbSlownik_, 1);
   auto* wordButtons = new QHBoxLayout;
-  btnDodaj_ = NewButton(words, "btnDodaj");
-  btnUsun_ = NewButton(words, "btnUsun");
-  btnZmien_ = NewButton(words, "btnZmien");
+  btnDodaj_ = NamedButton(words, "btnDodaj");
+  btnUsun_ = NamedButton(words, "btnUsun");
+  btnZmien_ = NamedButton(words, "btnZmien");
   for (QPushButton* b : {btnDodaj_, btnUsun_, btnZmien_}) wordButtons->addWidget(b);
   wordsLayout->addLayout(wordButtons);
 
@@ -131,9 +125,9 @@ void TfrmSU::BuildStandardPanel() {
   meaningsLayout->addWidget(lblProfile_);
   meaningsLayout->addWidget(memProfile_);
   auto* meaningButtons = new QHBoxLayout;
-  btnDodajZnaczenie_ = NewButton(meanings, "btnDodajZnaczenie");
-  btnUsunZnaczenie_ = NewButton(meanings, "btnUsunZnaczenie");
-  btnEdytujZnaczenie_ = NewButton(meanings, "btnEdytujZnaczenie");
+  btnDodajZnaczenie_ = NamedButton(meanings, "btnDodajZnaczenie");
+  btnUsunZnaczenie_ = NamedButton(meanings, "btnUsunZnaczenie");
+  btnEdytujZnaczenie_ = NamedButton(meanings, "btnEdytujZnaczenie");
   for (QPushButton* b : {btnDodajZnaczenie_, btnEdytujZnaczenie_, btnUsunZnaczenie_}) meaningButtons->addWidget(b);
   meaningsLayout->addLayout(meaningButtons);
   splSlownik_->addWidget(words);
@@ -143,10 +137,10 @@ void TfrmSU::BuildStandardPanel() {
   layout->addWidget(splSlownik_, 1);
 
   auto* bottom = new QHBoxLayout;
-  btnDodawanieSzybkie_ = NewButton(pnlDodajStandard_, "btnDodawanieSzybkie");
-  btnImport_ = NewButton(pnlDodajStandard_, "btnImport");
-  btnEksport_ = NewButton(pnlDodajStandard_, "btnEksport");
-  btnZamknij_ = NewButton(pnlDodajStandard_, "btnZamknij");
+  btnDodawanieSzybkie_ = NamedButton(pnlDodajStandard_, "btnDodawanieSzybkie");
+  btnImport_ = NamedButton(pnlDodajStandard_, "btnImport");
+  btnEksport_ = NamedButton(pnlDodajStandard_, "btnEksport");
+  btnZamknij_ = NamedButton(pnlDodajStandard_, "btnZamknij");
   bottom->addWidget(btnDodawanieSzybkie_);
   bottom->addWidget(btnImport_);
   bottom->addWidget(btnEksport_);
@@ -192,9 +186,9 @@ void TfrmSU::BuildQuickPanel() {
   memDodajSzybko_->setObjectName(QStringLiteral("memDodajSzybko"));
   layout->addWidget(memDodajSzybko_, 1);
   auto* buttons = new QHBoxLayout;
-  btnDodajSzybko_ = NewButton(pnlDodajSzybko_, "btnDodajSzybko");
-  btnDodawanieStandardowe_ = NewButton(pnlDodajSzybko_, "btnDodawanieStandardowe");
-  btnZamknijSzybko_ = NewButton(pnlDodajSzybko_, "btnZamknijSzybko");
+  btnDodajSzybko_ = NamedButton(pnlDodajSzybko_, "btnDodajSzybko");
+  btnDodawanieStandardowe_ = NamedButton(pnlDodajSzybko_, "btnDodawanieStandardowe");
+  btnZamknijSzybko_ = NamedButton(pnlDodajSzybko_, "btnZamknijSzybko");
   buttons->addWidget(btnDodajSzybko_);
   buttons->addWidget(btnDodawanieStandardowe_);
   buttons->addStretch();
