@@ -45,6 +45,20 @@ constexpr int kRussianNarrowedFlag = 44;
 constexpr int kPrepositionalKind = 4;
 constexpr int kDateKind = 50;
 
+// A preposition of two cases: variant 1 where the group can take the first
+// case, else variant 2 where it can take the second, else variant 1 with
+// both cases left open.
+template <class Set>
+void SetByCase(const std::string& cases, const std::string& prep, std::string_view first, std::string_view second,
+               std::string_view both, const Set& set) {
+  if (HaveCommonChar(cases, first))
+    set(prep + "1");
+  else if (HaveCommonChar(cases, second))
+    set(prep + "2");
+  else
+    set(prep + "1", both);
+}
+
 constexpr CharSet kAdverbCode = CodesOf({{168, 168}});
 constexpr CharSet kRussianNonAttributiveCodes = CodesOf({{66, 69}, {83, 86}, {114, 117}, {147, 150}});
 
@@ -316,19 +330,9 @@ void TWypowiedzeniePl::ResolvePolishPreposition(int a) {
       set(HaveCommonChar(c, "2B") ? pl_variant::kZa6 : pl_variant::kZa7);
     }
   } else if (prep == "po" || prep == "w" || prep == "na" || prep == "we") {
-    if (HaveCommonChar(c, "6F"))
-      set(prep + "1");
-    else if (HaveCommonChar(c, "4D"))
-      set(prep + "2");
-    else
-      set(prep + "1", "46DF");
+    SetByCase(c, prep, "6F", "4D", "46DF", set);
   } else if (prep == "pod" || prep == "nad" || prep == "przed" || prep == "między"_w) {
-    if (HaveCommonChar(c, "5E"))
-      set(prep + "1");
-    else if (HaveCommonChar(c, "4D"))
-      set(prep + "2");
-    else
-      set(prep + "1", "45DE");
+    SetByCase(c, prep, "5E", "4D", "45DE", set);
   }
 }
 
@@ -368,19 +372,9 @@ void TWypowiedzeniePl::ResolveRussianPreposition(int a) {
     else
       set(pl_variant::kPo1, "346DF");
   } else if (prep == "na" || prep == "v" || prep == "vo") {
-    if (HaveCommonChar(c, "6F"))
-      set(prep + "1");
-    else if (HaveCommonChar(c, "4D"))
-      set(prep + "2");
-    else
-      set(prep + "1", "46DF");
+    SetByCase(c, prep, "6F", "4D", "46DF", set);
   } else if (prep == "pod" || prep == "za" || prep == "podo") {
-    if (HaveCommonChar(c, "5E"))
-      set(prep + "1");
-    else if (HaveCommonChar(c, "4D"))
-      set(prep + "2");
-    else
-      set(prep + "1", "45DE");
+    SetByCase(c, prep, "5E", "4D", "45DE", set);
   }
 }
 
