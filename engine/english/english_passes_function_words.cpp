@@ -14,6 +14,7 @@
 // "The group of word i" is written only when the word is in a group: the
 // no-group object is shared by every ungrouped word, and a number or flag
 // set on it would pass to the next one.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -509,13 +510,13 @@ void TWypowiedzenieEn::MarkTimeAndAnimalNouns() {
 }
 
 TWypowiedzenieEn::WordsBefore TWypowiedzenieEn::ScanWordsBefore(int a) const {
+  // Each search back stops at the first word it looks for.
   WordsBefore before;
-  for (int k = 0; k < a && IsValidWord(k); ++k) {
-    if (WordClassIs(k, word_class::Verb)) before.Verb = k;
-    if (IsVerbLike(k)) before.VerbLike = k;
-    if (WordClassIs(k, word_class::Noun)) before.Noun = k;
-    before.ContentCode = before.ContentCode || WordCodeIn(k, english_codes::kThatOpeningCodes);
-  }
+  const int b = std::min(a, WordCount()) - 1;
+  before.Verb = FindClass(b, ClassBit(word_class::Verb), true);
+  before.VerbLike = FindVerbLike(b, true);
+  before.Noun = FindClass(b, ClassBit(word_class::Noun), true);
+  before.ContentCode = FindCode(b, english_codes::kThatOpeningCodes, true, false) >= 0;
   return before;
 }
 

@@ -605,7 +605,7 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
     bool PreviousNounFound = false;
     int PreviousNounGender = -1;
   };
-  // What it knows at word a, by a walk from the start (for direct calls).
+  // The same for word a by searching back from it (for direct calls).
   WordsBefore ScanWordsBefore(int a) const;
   void ResolveLike(int a, const WordsBefore& before);
   void ResolveLeft(int a, const WordsBefore& before);
