@@ -58,6 +58,8 @@ TEST(EnglishThatReadings, ClauseRules) {
   const ThatCase cases[] = {
       // 1: a quoted "That" before "is" opens a clause as the pronoun.
       {"that/91 is/32 true/21", "0.icap 1.lemma=be", 0, "0.text=that2; 0.f49=1; g0.span=0-0; g0.gen=4; g0.num=1; g0.kind=0", "", true},
+      // Quoted but not before "be": the later rules decide (here the opening reading).
+      {"that/91 works/32", "0.icap", 0, "0.text=that1", "0:THAT_INICJALNE_PRZEDCZAS", true},
       // 2 to 5.
       {"to/90 the/80 extent/1 that/91 it/82 works/32", "", 3, "3.text=that3; g3.span=3-3", ""},
       {"{he/82}6 saw/52 that/91 man/1 {in/90 town/1}4", "", 2, "2.text=that1", ""},
@@ -95,6 +97,9 @@ TEST(EnglishThatReadings, RelativeAnalysis) {
       {"{the/80 book/1}0 that/91 {I/82}6 read/52+52", "", 2, "2.text=that3", "2:THAT+KONCOWAGN"},
       {"{the/80 fact/1}0 that/91 {I/82}6 sleep/32+53", "", 2, "2.text=that4; 2.f49=1", "2:THAT+KONCOWAGN"},
       {"{the/80 fact/1}0 that/91 {I/82}6 saw/52+52+53 {him/82}0", "", 2, "2.text=that4", ""},
+      // A reflexive sense reads as the conjunction where a transitive verb would not.
+      {"{the/80 fact/1}0 that/91 {I/82}6 wash/32+52*32:71", "", 2, "2.text=that4", "2:THAT+KONCOWAGN"},
+      {"{the/80 fact/1}0 that/91 {I/82}6 wash/32+52*32:6", "", 2, "2.text=that3", "2:THAT+KONCOWAGN"},
       {"{the/80 fact/1}0 that/91 {I/82}6 was/32 seen/53", "4.vox=2", 2, "2.text=that4", ""},
       {"{the/80 book/1}0 that/91 {I/82}6 read/52+52+53 then/91", "", 2, "2.text=that3", "2:THAT3KONIECZDANIA"},
       {"{the/80 man/1}0 that/91 {I/82}6 obeyed/52+52+53 in/90 {the/80 war/1}4", "4.lemma=obey", 2,
