@@ -287,7 +287,8 @@ class FunctionWordStep {
       u_.ReplaceWordText(i, "a1", false);
       W(i).OutputFlag = 1;
       W(i).TranslateFlag = 1;
-    } else if ((u_.IsOrdinal(i + 1) || (u_.IsValidWord(i + 1) && W(i + 1).Meanings.IndexOfSenseCode("455", false) == 0)) &&
+    } else if ((u_.IsOrdinal(i + 1) ||
+                (u_.IsValidWord(i + 1) && W(i + 1).Meanings.IndexOfSenseCode("455", false) == 0)) &&
                Is(u_, i + 2, "of") && Polish(u_)) {
       W(i).OutputFlag = 1;
       W(i).TranslateFlag = 1;

@@ -57,7 +57,8 @@ TEST(EnglishThatReadings, TopRules) {
 TEST(EnglishThatReadings, ClauseRules) {
   const ThatCase cases[] = {
       // 1: a quoted "That" before "is" opens a clause as the pronoun.
-      {"that/91 is/32 true/21", "0.icap 1.lemma=be", 0, "0.text=that2; 0.f49=1; g0.span=0-0; g0.gen=4; g0.num=1; g0.kind=0", "", true},
+      {"that/91 is/32 true/21", "0.icap 1.lemma=be", 0,
+       "0.text=that2; 0.f49=1; g0.span=0-0; g0.gen=4; g0.num=1; g0.kind=0", "", true},
       // Quoted but not before "be": the later rules decide (here the opening reading).
       {"that/91 works/32", "0.icap", 0, "0.text=that1", "0:THAT_INICJALNE_PRZEDCZAS", true},
       // 2 to 5.
@@ -125,7 +126,8 @@ TEST(EnglishThatReadings, ConjunctionAnalysis) {
        "2:THAT1JESTFODALEJ3"},
       {"nothing/82 that/91 {he/82}6 did/52", "", 1, "1.text=that6", "1:THAT+KONCOWAGN"},
       {"and/91 that/91 {he/82}6 has/32+42 gone/53", "", 1, "1.text=that4", "1:SPOJNIK+THAT"},
-      {"when/91 that/91 {this/80 man/1}0 came/52", "", 1, "1.text=that1", "1:THAT1JESTFODALEJ4][WHY/WHEN+THAT][THAT+KONCOWAGN"},
+      {"when/91 that/91 {this/80 man/1}0 came/52", "", 1, "1.text=that1",
+       "1:THAT1JESTFODALEJ4][WHY/WHEN+THAT][THAT+KONCOWAGN"},
       {"when/91 that/91 {this/80 man/1}0", "", 1, "1.text=that4", "1:WHY/WHEN+THAT][THAT+KONCOWAGN"},
       {"{he/82}6 ,=13 that/91 {he/82}6", "", 2, "2.text=that4", "2:THAT+KONCOWAGN"},
       // A conjugated verb right after it.
