@@ -7,6 +7,7 @@
 // one takes the coordinated counterpart of its partner's kind, so that both
 // are rendered in the same case.
 #include <string_view>
+#include <vector>
 
 #include "engine/english/english_pass_helpers.h"
 #include "engine/english/english_pass_lists.h"
@@ -91,45 +92,74 @@ int FarCoordinatedKind(int partner) {
   }
 }
 
+// The earlier verb that a verb after a coordinator is coordinated with:
+// where the walk left from the coordinator stops. Where a walk from a word
+// stops depends only on that word and the words before it, and on whether
+// the later verb is an -ing form; it is kept for every word walked, so
+// the walks of a whole pass read each word a bounded number of times.
+class CoordinationWalk {
+ public:
+  explicit CoordinationWalk(const TWypowiedzenieEn& u)
+      : u_(u), stops_{std::vector<int>(Size(u), kUnknown), std::vector<int>(Size(u), kUnknown)} {}
+
+  // The partner of verb i; -1 (or a word that is no verb) when none.
+  int Partner(int i) {
+    int start = -1;
+    const int before = u_.SkipInsertedAdverbs(i - 1, true);
+    if (OneOf(u_, before, "<and><or><,><&><nothing but><nor><but><than>"))
+      start = before - 1;
+    else if (i >= 2 && u_.WordsAre(i - 2, {"but", "not"}))
+      start = i - 3;
+    if (start < 0) return -1;
+    return StopFrom(start, u_.WordCodeIs(i, 41));
+  }
+
+ private:
+  static constexpr int kUnknown = -2;
+  static std::size_t Size(const TWypowiedzenieEn& u) { return static_cast<std::size_t>(u.WordCount()); }
+
+  // Whether the walk goes on past word p.
+  bool Passes(int p, bool continuous) const {
+    if (!u_.IsValidWord(p) || u_.IsCompoundAuxiliary(p) || u_.WordHasFeature(p, kClauseStart) ||
+        u_.InSubjectGroup(p))
+      return false;
+    if (u_.WordCodeIs(p, 41)) return !continuous && !u_.WordHasFeature(p, kContinuous);
+    return u_.EdRoleIs(p, 1) || !IsVerb(u_, p);
+  }
+  // Where the walk stops at word p, which it does not pass.
+  int StopAt(int p, bool continuous) const {
+    if (u_.IsValidWord(p) && u_.WordCodeIs(p, 41) && !continuous && !u_.IsCompoundAuxiliary(p) &&
+        !u_.WordHasFeature(p, kClauseStart) && !u_.InSubjectGroup(p)) {
+      // A continuous form stops the walk at its auxiliary when that is the
+      // main verb of a compound itself.
+      const int auxiliary = u_.CompoundAuxiliaryOf(p, true);
+      if (auxiliary != p && u_.IsCompoundMainVerb(auxiliary)) return auxiliary;
+    }
+    return p;
+  }
+  int StopFrom(int start, bool continuous) {
+    std::vector<int>& stops = stops_[continuous ? 1 : 0];
+    const auto known = [&](int p) { return p >= 0 && p < static_cast<int>(stops.size()) && stops[Slot(p)] != kUnknown; };
+    int p = start;
+    while (!known(p) && Passes(p, continuous)) --p;
+    const int stop = known(p) ? stops[Slot(p)] : StopAt(p, continuous);
+    for (int k = start; k >= 0 && k >= p && !known(k); --k) stops[Slot(k)] = stop;
+    return stop;
+  }
+  static std::size_t Slot(int p) { return static_cast<std::size_t>(p); }
+
+  const TWypowiedzenieEn& u_;
+  std::vector<int> stops_[2];
+};
+
 }  // namespace
 
-int TWypowiedzenieEn::CoordinatedVerbPartner(int i) const {
-  int start = -1;
-  const int before = SkipInsertedAdverbs(i - 1, true);
-  if (OneOf(*this, before, "<and><or><,><&><nothing but><nor><but><than>"))
-    start = before - 1;
-  else if (i >= 2 && WordsAre(i - 2, {"but", "not"}))
-    start = i - 3;
-  if (start < 0) return -1;
-
-  const bool continuousI = WordCodeIs(i, 41);
-  int p = start;
-  while (IsValidWord(p) && !IsCompoundAuxiliary(p) && !WordHasFeature(p, kClauseStart)) {
-    if (InSubjectGroup(p)) break;
-    if (WordCodeIs(p, 41)) {
-      if (continuousI) break;
-      if (!WordHasFeature(p, kContinuous)) {
-        --p;
-        continue;
-      }
-      const int auxiliary = CompoundAuxiliaryOf(p, true);
-      if (auxiliary != p && IsCompoundMainVerb(auxiliary)) p = auxiliary;
-      break;
-    }
-    if (EdRoleIs(p, 1) || !IsVerb(*this, p)) {
-      --p;
-      continue;
-    }
-    break;
-  }
-  return p;
-}
-
 void TWypowiedzenieEn::CarryTenseToCoordinatedVerbs() {
+  CoordinationWalk walk(*this);
   const auto isModal = [&](int k) { return WordIsOneOf(k, english_lists::kModals, false, false); };
   for (int i = 0; i < WordCount(); ++i) {
     if (!IsVerb(*this, i) || (IsCompoundAuxiliary(i) && !isModal(i)) || IsBeAfterThere(i)) continue;
-    int p = CoordinatedVerbPartner(i);
+    int p = walk.Partner(i);
     if (!IsValidWord(p)) continue;
     if (isModal(i) && !isModal(p) && isModal(p - 1)) p = p - 1;
 

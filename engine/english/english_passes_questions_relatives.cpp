@@ -1,7 +1,4 @@
 // Questions, relative clauses and negation.
-//
-// The passes not built yet are empty; the pipeline already runs them at
-// their place.
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -445,6 +442,9 @@ void TWypowiedzenieEn::MarkRelativeClauses() {
     Word(k)->IncludeFeature(feature);
   };
 
+  int resumeFor = -1;  // the relative word whose clause's end was read last
+  int resume = -1;     // the word after it that resumes the clause; -1 none
+
   int s = 0;
   while (s < WordCount()) {
     int first = 0;
@@ -471,12 +471,18 @@ void TWypowiedzenieEn::MarkRelativeClauses() {
         return j;
       });
       if (r >= verbLikeAfterGroup.From(k + 1, findVerbLike)) continue;
-      int j = verbLikeAfterRelative.From(r + 1, findVerbLike);
-      if (!IsValidWord(j)) continue;
-      if (IsCompoundAuxiliary(j)) j = MainVerbOf(j, false);
-      int q = j + 1;
-      while (IsValidWord(q) && !InSubjectGroup(q) && !IsVerbLike(q)) ++q;
-      if (!IsVerbLike(q)) continue;
+      if (r != resumeFor) {
+        // The verb-like word after the relative clause's own verb; noun
+        // groups before the same relative word share it.
+        resumeFor = r;
+        int j = verbLikeAfterRelative.From(r + 1, findVerbLike);
+        if (IsCompoundAuxiliary(j)) j = MainVerbOf(j, false);
+        resume = j + 1;
+        while (IsValidWord(j) && IsValidWord(resume) && !InSubjectGroup(resume) && !IsVerbLike(resume)) ++resume;
+        if (!IsValidWord(j) || !IsVerbLike(resume)) resume = -1;
+      }
+      const int q = resume;
+      if (q < 0) continue;
       // "The man who came yesterday left": the relative clause is set in.
       const int start = english_passes::IsPreposition(*this, r - 1) ? r - 1 : r;
       for (int inside = start + 1; inside < q; ++inside) Word(inside)->ExcludeFeature(kClauseStartFeature);

@@ -590,9 +590,6 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // english_passes_coordination.cpp: coordinated verbs and coordinated noun groups.
   void CarryTenseToCoordinatedVerbs();  // position 68
-  // The earlier verb that verb i after a coordinator is coordinated with:
-  // where the walk left from the coordinator stops; -1 when i follows none.
-  int CoordinatedVerbPartner(int i) const;
   void ClassifyCoordinatedGroups();  // position 85
 
   // english_passes_function_words.cpp: function words and quantifiers.
