@@ -6,10 +6,10 @@
 #include "engine/english/english_pass_helpers.h"
 #include "engine/english/english_pass_lists.h"
 #include "engine/english/english_utterance.h"
+#include "engine/foundations/affix_rules.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/grammar_codes.h"
 #include "engine/foundations/language_table.h"
-#include "engine/foundations/affix_rules.h"
 
 namespace vrk {
 
