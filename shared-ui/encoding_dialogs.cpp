@@ -91,6 +91,7 @@ TfrmTlumaczPlikHTML::TfrmTlumaczPlikHTML() {
   edtPlikOut = new QLineEdit(this);
   edtPlikOut->setObjectName(QStringLiteral("edtPlikOut"));
   btnPlikOut = Button(this, "btnPlikOut", QStringLiteral("..."));
+  for (QPushButton* button : {btnPlikIn, btnPlikOut}) button->setFixedWidth(32);
   lblKodowanie_ = new QLabel(this);
   cmbKodowanie = new QComboBox(this);
   cmbKodowanie->setObjectName(QStringLiteral("cmbKodowanie"));

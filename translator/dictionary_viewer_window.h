@@ -95,6 +95,8 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   void CloseWithoutQuestions() override;
 
   DictionaryViewerModel& Model() { return *model_; }
+  // The pane the entries are shown in.
+  RichEdit& EntryPane() { return *redSlownik_; }
   ViewerRole Role() const { return role_; }
 
   // --- Commands on the shown entry (dictionary_viewer_commands.cpp) -----------
@@ -247,6 +249,8 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   QMenu* mnuHaslo_ = nullptr;
   QMenu* mnuOpcje_ = nullptr;
   QMenu* mnuPomoc_ = nullptr;
+  QMenu* mnuTesty_ = nullptr;      // test builds with test feature 0 only
+  QAction* actListaSlow_ = nullptr;
   QMenu* mnuWymowa_ = nullptr;
   QMenu* mnuSlowniki_ = nullptr;
   QMenu* mnuJezykInterfejsu_ = nullptr;

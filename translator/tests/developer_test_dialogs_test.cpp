@@ -63,7 +63,7 @@ class DeveloperTestDialogsTest : public QObject {
     for (bool testBuild : {false, true}) {
       UseBuild(testBuild);
       StartupContext context;
-      for (const char* name : {"TfrmTesty", "TfrmTester", "TfrmTestyFrekwencja"})
+      for (const char* name : {"TfrmTesty", "TfrmTester", "TfrmTestyFrekwencja", "TfrmSlownikListaHasel"})
         QCOMPARE(context.Create(TarvikStartupTable(), name) != nullptr, testBuild);
       context.DestroyAll();
     }
