@@ -54,6 +54,16 @@ QPixmap DesignedLogo() {
   return picture;
 }
 
+// The box's OK button, centred below the rest; it closes the box.
+QPushButton* OkButton(QDialog& box, QVBoxLayout& layout) {
+  auto* button = new QPushButton(QStringLiteral("OK"), &box);
+  button->setObjectName(QStringLiteral("btnOK"));
+  button->setDefault(true);
+  layout.addWidget(button, 0, Qt::AlignHCenter);
+  QObject::connect(button, &QPushButton::clicked, &box, &QDialog::accept);
+  return button;
+}
+
 // The interface font in the Polish character set.
 QFont BoxFont() {
   const TTransUstawienia& settings = Settings();
@@ -73,11 +83,7 @@ TfrmFun::TfrmFun() {
   lblFun->setObjectName(QStringLiteral("lblFun"));
   lblFun->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(lblFun);
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setObjectName(QStringLiteral("btnOK"));
-  btnOK->setDefault(true);
-  layout->addWidget(btnOK, 0, Qt::AlignHCenter);
-  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+  btnOK = OkButton(*this, *layout);
   AddLanguageObserverFor(this, [this] { ApplyTexts(); });
   ApplyTexts();
 }
@@ -133,11 +139,7 @@ TfrmInfo::TfrmInfo() {
   lblOstrzezenie->setObjectName(QStringLiteral("lblOstrzezenie"));
   lblOstrzezenie->setWordWrap(true);
   layout->addWidget(lblOstrzezenie);
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setObjectName(QStringLiteral("btnOK"));
-  btnOK->setDefault(true);
-  layout->addWidget(btnOK, 0, Qt::AlignHCenter);
-  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+  btnOK = OkButton(*this, *layout);
   AddLanguageObserverFor(this, [this] { ApplyTexts(); });
   ApplyTexts();
 }

@@ -35,17 +35,7 @@ fs::path UseDictionaries(bool testMenus) {
   fs::create_directories(dir);
   testing::BuildDictionary(dir, "engpol5.sg", kKindMain,
                            {"cat_#1 kot *11", "go_#8 iść *8 ×go home_ iść do domu", "house_#1 dom *11"});
-  TVRKAppConst record = ThisEditionConst();
-  record.TestBuild = true;
-  record.DictionaryFolder = dir.string() + "/";
-  record.EditionTestFeatures.set(0, testMenus);
-  SetAppConst(record);
-  InstallDictionarySetsForSettings();
-  DictionarySets().Clear();
-  SetProgramKind(kProgramDictionaryViewer);
-  Settings().SetDefaults(kProgramDictionaryViewer, {});
-  Settings().DataFolder = dir.string() + "/";
-  Settings().SetInterfaceLanguage(1);
+  testing::UseTestViewerFolder(dir, testMenus);
   return dir;
 }
 
