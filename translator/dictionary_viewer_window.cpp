@@ -588,6 +588,7 @@ void TfrmSlownikZew::SetPair(int pair) {
   ApplyLanguageUI();
   BuildEncyclopediaMenus();
   RecountPage();
+  ApplyCommandStates();
   model_->ShowPage(0);
   if (const std::u16string problem = model_->DictionaryProblem(); !problem.empty() && isVisible())
     AskQuestion(DialogOwner::MainForm, problem, false, false, kAlignCentre, kQuestionOk);

@@ -136,6 +136,7 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   void SetSearchText(const std::u16string& text) override;
   void PageChanged() override;
   void HistoryChanged() override;
+  void SpeakHeadword(const std::string& headword) override;
   void SwitchPair(int pair) override { SetPair(pair); }
   void SearchResultsShownChanged(bool shown) override;
 
@@ -143,6 +144,8 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   void BuildControls();
   void BuildActions();
   void BuildMenus();
+  // Reads a headword aloud (when the speech commands are enabled).
+  void SpeakWord(const std::string& headword);
   QAction* NewAction(const char* name, const QKeySequence& shortcut = {});
 
   // Settings observers.
