@@ -6,10 +6,11 @@
 // Speaking is asynchronous: Speak returns at once and a worker thread of the
 // object synthesises the text into the output. Its events are posted to the
 // UI thread through the EventPoster: for every utterance begun one OnStart
-// with the utterance's number (see LastUtterance), then OnWord for each word as it is reached (its position and length in
-// UTF-16 units of the whole text given to Speak), then one OnEnd. A Speak
-// while speaking, and Cancel, end the current utterance early (its OnEnd
-// says so); an utterance still waiting behind it is dropped without events.
+// with the utterance's number (see LastUtterance), then OnWord for each word
+// as it is reached (its position and length in UTF-16 units of the whole
+// text given to Speak), then one OnEnd. A Speak while speaking, and Cancel,
+// end the current utterance early (its OnEnd says so); an utterance still
+// waiting behind it is dropped without events.
 // The handlers run on the UI thread; posted events that run after the
 // object is gone do nothing.
 #pragma once
