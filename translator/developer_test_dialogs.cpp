@@ -8,11 +8,23 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QApplication>
 #include <array>
+#include <fstream>
+#include <optional>
+#include <vector>
 
+#include "engine/dictionaries/dictionary_entry.h"
+#include "engine/dictionaries/dictionary_sets.h"
+#include "engine/dictionaries/main_format_dictionary.h"
+#include "engine/foundations/application_services.h"
 #include "engine/foundations/code_pages.h"
 #include "engine/foundations/edition_record.h"
+#include "engine/foundations/russian_to_polish_transcription.h"
 #include "engine/foundations/settings_object.h"
+#include "engine/inflection/russian_by_ear.h"
+#include "shared-ui/trans_data_module.h"
+#include "translator/model/russian_pronunciation.h"
 
 namespace vrk {
 namespace {
@@ -47,6 +59,25 @@ QHBoxLayout* OkCancel(QDialog& dialog, QPushButton*& ok, QPushButton*& cancel) {
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
   return row;
 }
+
+// The notation of Polish spelling by ear the check reads the lists in.
+constexpr int kByEarNotation = 5;
+// The check saves its list after every so many lines.
+constexpr int kCheckSaveEvery = 100;
+
+// The main dictionary of the current pair (the windows' subset).
+TTransSlownikGlowny* CurrentMainDictionary() {
+  TPodZestawSlownikow* subset = DictionarySets().GetSubsetForPair(Settings().TranslatorPair, kSubsetKeyWindows);
+  return subset ? subset->Main.get() : nullptr;
+}
+
+bool SaveLines(const std::vector<std::string>& lines, const std::string& file) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  for (const std::string& line : lines) out << line << "\r\n";
+  return static_cast<bool>(out.flush());
+}
+
+void SayEnd() { AskQuestion(DialogOwner::ActiveForm, u"Koniec !", false, false, kAlignCentre, kQuestionOk); }
 
 // Engine text of the settings and a control's text.
 QString FromEngine(const std::string& text) { return QString::fromStdU16String(EngineToWide(text, 0, true)); }
@@ -92,8 +123,82 @@ TfrmTesty::TfrmTesty() {
   layout->addLayout(form);
   chbPokazZwroty = Named(new QCheckBox(Fixed(u"Pokaż zwroty"), this), "chbPokazZwroty");
   layout->addWidget(chbPokazZwroty);
+  auto* jobs = new QHBoxLayout;
+  btnWymowaRu = Named(new QPushButton(Fixed(u"Wymowa ru..."), this), "btnWymowaRu");
+  btnWymowaSprawdz = Named(new QPushButton(Fixed(u"Sprawdź wymowę..."), this), "btnWymowaSprawdz");
+  btnStop = Named(new QPushButton(QStringLiteral("Stop"), this), "btnStop");
+  for (QPushButton* button : {btnWymowaRu, btnWymowaSprawdz, btnStop}) jobs->addWidget(button);
+  lblWymowaRu = Named(new QLabel(this), "lblWymowaRu");
+  jobs->addWidget(lblWymowaRu, 1);
+  layout->addLayout(jobs);
   layout->addLayout(OkCancel(*this, btnOK, btnAnuluj));
   connect(this, &QDialog::accepted, this, &TfrmTesty::StoreSwitches);
+  connect(btnWymowaRu, &QPushButton::clicked, this, &TfrmTesty::ExportPronunciation);
+  connect(btnWymowaSprawdz, &QPushButton::clicked, this, &TfrmTesty::CheckPronunciation);
+  connect(btnStop, &QPushButton::clicked, this, [this] { stop_ = true; });
+}
+
+bool TfrmTesty::ChooseFile(bool save, QString& file) {
+  TransFileDialog dialog(save ? TransFileDialog::Kind::Save : TransFileDialog::Kind::Open,
+                         {.fileMustExist = !save, .overwritePrompt = save});
+  dialog.Filter = QStringLiteral("*.txt|*.txt|*.*|*.*");
+  dialog.DefaultExt = QStringLiteral("txt");
+  if (runFileDialog ? !runFileDialog(dialog) : !dialog.Execute(this)) return false;
+  file = dialog.FileName;
+  return true;
+}
+
+void TfrmTesty::ShowProgress(const std::string& text) {
+  lblWymowaRu->setText(FromEngine(text));
+  QApplication::processEvents();
+}
+
+void TfrmTesty::ExportPronunciation() {
+  TTransSlownikGlowny* main = CurrentMainDictionary();
+  QString file;
+  if (!main || !ChooseFile(true, file)) return;
+  stop_ = false;
+  std::vector<std::string> lines;
+  for (int index = 0; index < main->Count() && !stop_; ++index) {
+    TTransSlownikSlowo entry;
+    entry.Assign(main->GetEntry(index));
+    ShowProgress(entry.Headword);
+    const std::string transcription = RussianToPolishTranscription(entry.Headword, PronunciationWordClass(entry));
+    lines.push_back(PronunciationExportLine(entry.Headword, transcription));
+  }
+  SaveLines(lines, file.toStdString());
+  SayEnd();
+}
+
+void TfrmTesty::CheckPronunciation() {
+  TTransSlownikGlowny* main = CurrentMainDictionary();
+  QString input;
+  QString output;
+  if (!main || !ChooseFile(false, input) || !ChooseFile(true, output)) return;
+  const std::string target = output.toStdString();
+  stop_ = false;
+  std::ifstream in(input.toStdString(), std::ios::binary);
+  std::vector<std::string> lines;
+  const auto toRussian = [](std::string_view text) {
+    std::string russian;
+    PhoneticToRussianText(text, kByEarNotation, false, true, russian);
+    return russian;
+  };
+  const auto find = [main](std::string_view text) -> std::optional<std::string> {
+    int index = 0;
+    if (!main->FindWord(text, index)) return std::nullopt;
+    return main->HeadwordAt(index);
+  };
+  std::string line;
+  while (!stop_ && std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ShowProgress(line);
+    lines.push_back(PronunciationCheckLine(line, toRussian, find));
+    if (lines.size() % kCheckSaveEvery == 0) SaveLines(lines, target);
+  }
+  // A list that cannot be written at the end goes beside it.
+  if (!SaveLines(lines, target)) SaveLines(lines, target + "a");
+  SayEnd();
 }
 
 void TfrmTesty::showEvent(QShowEvent* event) {

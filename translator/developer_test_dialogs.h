@@ -1,7 +1,8 @@
 // The developers' windows of test builds, with their fixed Polish texts:
 // TfrmTesty (what the translation shows in its code view, the special
 // translation switch, the comments shown, phrases shown, and the three marker
-// texts a test run marks words with) and TfrmTester (the start and end
+// texts a test run marks words with, and two batch jobs over the
+// pronunciation of Russian headwords) and TfrmTester (the start and end
 // markers of working mode 14, which translates only the text between them).
 //
 // In a release build the program makes neither (their start-up factories
@@ -10,13 +11,17 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 namespace vrk {
+
+class TransFileDialog;
 
 // Whether the developers' windows exist in this build.
 bool DeveloperToolsBuilt();
@@ -38,8 +43,22 @@ class TfrmTesty final : public QDialog {
   QLineEdit* edtNieznane = nullptr;
   QLineEdit* edtZaznaczSymPref = nullptr;
   QLineEdit* edtZaznaczSymInne = nullptr;
+  // The pronunciation jobs over the current pair's main dictionary; each
+  // ends with "Koniec !", and Stop ends it after the current line.
+  QPushButton* btnWymowaRu = nullptr;
+  QPushButton* btnWymowaSprawdz = nullptr;
+  QPushButton* btnStop = nullptr;
+  QLabel* lblWymowaRu = nullptr;
   QPushButton* btnOK = nullptr;
   QPushButton* btnAnuluj = nullptr;
+
+  // Writes the spelling by ear of every headword (after a save dialog).
+  void ExportPronunciation();
+  // Checks an exported list (after an open and a save dialog).
+  void CheckPronunciation();
+
+  // The file dialogs' runner (tests answer them); by default they are shown.
+  std::function<bool(TransFileDialog&)> runFileDialog;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -47,6 +66,10 @@ class TfrmTesty final : public QDialog {
  private:
   void LoadSwitches();
   void StoreSwitches();
+  bool ChooseFile(bool save, QString& file);
+  void ShowProgress(const std::string& text);
+
+  bool stop_ = false;
 };
 
 class TfrmTester final : public QDialog {

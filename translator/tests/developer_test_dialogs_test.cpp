@@ -1,7 +1,8 @@
 // The developers' windows: absent from a release build, made in a test
 // build; the range markers' OK rule; the test switches kept only on OK; the
 // unknown-word counter's file in a test build only, and the words the
-// dictionaries know removed from it, the last one of a table too.
+// dictionaries know removed from it, the last one of a table too; the
+// pronunciation jobs' files.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,11 +11,14 @@
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/dictionaries/dictionary_kinds.h"
+#include "engine/foundations/application_service_fakes.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
 #include "shared-ui/startup_objects.h"
+#include "shared-ui/trans_data_module.h"
 #include "shared-ui/tests/ui_test_support.h"
 #include "translator/developer_test_dialogs.h"
 #include "translator/model/tarvik_startup.h"
@@ -41,6 +45,17 @@ void FillCounter(const std::vector<std::vector<std::string>>& tables) {
     counter.AddTable();
     for (const std::string& word : words) counter.Tables(counter.Count() - 1)->AddWord(word);
   }
+}
+
+// The lines of a file written with CR LF.
+std::vector<std::string> Lines(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 std::vector<std::string> Words(int table) {
@@ -159,6 +174,37 @@ class DeveloperTestDialogsTest : public QObject {
     window.RemoveKnownWords(1);
     QCOMPARE(Words(0), std::vector<std::string>{"dragon"});
     QCOMPARE(Words(1), std::vector<std::string>{"gnome"});
+  }
+
+  void ThePronunciationJobsWriteALineForEveryEntryAndEveryLine() {
+    const fs::path dir = fs::path(VRK_TEST_TMP) / "pronunciation";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    testing::BuildDictionary(dir, "engpol5.sg", kKindMain, {"cat_#1 kot *11", "house_#1 dom *11"});
+    testing::UseTestBuildFolder(dir);
+    Settings().LoadDictionaries(kLangEnglish, kLangPolish, true, false);
+    InstallQuestionDialog(std::make_shared<ScriptedQuestionDialog>());
+    TfrmTesty testy;
+    std::vector<QString> files{QString::fromStdString((dir / "export.txt").string())};
+    testy.runFileDialog = [&files](TransFileDialog& dialog) {
+      dialog.FileName = files.front();
+      files.erase(files.begin());
+      return true;
+    };
+    testy.ExportPronunciation();
+    const std::vector<std::string> exported = Lines(dir / "export.txt");
+    QCOMPARE(exported.size(), std::size_t{2});
+    QVERIFY(exported[1].find(" _ house {") != std::string::npos);
+
+    files = {QString::fromStdString((dir / "export.txt").string()), QString::fromStdString((dir / "check.txt").string())};
+    testy.CheckPronunciation();
+    const std::vector<std::string> checked = Lines(dir / "check.txt");
+    QCOMPARE(checked.size(), std::size_t{2});
+    for (std::size_t i = 0; i < checked.size(); ++i) {
+      QVERIFY(checked[i].starts_with(exported[i] + " "));
+      QVERIFY(checked[i].find("\xA7") != std::string::npos);
+    }
+    InstallQuestionDialog(nullptr);
   }
 };
 
