@@ -314,12 +314,19 @@ void TfrmSpeechRecognitionDialog::Translate() {
   if (wasDictating) SetDictation(true);
   btnStart->setEnabled(true);
   btnTlumacz->setText(Text(kTranslateText));
+  if (closeAfterRun_) {
+    closeAfterRun_ = false;
+    CloseWindow();
+  }
 }
 
 void TfrmSpeechRecognitionDialog::CloseWindow() {
+  // A close during a run comes from inside the run's wait: the run is
+  // stopped and the window closes once it has ended.
   if (busy_) {
     stop_ = true;
-    while (busy_) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    closeAfterRun_ = true;
+    return;
   }
   SetDictation(false);
   closing_ = true;

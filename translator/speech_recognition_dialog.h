@@ -99,6 +99,7 @@ class TfrmSpeechRecognitionDialog final : public QDialog {
   int lastPhraseStart_ = 0;
   int translatedLength_ = 0;
   bool closing_ = false;
+  bool closeAfterRun_ = false;
 };
 
 }  // namespace vrk

@@ -1,13 +1,14 @@
 // The dictation window over a scripted recogniser: the path without a
 // recogniser (text 2181, no page buttons), recognised sentences appended and
 // capitalised, "Clear last" and "Clear all", the settings-page buttons of
-// the supported pages only, and translations that each cover what was
-// dictated since the last complete one.
+// the supported pages only, translations that each cover what was dictated
+// since the last complete one, and a close during a run.
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -29,18 +30,24 @@ QString Interface(int number) {
   return QString::fromStdU16String(GetInterfaceTextW(Settings().JezykInterfejsu, number, false));
 }
 
-// A run that notes the range it was given and translates nothing.
+// A run that notes the range it was given and translates nothing; `during`
+// runs on the UI thread in the middle of it.
 class RecordingThread final : public TTranslatorThread {
  public:
-  explicit RecordingThread(std::vector<std::pair<int, int>>& ranges) : ranges_(ranges) {}
+  explicit RecordingThread(std::vector<std::pair<int, int>>& ranges, std::function<void()> during = {})
+      : ranges_(ranges), during_(std::move(during)) {}
 
  protected:
   void TranslateInput() override {
-    Synchronize([this] { ranges_.emplace_back(RunStart, RunEnd); });
+    Synchronize([this] {
+      ranges_.emplace_back(RunStart, RunEnd);
+      if (during_) during_();
+    });
   }
 
  private:
   std::vector<std::pair<int, int>>& ranges_;
+  std::function<void()> during_;
 };
 
 }  // namespace
@@ -142,6 +149,23 @@ class SpeechRecognitionDialogTest : public QObject {
     QVERIFY(window.btnStart->isEnabled());
     window.btnCzysc->click();
     QCOMPARE(window.TranslatedLength(), 0);
+  }
+
+  void ClosingDuringARunStopsItAndThenCloses() {
+    Install();
+    TfrmSpeechRecognitionDialog window;
+    std::vector<std::pair<int, int>> ranges;
+    window.makeTranslatorThread = [&] {
+      return std::make_unique<RecordingThread>(ranges, [&window] { window.btnClose->click(); });
+    };
+    window.ShowForDirection(1);
+    window.btnStart->click();
+    Hear(u"one");
+    window.btnTlumacz->click();
+    QVERIFY(window.isHidden());
+    QVERIFY(!window.Busy());
+    QVERIFY(!window.Dictating());
+    QCOMPARE(window.TranslatedLength(), 0);  // the stopped run translated nothing for good
   }
 
   void AutomaticTranslationFollowsEachRecognisedSentence() {
