@@ -203,6 +203,9 @@ void TGadanie::LoadFromRegistry(std::string_view keyPath) {
 }
 
 void TGadanie::SaveToRegistry(std::string_view keyPath) {
+  // Without speech the values are the fixed ones, not the user's: the
+  // stored ones are kept for a run that has speech again.
+  if (!available_) return;
   try {
     Registry registry;
     registry.SetRootKey(RegistryRoot::CurrentUser);

@@ -129,7 +129,7 @@ class TGadanie {
   void SelectVoiceByName(std::u16string_view description);
 
   // The three values "Głos", "Głośność" and "Szybkość" of the key under the
-  // current user; errors are swallowed.
+  // current user; errors are swallowed. Without speech nothing is saved.
   void LoadFromRegistry(std::string_view keyPath);
   void SaveToRegistry(std::string_view keyPath);
 

@@ -228,6 +228,16 @@ TEST(SpeechObjectRegistry, TheThreeValuesGoUnderTheirPolishNames) {
   second.volume = 30;
   speech.LoadFromRegistry("Software\\Test\\Missing");
   EXPECT_EQ(second.volume, 30);
+
+  // A run without speech keeps the stored values (its own are the fixed ones).
+  ScriptedSpeech silent;
+  silent.available = false;
+  TGadanie without(std::make_unique<FakeSpeechEngine>(silent));
+  without.SaveToRegistry(key);
+  Registry again(true);
+  ASSERT_TRUE(again.OpenKeyReadOnly(key));
+  EXPECT_EQ(again.ReadInteger("Szybkość"_w), -2);
+  EXPECT_EQ(again.ReadString("Głos"_w), "Polski");
 }
 
 TEST(SpeechObjectWithoutSpeech, EveryOperationIsANoOpWithItsFixedValue) {
