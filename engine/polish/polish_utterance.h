@@ -433,8 +433,28 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   // polish_passes_roles.cpp: group roles, subject search, adjectival agreement.
   void AssignGroupRoles();
   void SettleSubjectAndObject();
+  // The subject of finite verb v in its clause (FindPolishSubject or
+  // FindRussianSubject by the source language): the agreeing groups get kind
+  // 6 (35 for one that does not agree in number, 34 for an apposition right
+  // before the verb); a Russian past form takes its subject pronoun's person.
+  void AgreeSubjectPerson(int v);
+  void FindPolishSubject(int v);
+  void FindRussianSubject(int v);
+  // The noun groups of i's clause made of an adjective or relative pronoun
+  // alone take the gender and number their last word's gender/case record
+  // gives; each changed group and the group after it narrow their cases.
+  void AgreeAdjectivalGroups(int i);
+  // The verb right before i's group, else the clause's finite verb right
+  // after it (for the genitive, a group of subkind 1 has none), governs the
+  // case (2, 3 or 5).
+  bool VerbGovernsGroupCase(int i, int caseNumber) const;
   // polish_passes_predicatives.cpp: passive participles, predicatives, noun-case senses.
   void JoinPassiveParticiples();
+  // Outside prepositional groups: a noun group with a predicative head code
+  // (94, 97, 224-226, 247), or an adjective phrase in the nominative or the
+  // instrumental, after a copula of its clause (or "być" after a modal, or
+  // an infinitive copula after "móc").
+  bool IsPredicativeNominal(int i) const;
   void AssignSubjectKinds();
   void MarkPredicatives();
   void NarrowSubjectCase();
