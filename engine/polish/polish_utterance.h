@@ -455,10 +455,19 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   // instrumental, after a copula of its clause (or "być" after a modal, or
   // an infinitive copula after "móc").
   bool IsPredicativeNominal(int i) const;
+  // Word j's code is one of the participle codes, or it is an adjective with
+  // a later meaning of such a code marked as its first one: that meaning's
+  // index (0 for the word's own code), -1 when none. AdoptParticiple chooses it.
+  int ParticipleMeaning(int j, const CharSet& codes) const;
+  bool ParticipleFits(int j, const CharSet& codes) const;
+  bool AdoptParticiple(int j, const CharSet& codes);
   void AssignSubjectKinds();
   void MarkPredicatives();
   void NarrowSubjectCase();
   void ChooseNounMeaningsByCase();
+  // The noun meaning of group head i that its group's cases allow; the
+  // word's gender (and its group's) from its first meaning.
+  void ChooseNounMeaningByCase(int i);
   void SetGroupSubkinds();
   // polish_passes_function_words.cpp: function words.
   void ResolveFunctionWords();
