@@ -114,26 +114,33 @@ bool TWypowiedzeniePl::AdoptParticiple(int j, const CharSet& codes) {
 
 void TWypowiedzeniePl::JoinPassiveParticiples() {
   if (SourceLanguage != kLangPolish) return;
+  // The clause of the word at hand, and its subject once asked for.
+  int first = -1, last = -1, subject = -1;
+  bool subjectKnown = false;
   for (int i = 0; i < WordCount(); ++i) {
     if (!LemmaIsOneOf(i, kPassiveAuxiliaries)) continue;
     CharSet codes = ParticiplesAfterAuxiliary(Word(i)->GrammarCode);
     if (codes.Empty()) continue;
+    if (i > last) {
+      ClauseBounds(i, first, last);
+      subjectKnown = false;
+    }
     const int pn = Word(i)->PersonNumberCode;
     if (pn == 3 || pn == 6) {
-      const int subject = FindSubjectInClause(i, true, true, true, true, true);
+      if (!subjectKnown) subject = FindSubjectInClause(i, true, true, true, true, true);
+      subjectKnown = true;
       if (subject >= 0 && GroupHasFlag(subject, 8)) IncludeCode(codes, 73);
     }
-    int first, last;
-    ClauseBounds(i, first, last);
     // 1. The participle: right before the auxiliary, two before over "nie",
-    // or the first fitting one-word noun group after it.
+    // or the first fitting one-word noun group after it (before the next
+    // auxiliary, which looks for its own; so each word is looked at once).
     int p = -1;
     if (i - 1 >= first && ParticipleFits(i - 1, codes))
       p = i - 1;
     else if (i - 2 >= first && ParticipleFits(i - 2, codes) && WordIsOneOf(i - 1, NieWords(), false, false))
       p = i - 2;
     else
-      for (int k = i + 1; k <= last && p < 0; ++k)
+      for (int k = i + 1; k <= last && p < 0 && !LemmaIsOneOf(k, kPassiveAuxiliaries); ++k)
         if (IsOneWordNounGroup(k) && ParticipleFits(k, codes)) p = k;
     if (p < 0) continue;
 
@@ -150,6 +157,7 @@ void TWypowiedzeniePl::JoinPassiveParticiples() {
       }
       if (TargetLanguage != kLangRussian && p != aux + 1) {
         GetWords()->MoveWord(p, aux + 1);
+        subjectKnown = false;
         if (p < aux) --aux;
         p = aux + 1;
       }
@@ -230,11 +238,11 @@ void TWypowiedzeniePl::MarkPredicatives() {
     Word(i)->IncludeFeature(75);
     if (!InNounGroup(i)) continue;
     TCustomWypGrupa& group = *GroupOf(i);
-    int first, last;
-    ClauseBounds(i, first, last);
     // 2. An adjective phrase read as the subject is none when the verb comes
     // first or another subject of the clause is no predicative.
     if (IsListEnd(i) && group.Kind == 6) {
+      int first, last;
+      ClauseBounds(i, first, last);
       const int v = FindVerbInClause(i);
       bool otherSubject = false;
       for (int k = first; k <= last && !otherSubject; ++k)
