@@ -22,11 +22,6 @@ namespace {
 
 using namespace pl_variant;
 
-constexpr CharSet Codes(std::initializer_list<int> codes) {
-  CharSet set;
-  for (int c : codes) IncludeCode(set, c);
-  return set;
-}
 
 constexpr std::string_view kThousandWords = "<tysiąc><milion><bilion><miliard><trylion><kwadrylion>"_w;
 constexpr std::string_view kRussianTwoToFour = "<dva><oba><dve><obe><tri><četyre>"_w;
@@ -35,9 +30,9 @@ constexpr std::array<std::string_view, 4> kRussianCompoundEndings{" dva", " dve"
 constexpr std::array<std::string_view, 10> kRussianGenitivePluralEndings{"0",  "12", "13", "14", "5",
                                                                          "6",  "7",  "8",  "9",  "%"};
 // The adjective forms Russian 2-4 takes before its noun.
-constexpr CharSet kRussianTwoToFourAdjectives = Codes({63, 64, 80, 81, 111, 112, 131, 132, 144, 145});
-constexpr CharSet kCardinalCodes = Codes({151, 152});
-constexpr CharSet kCardinalWordCodes = Codes({151, 165});
+constexpr CharSet kRussianTwoToFourAdjectives = CodeList({63, 64, 80, 81, 111, 112, 131, 132, 144, 145});
+constexpr CharSet kCardinalCodes = CodeList({151, 152});
+constexpr CharSet kCardinalWordCodes = CodeList({151, 165});
 
 constexpr std::string_view kMeasuresOfGenitive = "<gram><kilogram><dekagram><funt><metr>";
 constexpr std::string_view kMeasuresOfSingular = "<butelka><litr>";

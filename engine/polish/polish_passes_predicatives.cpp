@@ -28,11 +28,6 @@ constexpr std::string_view kPolishCopulas =
 constexpr std::string_view kModalsBeforeByc = "<musieć><powinien><móc><potrafić><może1><mieć>"_w;
 constexpr std::string_view kRussianCopulas = "<byt'><âvlât'sâ><stat'><zvat'>"_w;
 
-const std::string& NieWords() {
-  static const std::string list = AngleListOf({"nie", pl_variant::kNie1, pl_variant::kNie2});
-  return list;
-}
-
 }  // namespace
 
 bool TWypowiedzeniePl::IsPredicativeNominal(int i) const {
@@ -137,7 +132,7 @@ void TWypowiedzeniePl::JoinPassiveParticiples() {
     int p = -1;
     if (i - 1 >= first && ParticipleFits(i - 1, codes))
       p = i - 1;
-    else if (i - 2 >= first && ParticipleFits(i - 2, codes) && WordIsOneOf(i - 1, NieWords(), false, false))
+    else if (i - 2 >= first && ParticipleFits(i - 2, codes) && WordIsOneOf(i - 1, NieWordList(), false, false))
       p = i - 2;
     else
       for (int k = i + 1; k <= last && p < 0 && !LemmaIsOneOf(k, kPassiveAuxiliaries); ++k)

@@ -23,17 +23,12 @@ namespace {
 
 using namespace pl_variant;
 
-constexpr CharSet Codes(std::initializer_list<int> codes) {
-  CharSet set;
-  for (int c : codes) IncludeCode(set, c);
-  return set;
-}
 constexpr CharSet Genders(int from, int to) { return CodesOf({{from, to}}); }
 
 // Groups the subject search passes over: prepositional, apposition, time adverbial.
 constexpr GroupKindSet kNotSubjectKinds = Kinds({4, 19, 50});
 // Verb codes that get no subject search: infinitive, imperatives, impersonal forms.
-constexpr CharSet kNoSubjectVerbCodes = Codes({1, 47, 48, 49, 50, 90});
+constexpr CharSet kNoSubjectVerbCodes = CodeList({1, 47, 48, 49, 50, 90});
 
 constexpr std::string_view kPassiveAuxiliaries = "<być><zostać><zostawać>"_w;
 constexpr std::string_view kMasculinePronouns = "<on><kto><nikt><ktoś><ktokolwiek><któż>"_w;
@@ -52,21 +47,21 @@ constexpr std::string_view kRussianThirdPersons =
     "<koe-čto><nečto><ničto>"_w;
 const std::array<RussianSubjectRow, 10>& RussianSubjectRows() {
   static const std::array<RussianSubjectRow, 10> rows{{
-      {Codes({2, 26}), "<â>"_w},
-      {Codes({3, 27}), "<ty>"},
-      {Codes({4, 28}), kRussianThirdPersons},
-      {Codes({5, 29}), "<my>"},
-      {Codes({6, 30}), "<vy><vy0>"},
-      {Codes({7, 31}), "<oni>"},
-      {Codes({16, 38}), "<â><ty><on><kto><kto-to><kto-nibud'><kto-libo><koe-kto><nekto><nikto>"_w},
-      {Codes({17, 39, 77}), "<â><ty><ona>"_w},
-      {Codes({18, 40}), "<â><ty><ono><čto><čto-to><čto-nibud'><čto-libo><koe-čto><nečto><ničto>"_w},
-      {Codes({20, 41}), "<my><vy><oni>"},
+      {CodeList({2, 26}), "<â>"_w},
+      {CodeList({3, 27}), "<ty>"},
+      {CodeList({4, 28}), kRussianThirdPersons},
+      {CodeList({5, 29}), "<my>"},
+      {CodeList({6, 30}), "<vy><vy0>"},
+      {CodeList({7, 31}), "<oni>"},
+      {CodeList({16, 38}), "<â><ty><on><kto><kto-to><kto-nibud'><kto-libo><koe-kto><nekto><nikto>"_w},
+      {CodeList({17, 39, 77}), "<â><ty><ona>"_w},
+      {CodeList({18, 40}), "<â><ty><ono><čto><čto-to><čto-nibud'><čto-libo><koe-čto><nečto><ničto>"_w},
+      {CodeList({20, 41}), "<my><vy><oni>"},
   }};
   return rows;
 }
-constexpr CharSet kRussianSingularPast = Codes({16, 17, 18, 38, 39, 40, 77});
-constexpr CharSet kRussianPluralPast = Codes({20, 41});
+constexpr CharSet kRussianSingularPast = CodeList({16, 17, 18, 38, 39, 40, 77});
+constexpr CharSet kRussianPluralPast = CodeList({20, 41});
 
 // The plural letters of a case-code string.
 std::string PluralLetters(std::string_view codes) {
@@ -80,9 +75,19 @@ bool HasLetterIn(std::string_view codes, std::string_view letters) {
   return codes.find_first_of(letters) != std::string_view::npos;
 }
 
-const std::string& NieWords() {
-  static const std::string list = AngleListOf({"nie", kNie1, kNie2});
-  return list;
+// The noun groups of the clause first..last that a subject search looks at,
+// each by its first word, until the visit returns true.
+template <class Visit>
+void ForEachSubjectCandidate(const TWypowiedzeniePl& u, int first, int last, Visit visit) {
+  for (int k = first; k <= last;) {
+    if (!u.InNounGroup(k)) {
+      ++k;
+      continue;
+    }
+    const int end = u.GroupEnd(k, false);
+    if (!u.GroupKindIn(k, kNotSubjectKinds) && visit(k)) return;
+    k = end + 1;
+  }
 }
 
 }  // namespace
@@ -135,18 +140,7 @@ void TWypowiedzeniePl::FindPolishSubject(int v) {
   const int G = verbGroup.Gender;
   const int V = verbGroup.VerbCode;
 
-  // The candidate groups of the clause, each by its first word.
-  const auto eachCandidate = [&](auto visit) {
-    for (int k = first; k <= last;) {
-      if (!InNounGroup(k)) {
-        ++k;
-        continue;
-      }
-      const int end = GroupEnd(k, false);
-      if (!GroupKindIn(k, kNotSubjectKinds) && visit(k)) return;
-      k = end + 1;
-    }
-  };
+  const auto eachCandidate = [&](auto visit) { ForEachSubjectCandidate(*this, first, last, visit); };
   const auto caseIn = [this](int k, std::string_view codes) { return GroupCaseIn(k, codes, false); };
   const auto headCaseWithGender = [this](int k, std::string_view codes, const CharSet& genders) {
     return GroupCaseAndGenderIn(NounGroupHead(k), codes, genders, true);
@@ -240,24 +234,14 @@ void TWypowiedzeniePl::FindRussianSubject(int v) {
     Word(v)->PersonNumberCode = person;
     if (GroupIndexOf(v) >= 0) GroupOf(v)->PersonNumberCode = person;
   };
-  const auto eachCandidate = [&](auto visit) {
-    for (int k = first; k <= last;) {
-      if (!InNounGroup(k)) {
-        ++k;
-        continue;
-      }
-      const int end = GroupEnd(k, false);
-      if (!GroupKindIn(k, kNotSubjectKinds) && visit(k)) return;
-      k = end + 1;
-    }
-  };
+  const auto eachCandidate = [&](auto visit) { ForEachSubjectCandidate(*this, first, last, visit); };
   const auto caseIn = [this](int k, std::string_view codes) { return GroupCaseIn(k, codes, false); };
 
   // 1. The subject pronouns of the verb's form.
   bool found = false;
   for (const RussianSubjectRow& row : RussianSubjectRows()) {
     if (!HasCode(row.VerbCodes, code)) continue;
-    const bool neuterPast = HasCode(Codes({18, 40}), code);
+    const bool neuterPast = HasCode(CodeList({18, 40}), code);
     eachCandidate([&](int k) {
       const bool matches = WordIsOneOf(k, row.Words, false, false) ||
                            (neuterPast && IsOneWordNounGroup(k) && WordIsOneOf(k, "<to><ěto><vsë>"_w, false, false));
@@ -277,13 +261,13 @@ void TWypowiedzeniePl::FindRussianSubject(int v) {
   }
 
   // 2. A noun group whose case and gender fit the verb's form.
-  if (!found && HasCode(Codes({4, 7, 16, 17, 18, 20, 28, 31, 38, 39, 40, 41, 77}), code)) {
+  if (!found && HasCode(CodeList({4, 7, 16, 17, 18, 20, 28, 31, 38, 39, 40, 41, 77}), code)) {
     const auto fits = [&](int k) {
       const int h = NounGroupHead(k);
-      if (HasCode(Codes({4, 28}), code)) return caseIn(k, "1");
-      if (HasCode(Codes({7, 20, 31, 41}), code)) return caseIn(k, "A");
-      if (HasCode(Codes({16, 38}), code)) return GroupCaseAndGenderIn(h, "1", Genders(0, 1), true);
-      if (HasCode(Codes({17, 39, 77}), code)) return GroupCaseAndGenderIn(h, "1", Genders(2, 3), true);
+      if (HasCode(CodeList({4, 28}), code)) return caseIn(k, "1");
+      if (HasCode(CodeList({7, 20, 31, 41}), code)) return caseIn(k, "A");
+      if (HasCode(CodeList({16, 38}), code)) return GroupCaseAndGenderIn(h, "1", Genders(0, 1), true);
+      if (HasCode(CodeList({17, 39, 77}), code)) return GroupCaseAndGenderIn(h, "1", Genders(2, 3), true);
       return GroupCaseAndGenderIn(h, "1", Genders(4, 4), true);
     };
     eachCandidate([&](int k) {
@@ -306,7 +290,7 @@ void TWypowiedzeniePl::FindRussianSubject(int v) {
 
   // 3. A plural verb takes a nominative singular, unless the group may be a
   // genitive or accusative with another nominative on its side of the verb.
-  if (!found && HasCode(Codes({7, 20, 31, 41}), code)) {
+  if (!found && HasCode(CodeList({7, 20, 31, 41}), code)) {
     // The nominative or accusative groups on each side of the verb.
     int before = 0, after = 0;
     eachCandidate([&](int k) {
@@ -325,7 +309,7 @@ void TWypowiedzeniePl::FindRussianSubject(int v) {
 
   const bool hasSubject = HasSubjectInClause(v, true, true, true, true, true);
   // 4. An apposition right before the verb stands for the missing subject.
-  if (!hasSubject && HasCode(Codes({4, 7, 16, 17, 18, 24, 25, 28, 31, 38, 39, 40, 45, 46, 77, 78}), code)) {
+  if (!hasSubject && HasCode(CodeList({4, 7, 16, 17, 18, 24, 25, 28, 31, 38, 39, 40, 45, 46, 77, 78}), code)) {
     const int before = GroupStart(v, true);
     if (before >= first && InNounGroup(before) && GroupKindIs(before, 19)) GroupOf(before)->SetKind(34);
   }
@@ -375,7 +359,7 @@ void TWypowiedzeniePl::AgreeAdjectivalGroups(int i) {
           group.Number = 1;
           group.Gender = 4;
         }
-        if (WordCodeIn(b, Codes({53, 70, 101, 121, 134}))) group.Gender = 1;
+        if (WordCodeIn(b, CodeList({53, 70, 101, 121, 134}))) group.Gender = 1;
       }
     } else if ((adjectival || WordIsOneOf(b, kAdjectivalPronouns, false, false)) &&
                (IsListEnd(b) || LemmaIsOneOf(b, KtoryFormList())) && !WordIsOneOf(b, kCiReadings, false, false)) {
@@ -412,7 +396,7 @@ void TWypowiedzeniePl::AssignGroupRoles() {
     }
     const bool passiveAuxiliary = LemmaIsOneOf(v, kPassiveAuxiliaries);
     const bool negatedVerb =
-        v >= 0 && (WordIsOneOf(v - 1, NieWords(), false, false) || WordIsOneOf(v + 1, NieWords(), false, false));
+        v >= 0 && (WordIsOneOf(v - 1, NieWordList(), false, false) || WordIsOneOf(v + 1, NieWordList(), false, false));
     const auto governs = [&](int i, int caseNumber) { return GovernsWithVerb(*this, i, caseNumber, v); };
 
     // 2. The role of every noun group by its case codes.

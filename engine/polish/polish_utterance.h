@@ -78,6 +78,13 @@ constexpr CharSet CodesOf(std::initializer_list<CodeRange> ranges) {
   return codes;
 }
 
+// Single grammar codes as a code set.
+constexpr CharSet CodeList(std::initializer_list<int> codes) {
+  CharSet set;
+  for (int c : codes) IncludeCode(set, c);
+  return set;
+}
+
 // The utterance of Polish and Russian source text.
 class TWypowiedzeniePl : public TCustomWypowiedzenie {
  public:
