@@ -84,6 +84,7 @@ TEST(RussianNumerals, TwoToFourAndTheGenitivePlural) {
       {"[N@1 2#22] [N@2 doma/dom:181]", "0-1:AD:2:8"},
       {"[N@1 32#22] [N@2 doma/dom:181]", "0-1:AD:2:8"},
       {"[N@1 12#22] [N@2 doma/dom:181]", "0-0:1:0 1-1:2:0"},
+      {"[N@1 dvadcat'_dva/dvadcat'_dva:151] [N@2 doma/dom:181]", "0-1:1:2:8"},
       // The adjective between them, or after the noun, joins too.
       {"[N@1 dva/dva:151] [N@B bol'šix/bol'šoj:112] [N@2 doma/dom:181]", "0-2:1:2:8"},
       {"[N@1 dva/dva:151] [N@2 doma/dom:181] [N@B bol'šix/bol'šoj:112]", "0-2:1:2:8"},

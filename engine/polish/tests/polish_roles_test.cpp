@@ -7,8 +7,10 @@
 
 #include <string>
 
+#include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/language_table.h"
+#include "engine/foundations/text_scanning.h"
 #include "engine/polish/testing/polish_test_dictionaries.h"
 #include "engine/polish/testing/polish_utterance_builder.h"
 
@@ -299,6 +301,22 @@ TEST(PolishSettleSubjectAndObject, ByThePlaceOfTheVerb) {
     u->SettleSubjectAndObject();
     EXPECT_EQ(GroupKinds(u), c.kinds) << c.text;
   }
+}
+
+TEST(PolishSettleSubjectAndObject, AnOpenGroupWithoutANounGroupBeforeItIsTraced) {
+  // Rule traces are written in test builds only.
+  const TVRKAppConst edition = AppConst();
+  TVRKAppConst traced = edition;
+  traced.TestBuild = true;
+  SetAppConst(traced);
+  PolishUtterance alone("[V1&pn=3 widzi/widzieć:4#52] [N15@14 dziecko/dziecko:187]");
+  alone->SettleSubjectAndObject();
+  PolishUtterance after("[N@3 psu/pies:181] [V1&pn=3 widzi/widzieć:4#52] [N15@14 dziecko/dziecko:187]");
+  after->SettleSubjectAndObject();
+  SetAppConst(edition);
+  EXPECT_EQ(Trim(alone.Word(1).RuleTrace), "[CZAST_SD]");
+  EXPECT_EQ(after.Word(2).RuleTrace, "");
+  EXPECT_EQ(after.GroupOf(2).Kind, 15);
 }
 
 TEST_F(PolishGroupRoles, KotJeMyszFromRolesToSettling) {
