@@ -173,7 +173,9 @@ void TWypowiedzeniePl::MarkAgoPhrases() {
 // --- Clock times and years ---
 
 void TWypowiedzeniePl::ResolveClockTimesAndYears() {
-  const auto sameCode = [this](int x, int y) { return IsValidWord(x) && IsValidWord(y) && Word(x)->GrammarCode == Word(y)->GrammarCode; };
+  const auto sameCode = [this](int x, int y) {
+    return IsValidWord(x) && IsValidWord(y) && Word(x)->GrammarCode == Word(y)->GrammarCode;
+  };
   for (int a = 0; a < WordCount(); ++a) {
     // 1. Clock times: "o piątej", "o dwudziestej pierwszej", "piąta godzina".
     if (InNounGroup(a) && WordCodeIn(a, AdjectiveCodes)) {
@@ -253,7 +255,9 @@ void TWypowiedzeniePl::ResolveClockTimesAndYears() {
 void TWypowiedzeniePl::AdjustForEnglishTarget() {
   if (SourceLanguage != kLangPolish || TargetLanguage != kLangEnglish) return;
   static const std::string kZ2OrZ4 = AngleListOf({kZ2, kZ4});
-  const auto numeral = [this](int k) { return WordClassIs(k, word_class::Numeral) || WordHasFeature(k, feature::Number); };
+  const auto numeral = [this](int k) {
+    return WordClassIs(k, word_class::Numeral) || WordHasFeature(k, feature::Number);
+  };
   for (int i = 0; i < WordCount(); ++i) {
     TWypSlowoPl& w = *Word(i);
     if (w.OutputFlag == 0 || w.TranslateFlag == 0 || !w.ReadyRendering.empty()) continue;

@@ -331,7 +331,8 @@ void TWypowiedzeniePl::ChooseNounMeaningByCase(int i) {
       first.PriorityMark = kNormalPriority;
       for (int m = 1; m < meanings.Count(); ++m) {
         TZnaczenie& other = meanings.GetItem(m);
-        if (m != k && nominal(other) && !fits(other) && other.PriorityMark == mark) other.PriorityMark = kNormalPriority;
+        if (m != k && nominal(other) && !fits(other) && other.PriorityMark == mark)
+          other.PriorityMark = kNormalPriority;
       }
     } else if (mark < first.PriorityMark) {
       if (GroupHasFlag(i, 44) && first.PriorityMark < 'd') {
