@@ -62,7 +62,7 @@ TEST(PolishNumerals, TheCountedGroupAndTheCount) {
 }
 
 TEST(PolishNumerals, TheMergedGroupTakesTheCountedGendersAndHead) {
-  PolishUtterance u("[N@AB pięć/pięć:151] [N@B&rdz=1 dużych/duży:100 domów/dom:181]");
+  PolishUtterance u("[N@AB pięć/pięć:151#183] [N@B&rdz=1 dużych/duży:100 domów/dom:181]");
   u->AgreeNumerals();
   EXPECT_EQ(Groups(u), "0-2:AD:2:8");
   EXPECT_EQ(u.GroupOf(0).Gender, 1);
