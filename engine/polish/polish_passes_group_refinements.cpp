@@ -24,8 +24,6 @@ namespace {
 
 using namespace polish_refine;
 
-constexpr int kTransitiveFeature = 52;
-constexpr int kIntransitiveFeature = 53;
 constexpr int kSpanishPossessiveFeature = 127;
 
 constexpr int kAdjectivalAttributeFlag = 18;
@@ -166,18 +164,7 @@ void TWypowiedzeniePl::ResolvePossessivePronoun(int a) {
     } else if (ich) {
       // "ich" after a transitive verb is its object unless the group after it
       // is one the verb cannot take.
-      TWypSlowoPl& verb = *Word(b);
-      verb.ExcludeFeature(kTransitiveFeature);
-      verb.ExcludeFeature(kIntransitiveFeature);
-      const TZnaczenia& meanings = verb.Meanings;
-      if (meanings.IndexOfHeadwordIn("VT") >= 0 || meanings.IndexOfHeadwordIn("TV") >= 0) {
-        verb.IncludeFeature(kTransitiveFeature);
-        verb.IncludeFeature(kIntransitiveFeature);
-      } else if (meanings.IndexOfHeadwordIn("V") >= 0) {
-        verb.IncludeFeature(kIntransitiveFeature);
-      } else {
-        verb.IncludeFeature(kTransitiveFeature);
-      }
+      SetVerbTransitivity(b);
       if (WordIs(c, "wielu", false, false) && IsNounGroupEnd(c))
         append('2');
       else if (!IsTransitive(b))

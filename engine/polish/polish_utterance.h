@@ -431,11 +431,20 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void ResolveNalezy();
   void MarkNegationScope();
   // polish_passes_verb_marks.cpp: verb marks and implied subjects.
+  // Features 52 and 53 and the transitivity code of verb v afresh from the
+  // marks of its entries: "VT" (code 5) or "TV" (4) both features, "V" (2)
+  // feature 53, none (1) feature 52.
+  void SetVerbTransitivity(int v);
   void FillVerbGroups();
   void InheritRussianPastPerson();
   void MarkVerbTransitivity();
   void ImplyThirdPersonSubjects();
   void InsertImpliedSubjects();
+  // Where the target wants the subject pronoun of verb v: the index the new
+  // word takes.
+  int ImpliedSubjectPosition(int v);
+  // The marker as a pronoun word of its own noun group (kind 6) for verb v.
+  void InsertImpliedSubject(int v, const std::string& marker);
   void RecordSentenceSubjects();
   // polish_passes_roles.cpp: group roles, subject search, adjectival agreement.
   void AssignGroupRoles();

@@ -88,6 +88,10 @@ class TWypSlowoPl : public TCustomWypSlowo {
   const CharSet& PersonSet() const { return CodeSets[0]; }
   CharSet& SecondVerbSet() { return CodeSets[1]; }
   const CharSet& SecondVerbSet() const { return CodeSets[1]; }
+  // The transitivity of a verb from its entries: 1 none marked, 2 "V",
+  // 4 "TV", 5 "VT"; 0 not yet read.
+  std::uint8_t& TransitivityCode() { return EngineByte3; }
+  std::uint8_t TransitivityCode() const { return EngineByte3; }
 
  private:
   // --- Token preparation and look-up (polish_word_tokens.cpp, polish_word_lookup.cpp) ---
