@@ -95,6 +95,9 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   void CloseWithoutQuestions() override;
 
   DictionaryViewerModel& Model() { return *model_; }
+  // The pane that shows the rendered entry (the translation window's side
+  // dictionary copies it).
+  RichEdit* EntryPane() const { return redSlownik_; }
   ViewerRole Role() const { return role_; }
 
   // --- Commands on the shown entry (dictionary_viewer_commands.cpp) -----------

@@ -108,6 +108,7 @@ void TfraTranslationWindow::HookFindReplace(TfrmZnajdz* find, TfrmZamien* replac
     });
     dialog->SetLanguage(state_.ActiveLanguage);
   }
+  BuildEncyclopediaMenus();
 }
 
 void TfraTranslationWindow::ShowFind() {
