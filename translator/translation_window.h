@@ -12,7 +12,10 @@
 // a pane moves its tracking map (AdjustForEdit) and redraws the captions
 // once per change. The layout values keep their minima on every resize.
 // Search, replace and the editing commands are in
-// translation_window_editing.cpp, the layout in translation_window_layout.cpp.
+// translation_window_editing.cpp, the layout in translation_window_layout.cpp,
+// the alternatives popup of a translated word in
+// translation_window_alternatives.cpp, the reading aids (hints, side
+// dictionary, highlighting, sentence pairs) in translation_window_reading.cpp.
 //
 // The documents (new, close, open, save, import, export, insert, auto-save
 // and the clipboard's normalisation before a paste) are in
@@ -20,10 +23,11 @@
 // shared-ui/model/document_files.h.
 //
 // What other parts of the program give the window (the file dialogs, the
-// side dictionary's look-ups, hints, the alternatives popup, spelling, the
-// sentence archive) reaches the frame through TranslationWindowHooks, which
-// the main window shares with every frame. UI thread only; a translation
-// thread reaches the panes only through synchronised calls.
+// dictionary viewer the side dictionary looks words up in, line joining,
+// spelling, the sentence archive) reaches the frame through
+// TranslationWindowHooks, which the main window shares with every frame. UI
+// thread only; a translation thread reaches the panes only through
+// synchronised calls.
 #pragma once
 
 #include <QPointer>
@@ -259,6 +263,9 @@ class TfraTranslationWindow final : public QWidget, public WorkspaceWindow {
   // A click on the frozen side pane's line replaces the translated word.
   void SidePaneClicked();
   void SidePaneMouseMoved(const QPoint& point);
+  // The side pane's selection (or its whole entry) to the clipboard as the
+  // viewer copies an entry: without its auxiliary-text ranges.
+  void CopySidePane();
   // The sentence or word of the other pane that corresponds to the focused
   // pane's caret is selected in both; true when something was highlighted.
   bool HighlightSentence();

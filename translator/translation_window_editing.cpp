@@ -273,7 +273,7 @@ void TfraTranslationWindow::Copy() {
     if (focus == edtSlownik)
       edtSlownik->copy();
     else
-      redTransSlownik->copy();
+      CopySidePane();
     return;
   }
   ActiveEditor()->copy();

@@ -9,6 +9,8 @@
 //
 // The look-up edit is debounced by the restartable 100 ms timer: three
 // ticks after the last keystroke the word is looked up.
+#include <algorithm>
+
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -41,6 +43,7 @@ namespace vrk {
 namespace {
 
 constexpr int kHistoryLength = 20;
+constexpr int kLongestWord = 100;
 constexpr int kDebounceTicks = 3;
 constexpr int kTextOutOfMemory = 128;
 constexpr int kTextUnknownError = 129;
@@ -135,6 +138,10 @@ void TfraTranslationWindow::SideDictionaryFollowsCaret(bool useSelection) {
     const int caret = redTop->textCursor().position();
     int start = 0, end = 0;
     redTop->ParagraphBounds(caret, start, end);
+    // A word is never longer than this: a huge paragraph is not read whole
+    // at every caret move.
+    start = std::max(start, caret - kLongestWord);
+    end = std::min(end, caret + kLongestWord);
     const std::string paragraph = WideToTextForLanguage(redTop->TextRange(start, end - start), source);
     const int at = caret - start;
     int from = at, to = at;
@@ -235,6 +242,18 @@ void TfraTranslationWindow::SidePaneMouseMoved(const QPoint& point) {
   sideLine_ = text.trimmed();
   sideLineStart_ = start;
   sideLineLength_ = end - start;
+}
+
+void TfraTranslationWindow::CopySidePane() {
+  TfrmSlownikZew* viewer = Viewer();
+  if (viewer == nullptr) {
+    redTransSlownik->copy();
+    return;
+  }
+  const bool selection = redTransSlownik->SelLength() > 0;
+  viewer->CopyEntryText(*redTransSlownik, sidePaneRanges_, nullptr,
+                        selection ? redTransSlownik->SelLength() : redTransSlownik->TextLength(),
+                        selection ? redTransSlownik->SelStart() : 0);
 }
 
 // --- Highlighting -------------------------------------------------------------------------------------
@@ -372,9 +391,9 @@ void TfraTranslationWindow::FillSentencePanes() {
 
 namespace {
 
-// The visual lines of each pair's text in a pane laid out by the pairs'
-// own line breaks: block by block, each pair taking its text's blocks and
-// the padding after it.
+// The visual lines of each pair's text in a pane laid out without padding:
+// block by block, each pair taking its text's blocks and the one empty
+// line after them.
 std::vector<int> VisualLines(RichEdit& pane, const std::vector<SentencePair>& pairs, bool left) {
   std::vector<int> lines;
   QTextDocument* document = pane.document();
@@ -389,8 +408,8 @@ std::vector<int> VisualLines(RichEdit& pane, const std::vector<SentencePair>& pa
       count += std::max(1, block.layout() ? block.layout()->lineCount() : 1);
     }
     lines.push_back(count);
-    // The padding and the empty line after the pair.
-    while (block.isValid() && block.text().isEmpty()) block = block.next();
+    // The empty line after the pair.
+    if (block.isValid()) block = block.next();
   }
   return lines;
 }

@@ -3,10 +3,12 @@
 // paragraph for paragraph, with its breaks, and the maps point at the
 // translated sentences and words; the source copies with their maps; a
 // failing run's message; pauses with a scripted pause box; F12 and the stop
-// question; the direction question; keeping the translation; a run that
-// translates nothing; the display at the end of a run.
+// question; the direction question; keeping the translation; the clipboard
+// translated in append mode and in a new tab; a run that translates
+// nothing; the display at the end of a run.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -456,6 +458,21 @@ class TranslationRunTest : public QObject {
     QCOMPARE(QString::fromStdU16String(Target().Text()),
              QString::fromStdU16String(Reference(u"The cat.") + Reference(u"The dog.")));
     QCOMPARE(Window().Pane(kTranslationPane).Map.Sentences().size(), std::size_t{2});
+  }
+
+  void theClipboardTranslatedTwiceInAppendModeAndInANewTab() {
+    Source().SetText(u"");
+    QGuiApplication::clipboard()->setText(QStringLiteral("The cat."));
+    QVERIFY(RunAndWait("mniTlumaczSchowekDolacz"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("The dog."));
+    QVERIFY(RunAndWait("mniTlumaczSchowekDolacz"));
+    QCOMPARE(QString::fromStdU16String(Source().Text()), QStringLiteral("The cat.The dog."));
+    QCOMPARE(QString::fromStdU16String(Target().Text()),
+             QString::fromStdU16String(Reference(u"The cat.") + Reference(u"The dog.")));
+    const int tabs = main_->TabCount();
+    QVERIFY(RunAndWait("mniTlumaczSchowekNowy"));
+    QCOMPARE(main_->TabCount(), tabs + 1);
+    QCOMPARE(QString::fromStdU16String(Target().Text()), QString::fromStdU16String(Reference(u"The dog.")));
   }
 
   void anEmptyTextStillSavesBothTemporaryCopies() {

@@ -3,10 +3,11 @@
 // once, the choice replacing the word in its case style, stored in the user
 // dictionary by the translate-as submenus, copied into the context menu's
 // submenu when text is selected), the unit conversion of a number and its
-// unit; the side dictionary's debounce and history, the highlighting of the
-// corresponding word and sentence, the sentence-pairs view; the main
-// window's automatic clipboard import (not while a run goes), the clipboard
-// translation's empty message and dropped files.
+// unit; the source hint, the side dictionary's debounce and history, the
+// highlighting of the corresponding word and sentence, the sentence-pairs
+// view; the main window's hot key and look-up of a text, the automatic
+// clipboard import (not while a run goes), the clipboard translation's
+// empty message and dropped files.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QScreen>
 #include <QTabWidget>
 #include <QUrl>
@@ -21,6 +24,7 @@
 #include <QTextCursor>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/dictionaries/dictionary_sets.h"
@@ -33,6 +37,9 @@
 #include "shared-ui/tests/ui_test_support.h"
 #include "engine/foundations/interface_texts.h"
 #include "engine/foundations/thread_base.h"
+#include "engine/foundations/desktop_services.h"
+#include "engine/foundations/edition_record.h"
+#include "translator/dictionary_viewer_window.h"
 #include "translator/main_window.h"
 #include "translator/tests/viewer_test_dictionaries.h"
 #include "translator/translation_window.h"
@@ -47,7 +54,8 @@ void BuildFixture(const std::filesystem::path& dir) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   testing::BuildDictionary(dir, "engpol5.sg", kKindMain,
-                           {"cat_#N1 kot *10, kocur *10", "book_#N1 książka *2 #V6 rezerwować *8", "inch_#N1 cal *10"});
+                           {"cat_#N1 kot *10, kocur *10", "book_#N1 książka *2 #V6 rezerwować *8", "inch_#N1 cal *10",
+                            "post office_#N1 poczta *2"});
   testing::BuildDictionary(dir, "eng5.so", kKindReferences, {"cats\\\x0F" "cat"});
   testing::BuildDictionary(dir, "engpol5.su", kKindUser, {"gizmo_#N1 gadżet *10"});
 }
@@ -94,6 +102,17 @@ QAction* Item(QMenu* menu, const QString& caption) {
 class IdleRun final : public TBaseThread {
  protected:
   void Execute() override {}
+};
+
+// Notes the addresses it is asked to open.
+class RecordingOpener final : public DesktopOpener {
+ public:
+  bool OpenDocument(const std::string& address) override {
+    opened.push_back(address);
+    return true;
+  }
+  bool RunProgram(const std::string&, const std::vector<std::string>&) override { return true; }
+  std::vector<std::string> opened;
 };
 
 // Two tracked sentences of two words each, in a map.
@@ -233,6 +252,111 @@ class TranslationWindowToolsTest : public QObject {
     QCOMPARE(Text(*window->redBottom), caption);
   }
 
+  void theSourceHintShowsTheWordsTranslationsOncePerPoint() {
+    auto window = Translated(u"", {});
+    window->redTop->SetText(u"I see cats.");
+    QTextCursor cursor(window->redTop->document());
+    cursor.setPosition(8);
+    const QPoint point = window->redTop->cursorRect(cursor).center();
+    window->SourceMouseMoved(point);
+    QVERIFY2(window->redTop->toolTip().contains(QStringLiteral("kot")), qPrintable(window->redTop->toolTip()));
+    // The record keeps the word as it stands; its translations were found
+    // without the full stop.
+    QCOMPARE(window->Pane(kSourcePane).Hover.Word, std::u16string(u"cats."));
+    // The same point again looks nothing up.
+    window->redTop->setToolTip(QStringLiteral("kept"));
+    window->SourceMouseMoved(point);
+    QCOMPARE(window->redTop->toolTip(), QStringLiteral("kept"));
+    // Switched off, the hint goes.
+    Settings().OdmianaWHincie = false;
+    window->SourceMouseMoved(point + QPoint(1, 0));
+    QVERIFY(window->redTop->toolTip().isEmpty());
+    Settings().OdmianaWHincie = true;
+  }
+
+  void aFrozenSidePanesLineReplacesTheWord() {
+    auto window = Translated(u"Widzę kotów.", {Word(6, 11, "cat", "cats", CaseAndNumber(2, 2))});
+    window->SetDictionaryPaneActive(true);
+    QTextCursor cursor(window->redBottom->document());
+    cursor.setPosition(8);
+    window->TranslationMouseMoved(window->redBottom->cursorRect(cursor).center());
+    const std::u16string side = window->redTransSlownik->Text();
+    const std::size_t line = side.find(u"kocurów");
+    QVERIFY(side.find(u"cat") == 0 && line != std::u16string::npos);
+    window->ToggleFreeze();
+    QVERIFY(window->State().DictionaryPaneFrozen);
+    QCOMPARE(QString::fromStdU16String(window->redBottom->SelectedText()), QStringLiteral("kotów"));
+    QTextCursor over(window->redTransSlownik->document());
+    over.setPosition(static_cast<int>(line) + 2);
+    window->SidePaneMouseMoved(window->redTransSlownik->cursorRect(over).center());
+    window->SidePaneClicked();
+    QCOMPARE(Text(*window->redBottom), QStringLiteral("Widzę kocurów."));
+    window->ToggleFreeze();
+    QVERIFY(!window->State().DictionaryPaneFrozen);
+  }
+
+  void theEncyclopediaItemsOpenTheHeadersAndTheSelectionsArticle() {
+    auto window = Translated(u"Widzę kotów.", {Word(6, 11, "cat", "cats", CaseAndNumber(2, 2))});
+    QMenu mainSubmenu;
+    window->SetAlternativeMenus(nullptr, &mainSubmenu);
+    window->BuildEncyclopediaMenus();
+    // "default" first, then one item per language of the edition.
+    QVERIFY(window->pmiWiki->actions().size() >= 3);
+    QCOMPARE(window->pmiWiki->actions().front()->data().toInt(), kLangEnglish);
+    QCOMPARE(mainSubmenu.actions().front()->data().toInt(), -1);
+    auto opener = std::make_shared<RecordingOpener>();
+    InstallDesktopOpener(opener);
+    RightClickAt(*window, 8);
+    window->pmiWiki->actions().front()->trigger();
+    window->redTop->SetText(u"I see cats.");
+    window->redTop->Select(6, 4);
+    mainSubmenu.actions().front()->trigger();
+    InstallDesktopOpener(nullptr);
+    QCOMPARE(opener->opened.size(), std::size_t{2});
+    QCOMPARE(QString::fromStdString(opener->opened[0]), QStringLiteral("https://en.wikipedia.org/wiki/cat"));
+    QCOMPARE(QString::fromStdString(opener->opened[1]), QStringLiteral("https://en.wikipedia.org/wiki/cats"));
+  }
+
+  void pageKeysAndTheWheelMoveBothSentencePanes() {
+    std::u16string source, translation;
+    TSledzOkno left, right;
+    for (int i = 0; i < 80; ++i) {
+      const std::u16string one = u"Sentence " + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) + u".";
+      const std::u16string two = u"Zdanie " + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) + u".";
+      left.AddSentence(static_cast<int>(source.size()), static_cast<int>(source.size() + one.size()), {});
+      right.AddSentence(static_cast<int>(translation.size()), static_cast<int>(translation.size() + two.size()), {});
+      source += one + u"\r";
+      translation += two + u"\r";
+    }
+    auto window = Translated(translation, {});
+    window->redTop->SetText(source);
+    window->Pane(kSourcePane).Map = left;
+    window->Pane(kTranslationPane).Map = right;
+    window->SetSentenceView(true);
+    QScrollBar* leftBar = window->redZdaniaLeft->verticalScrollBar();
+    QScrollBar* rightBar = window->redZdaniaRight->verticalScrollBar();
+    QCOMPARE(leftBar->value(), 0);
+    QTest::keyClick(window->redZdaniaRight, Qt::Key_PageDown);
+    const int scrolled = rightBar->value();
+    QVERIFY(scrolled > 0);
+    QCOMPARE(leftBar->value(), scrolled);
+    // Any other key is swallowed, except in a test build.
+    TVRKAppConst record = AppConst();
+    record.TestBuild = false;
+    SetAppConst(record);
+    const std::u16string before = window->redZdaniaLeft->Text();
+    QTest::keyClick(window->redZdaniaLeft, Qt::Key_X);
+    record.TestBuild = true;
+    SetAppConst(record);
+    QCOMPARE(window->redZdaniaLeft->Text(), before);
+    // The wheel turned forward pages up in both.
+    QWheelEvent wheel(QPointF(5, 5), window->redZdaniaLeft->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window->redZdaniaLeft->viewport(), &wheel);
+    QVERIFY(leftBar->value() < scrolled);
+    QCOMPARE(rightBar->value(), leftBar->value());
+  }
+
   void lookUpEditDebounceAndHistory() {
     auto window = Translated(u"", {});
     window->SetDictionaryPanePosition(1);
@@ -367,6 +491,48 @@ class TranslationWindowToolsTest : public QObject {
     static_cast<QObject&>(main).event(&drop);
     QCOMPARE(main.TabCount(), tabs + 3);
     QCOMPARE(Text(*main.Tab(tabs + 2)->Editor(kSourcePane)), QStringLiteral("three.txt"));
+  }
+
+  void theHotKeyAndTheLookUpOfAText() {
+    TfrmSlownikZew viewer;
+    TfrmMain main([&viewer](std::string_view name) -> QObject* { return name == "TfrmSlownikZew" ? &viewer : nullptr; });
+    main.show();
+    auto* search = viewer.findChild<QLineEdit*>(QStringLiteral("edtSzukajZew"));
+    // A text that begins with a phrase of the dictionaries is looked up as
+    // that phrase, any other text of several words by its first word.
+    main.LookUpText(u"post office today", kLangEnglish, 0);
+    QCOMPARE(search->text(), QStringLiteral("post office"));
+    main.LookUpText(u"big cat sat", kLangEnglish, 0);
+    QCOMPARE(search->text(), QStringLiteral("big"));
+
+    TTransUstawienia& settings = Settings();
+    settings.HotKeyWlaczony = true;
+    settings.HotKeyAktywujOkno = false;
+    InstallSelectionService(std::make_shared<testing::FixedSelection>(u"  post office now "));
+    settings.HotKeySlownik = true;
+    main.HotKeyPressed(TTransUstawienia::kHotKeyId);
+    QCOMPARE(search->text(), QStringLiteral("post office"));
+    // Translating instead: the selection, trimmed, goes to the end of the
+    // source pane.
+    settings.HotKeySlownik = false;
+    settings.HotKeyTlumacz = true;
+    settings.HotKeyTlumaczWyczysc = false;
+    settings.HotKeyTlumaczOdRazu = false;
+    RichEdit* source = main.ActiveWindow()->Editor(kSourcePane);
+    source->SetText(u"Text. ");
+    main.HotKeyPressed(TTransUstawienia::kHotKeyId);
+    QCOMPARE(Text(*source), QStringLiteral("Text. post office now"));
+    // Replacing: the documents are closed first, then the text goes in.
+    settings.HotKeyTlumaczWyczysc = true;
+    main.ActiveWindow()->Pane(kSourcePane).Modified = false;
+    main.HotKeyPressed(TTransUstawienia::kHotKeyId);
+    QCOMPARE(Text(*source), QStringLiteral("post office now"));
+    // Switched off, the key does nothing.
+    settings.HotKeyWlaczony = false;
+    source->SetText(u"Text.");
+    main.HotKeyPressed(TTransUstawienia::kHotKeyId);
+    QCOMPARE(Text(*source), QStringLiteral("Text."));
+    InstallSelectionService(nullptr);
   }
 
   // Under a real display: VRK_TOOLS_SCREENSHOT=file.png saves the popup of
