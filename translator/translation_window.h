@@ -36,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shared-ui/rich_edit.h"
 #include "translator/model/sentence_pairs.h"
@@ -361,6 +362,7 @@ class TfraTranslationWindow final : public QWidget, public WorkspaceWindow {
   void BuildAlternativesPopup();
   bool HasBuiltAlternatives() const;
   void CopyAlternativesInto(QMenu& submenu);
+  void ClearAlternativesSubmenu();
   void StoreAlternative(QAction* item, bool first);
   void ReplaceTranslatedRange(int start, int length, const std::u16string& text);
   void PrepareUnitConversion(const TSledzZdanie& sentence, const TSledzSlowo& word);
@@ -388,6 +390,7 @@ class TfraTranslationWindow final : public QWidget, public WorkspaceWindow {
   QPointer<QMenu> alternativesSubmenu_;
   QPointer<QMenu> encyclopediaSubmenu_;
   QMenu* translationPopup_ = nullptr;
+  std::vector<QPointer<QMenu>> submenuCopies_;  // made in the alternatives submenu
   UnitConversionState conversion_;
   std::vector<std::string> sidePaneRanges_;  // the auxiliary-text ranges of the side pane's entry
   int sideLookUps_ = 0;

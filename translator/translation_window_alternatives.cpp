@@ -71,9 +71,16 @@ bool TfraTranslationWindow::HasBuiltAlternatives() const {
   return !items.isEmpty() && items.front() != pmiPrzerwa;
 }
 
+void TfraTranslationWindow::ClearAlternativesSubmenu() {
+  if (alternativesSubmenu_) alternativesSubmenu_->clear();
+  // The copies of the translate-as submenus are the frame's to free.
+  for (const QPointer<QMenu>& copy : submenuCopies_) delete copy.data();
+  submenuCopies_.clear();
+}
+
 void TfraTranslationWindow::TranslationPaneRightPress(const QPoint& point) {
   translationPopup_ = contextMenu_;
-  if (alternativesSubmenu_) alternativesSubmenu_->clear();
+  ClearAlternativesSubmenu();
   if (state_.RunningUnpaused()) return;
   TPaneHover& hover = Pane(kTranslationPane).Hover;
   hover.X = point.x();
@@ -81,9 +88,7 @@ void TfraTranslationWindow::TranslationPaneRightPress(const QPoint& point) {
   BuildAlternatives(point, state_.DictionaryPaneActive);
 }
 
-void TfraTranslationWindow::SourcePaneLeftPress() {
-  if (alternativesSubmenu_) alternativesSubmenu_->clear();
-}
+void TfraTranslationWindow::SourcePaneLeftPress() { ClearAlternativesSubmenu(); }
 
 void TfraTranslationWindow::BuildAlternatives(const QPoint& point, bool fillSidePane) {
   if (state_.RunningUnpaused()) return;
@@ -189,6 +194,7 @@ void TfraTranslationWindow::CopyAlternativesInto(QMenu& submenu) {
     }
     if (QMenu* sub = action->menu()) {
       QMenu* copy = submenu.addMenu(sub->title());
+      submenuCopies_.emplace_back(copy);
       copy->setEnabled(sub->isEnabled());
       for (QAction* item : sub->actions()) copy->addAction(item);
       continue;
