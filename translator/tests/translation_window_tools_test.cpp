@@ -8,6 +8,8 @@
 // view; the main window's hot key and look-up of a text, the automatic
 // clipboard import (not while a run goes), the clipboard translation's
 // empty message and dropped files.
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +23,7 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <filesystem>
 #include <memory>
@@ -315,6 +318,35 @@ class TranslationWindowToolsTest : public QObject {
     QCOMPARE(opener->opened.size(), std::size_t{2});
     QCOMPARE(QString::fromStdString(opener->opened[0]), QStringLiteral("https://en.wikipedia.org/wiki/cat"));
     QCOMPARE(QString::fromStdString(opener->opened[1]), QStringLiteral("https://en.wikipedia.org/wiki/cats"));
+  }
+
+  void aWrappedSentenceIsPaddedOnTheOtherSide() {
+    std::u16string longSentence;
+    for (int i = 0; i < 40; ++i) longSentence += u"word ";
+    longSentence += u"end.";
+    auto window = Translated(u"Krótkie. Drugie.", {});
+    window->redTop->SetText(longSentence + u" Second.");
+    const int length = static_cast<int>(longSentence.size());
+    window->Pane(kSourcePane).Map.Clear();
+    window->Pane(kSourcePane).Map.AddSentence(0, length, {});
+    window->Pane(kSourcePane).Map.AddSentence(length + 1, length + 8, {});
+    window->Pane(kTranslationPane).Map.Clear();
+    window->Pane(kTranslationPane).Map.AddSentence(0, 8, {});
+    window->Pane(kTranslationPane).Map.AddSentence(9, 16, {});
+    window->SetSentenceView(true);
+    const std::vector<std::u16string> left = window->redZdaniaLeft->Paragraphs();
+    const std::vector<std::u16string> right = window->redZdaniaRight->Paragraphs();
+    // The long sentence takes several lines on the left; the right pane's
+    // second pair starts on the same line.
+    QVERIFY(right.size() > left.size());
+    QCOMPARE(left[2], std::u16string(u"Second."));
+    const auto second = std::find(right.begin(), right.end(), std::u16string(u"Drugie."));
+    QVERIFY(second != right.end());
+    QTextCursor leftCursor(window->redZdaniaLeft->document()), rightCursor(window->redZdaniaRight->document());
+    leftCursor.setPosition(window->redZdaniaLeft->document()->findBlockByNumber(2).position());
+    rightCursor.setPosition(
+        window->redZdaniaRight->document()->findBlockByNumber(static_cast<int>(second - right.begin())).position());
+    QCOMPARE(window->redZdaniaRight->cursorRect(rightCursor).top(), window->redZdaniaLeft->cursorRect(leftCursor).top());
   }
 
   void pageKeysAndTheWheelMoveBothSentencePanes() {
