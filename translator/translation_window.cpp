@@ -166,7 +166,8 @@ TfraTranslationWindow::TfraTranslationWindow(const TranslationWindowHooks* hooks
   state_.Conversion = false;
 }
 
-TfraTranslationWindow::~TfraTranslationWindow() = default;
+// The context menu's submenu holds this frame's alternatives; they go with it.
+TfraTranslationWindow::~TfraTranslationWindow() { ClearAlternativesSubmenu(); }
 
 void TfraTranslationWindow::BuildPanes() {
   pnlTop = new QWidget(this);
