@@ -170,8 +170,8 @@ void TfraTranslationWindow::LookUpSideWord(std::string word) {
   if (!pnlTransSlownik->isHidden()) {
     std::vector<std::u16string>& history = state_.LookUpHistory;
     if (history.empty() || history.front() != wide) {
-      if (viewer != nullptr && viewer->EntryPane() != nullptr) {
-        redTransSlownik->SetDocument(viewer->EntryPane()->Document());
+      if (viewer != nullptr) {
+        redTransSlownik->SetDocument(viewer->EntryPane().Document());
         sidePaneRanges_ = viewer->Model().HiddenRuns;
       }
       history.insert(history.begin(), wide);
