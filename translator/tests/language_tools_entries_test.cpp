@@ -1,8 +1,8 @@
 // The language tools as the program's start-up makes them: the main window's
 // joining command runs the progress window over the active source pane, its
-// unit-converter command shows the converter, the inflection viewer and the
-// unit-conversion list open from their commands, and the frequency analysis
-// is made in test builds only.
+// unit-converter command shows the converter, the inflection viewer, the
+// unit-conversion list and the about box open from their commands, and the
+// frequency analysis is made in test builds only.
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -17,6 +17,7 @@
 #include "shared-ui/startup_objects.h"
 #include "shared-ui/tests/ui_test_support.h"
 #include "translator/main_window.h"
+#include "shared-ui/about_box.h"
 #include "shared-ui/unit_conversion_list_dialog.h"
 #include "translator/inflection_viewer_window.h"
 #include "translator/model/tarvik_startup.h"
@@ -84,7 +85,7 @@ class LanguageToolsEntriesTest : public QObject {
     context.DestroyAll();
   }
 
-  void inflectionViewerAndConversionListFromTheirCommands() {
+  void inflectionViewerConversionListAndAboutBoxFromTheirCommands() {
     // An edition with the inflection viewer.
     TVRKAppConst record = ThisEditionConst();
     record.EditionFeatures.set(3);
@@ -107,6 +108,17 @@ class LanguageToolsEntriesTest : public QObject {
       conversions->reject();
     });
     list->trigger();
+    QVERIFY(shown);
+
+    auto* about = Make<TfrmInfo>(context, "TfrmInfo");
+    QAction* information = main->Action("mniPomocInformacje");
+    QVERIFY(information->isEnabled());
+    shown = false;
+    QTimer::singleShot(0, about, [&] {
+      shown = QApplication::activeModalWidget() == about;
+      about->reject();
+    });
+    information->trigger();
     QVERIFY(shown);
     context.DestroyAll();
   }
