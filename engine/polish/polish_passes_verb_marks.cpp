@@ -5,7 +5,12 @@
 // person, tense and gender of its verb, the impersonal tenses, and marks the
 // first- and second-person subjects the target needs but Polish leaves out.
 // InheritRussianPastPerson gives a Russian past form without a person the
-// person of the previous clause's verb.
+// person of the previous clause's verb. ImplyThirdPersonSubjects marks the
+// clauses without a subject that need a third-person pronoun, chosen by the
+// gender of the nearest earlier subject (of the utterance, else of the
+// earlier sentences); InsertImpliedSubjects turns every marker into a
+// pronoun word where the target wants it; RecordSentenceSubjects keeps the
+// utterance's subjects for the sentences after it.
 #include <algorithm>
 #include <array>
 #include <string>
