@@ -633,16 +633,51 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ApplyNounRenderings();  // position 71
   void ApplyModifierRenderings();  // position 72
   void ApplyVerbIdioms();  // position 73
+  // Its idioms of "care" and of "be" at predicate verb i.
+  void ApplyCareIdiom(int i);
+  void ApplyBeIdiom(int i);
+  // The head of the group of the subject word of word i's clause; -1.
+  int SubjectHead(int i) const;
 
   // english_passes_preposition_adverb_renderings.cpp: renderings of prepositions, adverbs and reporting passives.
   void ApplyPrepositionRenderings();  // position 74
   void ApplyAdverbRenderings();  // position 75
   void RenderBelievedAsParenthesis();  // position 76
   void ApplyReportingPassives();  // position 77
+  // The rules of position 74 for preposition i: "for" with a time
+  // expression, the other prepositions by their construction, "side" after
+  // a possessive, and the second collocation dictionary; the first three
+  // tell whether they settled the rendering.
+  bool RenderPrepositionFor(int i);
+  bool RenderPrepositionByConstruction(int i);
+  bool RenderSidePreposition(int i);
+  void RenderPrepositionByCollocation(int i);
+  // Polish: the form of "be" before adverb i ("on", "over") takes it into
+  // one verb, looked up as "be on" or "be over"; whether it did. Never in
+  // an utterance with a relative word.
+  bool JoinBeWithAdverb(int i, bool relativeWord);
+  // The reporting passive with passive main verb c in the clause from clauseStart.
+  void ApplyReportingPassive(int c, int clauseStart);
+  // The first word from s on that is written; WordCount when none.
+  int FirstWrittenFrom(int s) const;
 
   // english_passes_idiom_list.cpp: the idiom list and noun + infinitive renderings.
   void ApplyIdiomList();  // position 78
   void ApplyNounInfinitiveRenderings();  // position 80
+  // The branches of "as" and of the words not written with an initial
+  // capital inside the sentence.
+  void ApplyAsIdiom(int i);
+  void ApplyLowerCaseIdiom(int i);
+  // Word i has the initial-capital or the all-capitals mark.
+  bool HasCapitalMark(int i) const;
+  // The word after a comma that follows word i (the comma a word of its own
+  // or in the spacing); -1 when no comma follows.
+  int WordAfterComma(int i) const;
+  // A comma stands right before word i (a word of its own or in the spacing).
+  bool CommaBefore(int i) const;
+  // Polish: the to-infinitive b without a target verb form becomes a verbal
+  // noun in the genitive, with "do " before it on request; whether it did.
+  bool RenderVerbalNounAt(int b, bool withDo);
 
   // english_passes_governed_cases.cpp: governed cases.
   void AssignGovernedCases();  // position 81
@@ -663,6 +698,11 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // english_passes_final_idioms_genitives.cpp: final idioms, genitive attributes and the German genitive.
   void ApplyFinalIdiomList();  // position 93
+  // Its main walk of small idioms and word-order moves, the there-be rule of
+  // "there" at i, and the walks of word attributes after them.
+  void ApplyFinalIdiomWalk();
+  void ApplyThereBe(int i);
+  void ApplyFinalWordAttributes();
   void PlaceGenitiveAttributes();  // position 94
   void PlaceSaxonGenitiveForGerman();  // position 95
   // Word k starts a first name + surname or a title + name pair.
