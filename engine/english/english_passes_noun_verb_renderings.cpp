@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/english/english_clause_index.h"
 #include "engine/english/english_rule_tables.h"
 #include "engine/english/english_utterance.h"
 #include "engine/foundations/engine_text.h"
@@ -39,11 +40,6 @@ constexpr std::string_view kBeIdiomWords = "<right><wrong><successful><years old
 constexpr std::string_view kDoForms = "<do><does><doth><doest><dost><did><didst>";
 
 }  // namespace
-
-int TWypowiedzenieEn::SubjectHead(int i) const {
-  const int s = FindGroupStart(i, true);
-  return s < 0 ? -1 : NounGroupHead(s);
-}
 
 void TWypowiedzenieEn::ApplyNounRenderings() {
   // "site" after a web site was mentioned here or earlier in the text.
@@ -108,6 +104,7 @@ void TWypowiedzenieEn::ApplyModifierRenderings() {
 
   for (int i = 0; i < WordCount(); ++i) {
     TWypSlowoEn& w = *Word(i);
+    const bool possessive = w.TextIsOneOf("<your><our><their>", false, false);
 
     // "keen on", "rude to", "kind of", "late for" after a predicative adjective.
     if (polish && IsListEnd(i) && WordClassIs(i + 1, word_class::Preposition) && InPrepositionalGroup(i + 2)) {
@@ -122,6 +119,8 @@ void TWypowiedzenieEn::ApplyModifierRenderings() {
 
     if (w.TextIs("conceived", false, false) && w.HasFeature(kPassiveParticiple) && WordIs(i + 1, "as", false, false)) {
       ForceForTarget(i, "pomyślany *5 $as:jako1"_w, {});
+    } else if (possessive && verbLike > 1) {
+      // A second verb: no reflexive possessive.
     } else if (w.TextIsOneOf("<your><our>", false, false)) {
       // "we sold our house": "sprzedaliśmy swój dom".
       const int s = FindSubjectInClause(i);
@@ -147,6 +146,13 @@ void TWypowiedzenieEn::ApplyModifierRenderings() {
 
 void TWypowiedzenieEn::ApplyVerbIdioms() {
   const bool polish = TargetLanguage == kLangPolish;
+  // The head of the subject group of word i's clause (or of the clause it
+  // shares the subject with); -1. The idioms change no subject group.
+  const ClauseIndex clauses(*this);
+  const auto subjectHead = [&](int i) {
+    const int s = clauses.FindGroupStart(i);
+    return s < 0 ? -1 : NounGroupHead(s);
+  };
   for (int i = 0; i < WordCount(); ++i) {
     if (!IsPredicative(i)) continue;
     TWypSlowoEn& w = *Word(i);
@@ -179,13 +185,13 @@ void TWypowiedzenieEn::ApplyVerbIdioms() {
                               "<podobać się><udawać się><udać się><zdarzać się><zdarzyć się>"_w, false, false)) ||
                (LemmaIsOneOf(i, "<hinder>") && w.VoiceCode == 2)) {
       // "I succeeded": "udało mi się", the subject in the dative.
-      const int d = SubjectHead(i);
+      const int d = subjectHead(i);
       if (WordHasFeature(d, feature::Person) && IsInGroup(d)) {
         GroupOf(d)->Case = 3;
         w.IncludeFeatures(FeatureSet{kReportedPassive, kDativeSubject});
       }
     } else if (LemmaIs(i, "be")) {
-      ApplyBeIdiom(i);
+      ApplyBeIdiom(i, subjectHead(i));
     } else if (LemmaIs(i, "ask")) {
       // "ask sb sth": "pytać kogoś o coś".
       const int second = GroupEnd(a, false) + 1;
@@ -271,10 +277,9 @@ void TWypowiedzenieEn::ApplyCareIdiom(int i) {
 }
 
 // "be" + right, wrong, well, fine, successful, N years old with its subject.
-void TWypowiedzenieEn::ApplyBeIdiom(int i) {
+void TWypowiedzenieEn::ApplyBeIdiom(int i, int d) {
   const bool polish = TargetLanguage == kLangPolish;
   TWypSlowoEn& w = *Word(i);
-  const int d = SubjectHead(i);
   int e = i + 1;
   while (IsValidWord(e) && !WordIsOneOf(e, kBeIdiomWords, false, false) &&
          (WordClassIs(e, word_class::Adverb) || WordIs(e, "not", false, false) ||

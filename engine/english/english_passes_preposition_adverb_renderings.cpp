@@ -5,6 +5,7 @@
 // differently ("he was given a book", "she is said to be rich").
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/dictionaries/collocation_dictionary.h"
 #include "engine/dictionaries/dictionary_sets.h"
@@ -60,18 +61,49 @@ constexpr std::string_view kOrderVerbs = "<tell><order><command>";
 
 }  // namespace
 
+std::vector<int> TWypowiedzenieEn::ClauseMainVerbs() const {
+  const int n = WordCount();
+  std::vector<int> verbs(static_cast<std::size_t>(n), -1);
+  // The nearest verb-like word at or before each word in its clause, then,
+  // where there is none, the first one after it.
+  for (int i = 0, last = -1; i < n; ++i) {
+    if (WordHasFeature(i, feature::ClauseStart)) last = -1;
+    if (IsVerbLike(i)) last = i;
+    verbs[static_cast<std::size_t>(i)] = last;
+  }
+  for (int i = n - 1, next = -1; i >= 0; --i) {
+    if (IsVerbLike(i)) next = i;
+    int& verb = verbs[static_cast<std::size_t>(i)];
+    if (verb < 0) verb = next;
+    if (WordHasFeature(i, feature::ClauseStart)) next = -1;
+  }
+  // Each clause's verb once to its main verb.
+  int from = -2, to = -1;
+  for (int& verb : verbs) {
+    if (verb < 0) continue;
+    if (verb != from) {
+      from = verb;
+      to = MainVerbOf(verb, false);
+    }
+    verb = to;
+  }
+  return verbs;
+}
+
 void TWypowiedzenieEn::ApplyPrepositionRenderings() {
+  const std::vector<int> mainVerbs = ClauseMainVerbs();
   const int count = WordCount();
   for (int i = 0; i < count && i < WordCount(); ++i) {
     const TWypSlowoEn& w = *Word(i);
     if (w.HasFeature(kSkipped) || w.HasFeature(kForced)) continue;
-    const bool applied =
-        w.TextIs("for", false, false) ? RenderPrepositionFor(i) : RenderPrepositionByConstruction(i);
+    const int mainVerb = mainVerbs[static_cast<std::size_t>(i)];
+    const bool applied = w.TextIs("for", false, false) ? RenderPrepositionFor(i, mainVerb)
+                                                       : RenderPrepositionByConstruction(i, mainVerb);
     if (!applied && !RenderSidePreposition(i)) RenderPrepositionByCollocation(i);
   }
 }
 
-bool TWypowiedzenieEn::RenderPrepositionByConstruction(int i) {
+bool TWypowiedzenieEn::RenderPrepositionByConstruction(int i, int mainVerb) {
   const bool polish = TargetLanguage == kLangPolish;
   TWypSlowoEn& w = *Word(i);
   const auto force = [&](int j, std::string_view text) { return ForceForTarget(j, text, {}); };
@@ -86,7 +118,7 @@ bool TWypowiedzenieEn::RenderPrepositionByConstruction(int i) {
     const int number = GroupOf(next)->Number;
     const bool span = (number == 2 && next < last && IsCardinal(last - 1)) ||
                       (number == 1 && WordIsOneOf(next, "<a><an><one><1>", false, false));
-    return span && TenseIs(ClauseMainVerb(i, false), 3) && force(i, "za $4");
+    return span && TenseIs(mainVerb, 3) && force(i, "za $4");
   }
   if (w.TextIs("from", false, false)) {
     if (!groupFollows) return false;
@@ -97,10 +129,13 @@ bool TWypowiedzenieEn::RenderPrepositionByConstruction(int i) {
   }
   if (w.TextIs("to", false, false)) {
     if (!groupFollows) return false;
-    const int subjectHead = SubjectHead(i);
-    const int d = ClauseMainVerb(i, false);
+    const int d = mainVerb;
+    const auto subjectIsPerson = [&] {
+      const int s = FindGroupStart(i, true);
+      return s >= 0 && WordHasFeature(NounGroupHead(s), feature::Person);
+    };
     if (LemmaIsOneOf(d, kGiveToVerbs) &&
-        (!LemmaIs(d, "send") || (WordHasFeature(head, feature::Person) && !WordHasFeature(subjectHead, feature::Person)))) {
+        (!LemmaIs(d, "send") || (WordHasFeature(head, feature::Person) && !subjectIsPerson()))) {
       // "he gave the book to her": the dative without "to".
       const int f = SkipNotAndAdverbs(d + 1, false);
       const int voice = Word(d)->VoiceCode;
@@ -121,7 +156,7 @@ bool TWypowiedzenieEn::RenderPrepositionByConstruction(int i) {
   }
   if (w.TextIs("with", false, false)) {
     if (!groupFollows) return false;
-    const int c = ClauseMainVerb(i, false);
+    const int c = mainVerb;
     if (!IsValidWord(c)) return false;
     bool applied = false;
     const int d = SkipNotAndAdverbs(c + 1, false);
@@ -155,7 +190,7 @@ bool TWypowiedzenieEn::RenderPrepositionByConstruction(int i) {
     return applied;
   }
   if (w.TextIs("out of", false, false)) {
-    const int c = ClauseMainVerb(i, false);
+    const int c = mainVerb;
     return groupFollows && LemmaIsOneOf(c, "<be><live>") && SkipNotAndAdverbs(c + 1, false) == i &&
            force(i, "poza $5");
   }
@@ -179,7 +214,7 @@ bool TWypowiedzenieEn::RenderPrepositionByConstruction(int i) {
     if (!groupFollows) return false;
     // A name ("at Harvard"); a number is no name.
     if (Word(head)->StartsWithLetter() && StartsUpperCase(Word(head)->Text)) return force(i, "w $6");
-    if (polish && IsCardinal(next) && IsNounGroupEnd(next) && LemmaIsOneOf(ClauseMainVerb(i, false), "<die><come of age>")) {
+    if (polish && IsCardinal(next) && IsNounGroupEnd(next) && LemmaIsOneOf(mainVerb, "<die><come of age>")) {
       // "he died at 80": "zmarł w wieku 80 lat".
       w.ForceEquivalents("w wieku $2", false);
       Word(next)->TargetGender = 1;
@@ -220,7 +255,7 @@ bool TWypowiedzenieEn::RenderPrepositionByConstruction(int i) {
   return false;
 }
 
-bool TWypowiedzenieEn::RenderPrepositionFor(int i) {
+bool TWypowiedzenieEn::RenderPrepositionFor(int i, int mainVerb) {
   const auto force = [&](std::string_view text) { return ForceForTarget(i, text, {}); };
   if (WordIsOneOf(SkipInsertedAdverbs(i - 1, true), kThankYou, false, false)) {
     force("za $4");
@@ -230,7 +265,7 @@ bool TWypowiedzenieEn::RenderPrepositionFor(int i) {
   if (WordIsOneOf(c, "<thousands><hundreds>", false, false) && WordIs(c + 1, "of", false, false)) c += 2;
   if (!InNounGroup(c) || !WordHasFeature(NounGroupHead(c), feature::TimeNoun)) return false;
   // "for two years": "przez dwa lata", "od dwóch lat", "na dwa lata".
-  int d = ClauseMainVerb(i, false);
+  int d = mainVerb;
   if (!IsValidWord(d)) return false;
   if (WordHasFeature(d, kMainVerbAfterModal))
     d = ClauseVerb(d);
@@ -291,6 +326,7 @@ void TWypowiedzenieEn::ApplyAdverbRenderings() {
   const bool polish = TargetLanguage == kLangPolish;
   TWypSlowaEn& words = *GetWords();
   const bool relativeWord = FindWordInSentence(kRelativeWords, false, false) >= 0;
+  std::vector<int> mainVerbs = ClauseMainVerbs();
   for (int i = 0; i < WordCount(); ++i) {
     TWypSlowoEn& w = *Word(i);
     const bool adverb = WordClassIs(i, word_class::Adverb);
@@ -300,8 +336,9 @@ void TWypowiedzenieEn::ApplyAdverbRenderings() {
       continue;
     }
     if (adverb && w.TextIsOneOf("<on><over>", false, false)) {
-      if (polish && JoinBeWithAdverb(i, relativeWord)) {
+      if (polish && JoinBeWithAdverb(i, mainVerbs[static_cast<std::size_t>(i)], relativeWord)) {
         words.DeleteWord(i);
+        mainVerbs = ClauseMainVerbs();  // as costly as the deletion itself
         --i;
       }
       continue;
@@ -316,14 +353,12 @@ void TWypowiedzenieEn::ApplyAdverbRenderings() {
   }
 }
 
-bool TWypowiedzenieEn::JoinBeWithAdverb(int i, bool relativeWord) {
-  const int v = ClauseMainVerb(i, false);
+bool TWypowiedzenieEn::JoinBeWithAdverb(int i, int v, bool relativeWord) {
+  if (relativeWord || v < 0 || v >= i || !LemmaIs(v, "be")) return false;
   const int s = FindSubjectInClause(i);
   int first = -1, last = -1;
   ClauseBounds(i, first, last);
-  if (s < 0 || v < 0 || s >= v || v >= i || !LemmaIs(v, "be") || relativeWord ||
-      !(last + 1 >= WordCount() || WordClassIs(last + 1, word_class::Preposition)))
-    return false;
+  if (s < 0 || s >= v || !(last + 1 >= WordCount() || WordClassIs(last + 1, word_class::Preposition))) return false;
   // The subject group opens the clause.
   if (SkipInsertedAdverbs(GroupStart(s, false) - 1, true) >= first) return false;
   int e = GroupEnd(s, false) + 1;
@@ -471,7 +506,8 @@ void TWypowiedzenieEn::ApplyReportingPassive(int c, int clauseStart) {
       }
     }
   }
-  if (WordIs(c + 1, "as", false, false) && IsListEnd(c + 2)) GroupOf(c + 2)->IncludeFlags(GroupFlagSet{}.Include(35).Include(36));
+  if (WordIs(c + 1, "as", false, false) && IsListEnd(c + 2))
+    GroupOf(c + 2)->IncludeFlags(GroupFlagSet{}.Include(35).Include(36));
 }
 
 }  // namespace vrk

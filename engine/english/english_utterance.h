@@ -633,11 +633,10 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ApplyNounRenderings();  // position 71
   void ApplyModifierRenderings();  // position 72
   void ApplyVerbIdioms();  // position 73
-  // Its idioms of "care" and of "be" at predicate verb i.
+  // Its idioms of "care" and of "be" at predicate verb i (d the head of
+  // its subject group, -1 without one).
   void ApplyCareIdiom(int i);
-  void ApplyBeIdiom(int i);
-  // The head of the group of the subject word of word i's clause; -1.
-  int SubjectHead(int i) const;
+  void ApplyBeIdiom(int i, int d);
 
   // english_passes_preposition_adverb_renderings.cpp: renderings of prepositions, adverbs and reporting passives.
   void ApplyPrepositionRenderings();  // position 74
@@ -645,21 +644,25 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void RenderBelievedAsParenthesis();  // position 76
   void ApplyReportingPassives();  // position 77
   // The rules of position 74 for preposition i: "for" with a time
-  // expression, the other prepositions by their construction, "side" after
-  // a possessive, and the second collocation dictionary; the first three
-  // tell whether they settled the rendering.
-  bool RenderPrepositionFor(int i);
-  bool RenderPrepositionByConstruction(int i);
+  // expression, the other prepositions by their construction (mainVerb the
+  // main verb of its clause, -1), "side" after a possessive, and the second
+  // collocation dictionary; the first three tell whether they settled the
+  // rendering.
+  bool RenderPrepositionFor(int i, int mainVerb);
+  bool RenderPrepositionByConstruction(int i, int mainVerb);
   bool RenderSidePreposition(int i);
   void RenderPrepositionByCollocation(int i);
   // Polish: the form of "be" before adverb i ("on", "over") takes it into
   // one verb, looked up as "be on" or "be over"; whether it did. Never in
   // an utterance with a relative word.
-  bool JoinBeWithAdverb(int i, bool relativeWord);
+  bool JoinBeWithAdverb(int i, int mainVerb, bool relativeWord);
   // The reporting passive with passive main verb c in the clause from clauseStart.
   void ApplyReportingPassive(int c, int clauseStart);
   // The first word from s on that is written; WordCount when none.
   int FirstWrittenFrom(int s) const;
+  // The main verb of each word's clause (ClauseMainVerb), for the whole
+  // utterance in one walk; -1 where the clause has no verb-like word.
+  std::vector<int> ClauseMainVerbs() const;
 
   // english_passes_idiom_list.cpp: the idiom list and noun + infinitive renderings.
   void ApplyIdiomList();  // position 78

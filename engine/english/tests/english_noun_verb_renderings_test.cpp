@@ -128,7 +128,8 @@ TEST(EnglishNounVerbRenderings, VerbIdioms) {
        "1.forced=uważać *8; g2.kind=11; g3.tcase=4; g3.flag38=1"},
       {"{they/82}6 consider/32 {him/82+155}16 {a/80 genius/1+155}11", "", kPl,
        "1.forced=; g2.kind=11; g3.tcase=4; g3.flag38=1"},
-      {"{he/82}6 is/32+44 considered/53+38 {a/80 genius/1}0", "2.vox=2 2.lemma=consider", kPl, "2.forced=uważać *8; g3.tcase=4; g3.flag38=1"},
+      {"{he/82}6 is/32+44 considered/53+38 {a/80 genius/1}0", "2.vox=2 2.lemma=consider", kPl,
+       "2.forced=uważać *8; g3.tcase=4; g3.flag38=1"},
       {"{I/82}6 find/32 {it/82}16 {easy/117}11", "", kPl, "1.forced=uważać *8; g2.kind=11; g3.tcase=4"},
       {"{he/82}6 was/32+44 found/53+38 missing/21", "2.vox=2 2.lemma=find", kPl, "2.forced=zaginąć *9; 3.out=0"},
   };

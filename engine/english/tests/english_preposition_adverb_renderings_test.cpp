@@ -81,6 +81,27 @@ TEST(EnglishPrepositionRenderings, ByConstruction) {
   EXPECT_EQ(died->Word(3)->WordsAfter, std::vector<std::string>{" lat"});
 }
 
+// The main verbs of all clauses in one walk agree with the query word by word.
+TEST(EnglishPrepositionRenderings, ClauseMainVerbsAgreeWithTheQuery) {
+  struct Case {
+    const char* row;
+    const char* fields;
+  } cases[] = {
+      {"{he/82}6 was/32+44 seen/53+38 in/90 {the/80 park/1}4", "1.vt=2"},
+      {"in/90 {the/80 park/1}4 {he/82}6 works/32 and/91+49 {she/82}6 sleeps/32 well/99", "3.vt=1 6.vt=1"},
+      {"{the/80 man/1}6 with/90 {a/80 dog/1}4 that/91+49 barks/32", "6.vt=1"},
+      {"with/90 {a/80 dog/1}4", ""},
+  };
+  for (const Case& c : cases) {
+    EnglishUtterance u(c.row);
+    SetFields(*u, c.fields);
+    const std::vector<int> verbs = u->ClauseMainVerbs();
+    ASSERT_EQ(static_cast<int>(verbs.size()), u->WordCount()) << c.row;
+    for (int i = 0; i < u->WordCount(); ++i)
+      EXPECT_EQ(verbs[static_cast<std::size_t>(i)], u->ClauseMainVerb(i, false)) << c.row << " / " << i;
+  }
+}
+
 TEST(EnglishPrepositionRenderings, ForWithTimeAndTheCollocationFallback) {
   FixtureDictionarySet set(PrepositionFixture(), "preposition_renderings");
   const FieldCase cases[] = {
