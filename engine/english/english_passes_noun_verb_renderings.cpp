@@ -153,6 +153,13 @@ void TWypowiedzenieEn::ApplyVerbIdioms() {
     const int s = clauses.FindGroupStart(i);
     return s < 0 ? -1 : NounGroupHead(s);
   };
+  // A Polish preposition before word j's group, which takes the accusative.
+  const auto leadAccusative = [&](int j, const char* preposition) {
+    TWypGrupaEn& group = *GroupOf(j);
+    group.LeadingWords.emplace_back(preposition);
+    group.TargetCase = 4;
+    group.IncludeFlag(kLeadingWordsSet);
+  };
   for (int i = 0; i < WordCount(); ++i) {
     if (!IsPredicative(i)) continue;
     TWypSlowoEn& w = *Word(i);
@@ -200,34 +207,23 @@ void TWypowiedzenieEn::ApplyVerbIdioms() {
         continue;
       w.ForceEquivalents("pytać *8"_w, false);
       GroupOf(a)->TargetCase = 4;
-      TWypGrupaEn& object = *GroupOf(second);
-      object.TargetCase = 4;
-      object.LeadingWords.push_back("o");
-      object.IncludeFlag(kLeadingWordsSet);
+      leadAccusative(second, "o");
     } else if (LemmaIs(i, "consider")) {
       const int second = GroupEnd(a, false) + 1;
       if (InBareNounGroup(a) && InBareNounGroup(second) && GroupKindIs(a, 16) && GroupKindIs(second, 11)) {
         // "consider him a friend": "uważać go za przyjaciela".
         if (!polish) continue;
         GroupOf(a)->SetKind(11);
-        TWypGrupaEn& predicate = *GroupOf(second);
-        if (WordHasFeature(NounGroupHead(a), feature::Thing) && WordHasFeature(NounGroupHead(second), feature::Thing)) {
-          w.ForceEquivalents("uważać *8"_w, false);
-          predicate.LeadingWords.push_back("za");
-        } else {
-          predicate.LeadingWords.push_back("jako");
-        }
-        predicate.TargetCase = 4;
-        predicate.IncludeFlag(kLeadingWordsSet);
+        const bool things =
+            WordHasFeature(NounGroupHead(a), feature::Thing) && WordHasFeature(NounGroupHead(second), feature::Thing);
+        if (things) w.ForceEquivalents("uważać *8"_w, false);
+        leadAccusative(second, things ? "za" : "jako");
       } else if (polish && (w.VoiceCode == 2 || (w.EdRole == 1 && IsNounGroupEnd(i))) && InNounGroup(a) &&
                  !InSubjectGroup(a)) {
         // "he is considered a genius": "uważa się go za geniusza".
         w.ForceEquivalents("uważać *8"_w, false);
-        TWypGrupaEn& predicate = *GroupOf(a);
-        predicate.LeadingWords.push_back("za");
-        predicate.TargetCase = 4;
-        predicate.IncludeFlag(kLeadingWordsSet);
-        if (IsListEnd(a)) predicate.IncludeFlags(GroupFlagSet{}.Include(kModifierObject1).Include(kModifierObject2));
+        leadAccusative(a, "za");
+        if (IsListEnd(a)) GroupOf(a)->IncludeFlags(GroupFlagSet{}.Include(kModifierObject1).Include(kModifierObject2));
       }
     } else if (LemmaIs(i, "find")) {
       const int second = GroupEnd(a, false) + 1;
@@ -237,10 +233,7 @@ void TWypowiedzenieEn::ApplyVerbIdioms() {
         if (!polish) continue;
         GroupOf(a)->SetKind(11);
         w.ForceEquivalents("uważać *8"_w, false);
-        TWypGrupaEn& predicate = *GroupOf(second);
-        predicate.LeadingWords.push_back("za");
-        predicate.TargetCase = 4;
-        predicate.IncludeFlag(kLeadingWordsSet);
+        leadAccusative(second, "za");
         ++i;
       } else if (polish && w.VoiceCode == 2 && WordIs(a, "missing", false, false)) {
         // "he was found missing": "zaginął".
