@@ -128,7 +128,9 @@ bool TWypowiedzenieEn::IsContactRelativeClause(int i) {
   if (!HasCountedVerbBefore(a)) {
     int count = 0;
     for (int k = a; IsValidWord(k) && count < 2; ++k)
-      if (IsCountedVerb(k) && !WordCodeIs(k, 53)) ++count;
+      if (WordClassIs(k, word_class::Verb) && !WordCodeIn(k, CharSet{41, 53}) &&
+          !(WordCodeIs(k, 31) && WordIsOneOf(k - 1, english_lists::kToWords, false, false)))
+        ++count;
     if (count < 2) return false;
   }
 
@@ -199,7 +201,8 @@ void OpenReportedClause(TWypowiedzenieEn& u, int k, bool clauseStart) {
 
 bool TWypowiedzenieEn::InsertContactRelative(int i) {
   const int p = AfterGroup(i);
-  const int when = FindWord(i - 1, "<when><if>", true, false, false);
+  const int when = complementPass_ != nullptr ? complementPass_->LastWhenIf
+                                              : FindWord(i - 1, "<when><if>", true, false, false);
   if (WordClassIs(when, word_class::Conjunction)) {
     if (Settings().TrybPracy == kTraceMode) Word(i)->AddRuleTrace("[SPOJNIKWHENIF_NNV]");
     return false;
@@ -551,6 +554,7 @@ void TWypowiedzenieEn::ResolveVerbComplements() {
     }
     // A word inserted in front of the visited one moved it on.
     while (Word(i) != current) ++i;
+    if (WordIsOneOf(i, "<when><if>", false, false)) state.LastWhenIf = i;
     ++i;
   }
   complementPass_ = nullptr;

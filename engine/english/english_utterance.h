@@ -780,10 +780,12 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // What a pass that tests many words for contact relative clauses keeps
   // between the tests: a counted verb seen, the words known to hold none
-  // (0 up to ClearUpTo), and the words it inserted.
+  // (0 up to ClearUpTo), the last "when" or "if" visited, and the words it
+  // inserted.
   struct ComplementPassState {
     int KnownVerb = -1;
     int ClearUpTo = -1;
+    int LastWhenIf = -1;
     std::unordered_set<const TCustomWypSlowo*> Inserted;
   };
   ComplementPassState* complementPass_ = nullptr;

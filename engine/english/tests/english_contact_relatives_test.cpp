@@ -37,6 +37,7 @@ FixtureDictionarySet& Complements() {
             "allowed to_#8 móc *8",
             "succeed in_#8 odnieść *9 sukces",
             "chance_#8 ryzykować *8",
+            "way_#1 droga *2",
         })}},
       "contact_relatives");
   return set;
@@ -127,6 +128,12 @@ TEST(EnglishContactRelatives, RuleA) {
       // After say/tell/speak a conjunction.
       {"{I/82}6 told/52 {the/80 man/1*1}0 {you/82*82}0 left/52+53", "1.vt=2 1.lemma=tell 5.vt=2", kLangPolish,
        "4.text=CONJ1; g5.kind=6"},
+      // A two-object verb: its own object becomes the indirect one.
+      {"{I/82}6 know/31 {the/80 man/1*1}0 {you/82*82}0 gave/52+52 {a/80 book/1}0", "1.vt=1 5.vt=2 5.lemma=give",
+       kLangPolish, "4.text=RELAT1; g4.kind=11; g7.kind=16"},
+      // "the way" before a personal subject is "sposób".
+      {"{I/82}6 like/31 {the/80 way/1*1}0 {she/82*82+155}0 sings/32+52", "1.vt=1 5.vt=1", kLangPolish,
+       "3.forced=sposób *11; 4.text=RELAT1"},
       // After "when" as a conjunction nothing is inserted.
       {"when/91 {I/82}6 know/31 {the/80 man/1*1}0 {you/82*82}0 saw/52+52", "2.vt=1 6.vt=2", kLangPolish,
        "5.text=you"},
@@ -165,6 +172,12 @@ TEST(EnglishContactRelatives, RulesBToP) {
        "g0.tcase=3; 1.forced=nie udać *9 się; 1.tp=3; 1.f99=1; 1.f101=1; 2.out=0; g3.tcase=1"},
       {"{he/82}6 fail/52 to/90 come/31", "1.vt=2", kLangPolish, "1.forced=nie zdołać *9"},
       {"{he/82}6 fail/52 to/90 come/31", "1.vt=2 1.N=1", kLangPolish, "1.forced="},
+      // D: chance to.
+      {"{he/82}6 chance/52 to/90 meet/31 {her/82}0", "1.vt=2", kLangPolish, "1.tp=3; g0.tcase=3"},
+      {"{he/82}6 chance/52 to/90 meet/31 {her/82}0", "1.vt=2", kLangGerman, "1.tp=0; g0.tcase=0"},
+      // F: succeed in.
+      {"{he/82}6 succeed_in/52 {passing/41@2}11", "1.vt=2", kLangPolish,
+       "g0.tcase=3; 1.forced=udać *9 się; 1.tp=3; g2.tcase=1; 2.f20=1"},
       // E: let us / let him.
       {"let/31 {us/82}11 go/31", "", kLangPolish, "0.code=0; 0.out=0; 2.vt=7; 2.pn=4; g1.kind=6; g1.tcase=1"},
       {"let/31 {him/82}11 go/31", "", kLangPolish, "2.vt=1; g1.kind=6; g1.tp=3"},
@@ -185,6 +198,9 @@ TEST(EnglishContactRelatives, RulesBToP) {
        "g2.lead=; g2.kind=0; 1.f52=0; 1.f53=1"},
       {"{I/82}6 think/31 there/99 is/32 {a/80 cat/1}0", "1.lemma=think 3.vt=1 3.lemma=be", kLangPolish,
        "2.prefix=, że ; 2.f49=1"},
+      // K: the clause's verb after adjuncts.
+      {"{I/82}6 say/31 {he/82}0 often/99 in/90 {the/80 morning/1}4 comes/32", "1.lemma=say 7.vt=1", kLangPolish,
+       "g2.lead=, że; 2.f49=1; g2.kind=6"},
       // L: tell + object + clause.
       {"{I/82}6 told/52 {him/82}16 {he/82}6 was/52 ill/21", "1.lemma=tell 4.vt=2", kLangPolish, "g3.lead=, że; 3.f49=1"},
       // M: say + time + clause.
