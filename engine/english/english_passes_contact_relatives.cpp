@@ -532,8 +532,8 @@ bool TWypowiedzenieEn::ResolveLexicalComplement(int i) {
 }
 
 void TWypowiedzenieEn::ResolveVerbComplements() {
-  ComplementPassState state;
-  complementPass_ = &state;
+  ComplementPassScope scope(*this);
+  ComplementPassState& state = scope.State;
   // Every word the utterance had at the start is visited once, whatever was
   // inserted before it; the words the pass inserts are never visited.
   int i = 0;
@@ -553,11 +553,10 @@ void TWypowiedzenieEn::ResolveVerbComplements() {
       ResolveLexicalComplement(i);
     }
     // A word inserted in front of the visited one moved it on.
-    while (Word(i) != current) ++i;
+    while (i < WordCount() && Word(i) != current) ++i;
     if (WordIsOneOf(i, "<when><if>", false, false)) state.LastWhenIf = i;
     ++i;
   }
-  complementPass_ = nullptr;
 }
 
 void TWypowiedzenieEn::InsertPassWord(int at, std::string_view text) {

@@ -49,8 +49,7 @@ constexpr std::string_view kCollectiveWords = "<you1><thou><police><crew><dozen>
 // --- MarkDoubleObjects ---
 
 void TWypowiedzenieEn::MarkDoubleObjects() {
-  ComplementPassState state;
-  complementPass_ = &state;
+  const ComplementPassScope scope(*this);
   for (int i = 0; i < WordCount(); ++i) {
     const bool verb = WordClassIs(i, word_class::Verb) &&
                       (!InNounGroup(i) || WordHasFeature(i, kPerfectMainVerb) || WordHasFeature(i, kContinuousMainVerb));
@@ -77,7 +76,6 @@ void TWypowiedzenieEn::MarkDoubleObjects() {
     if (GroupKindIs(b, 11) && (word.TenseCode == 98 || word.TenseCode == 99 || word.TargetVerbForm == 9))
       SetGroupKindAfterIng(i);
   }
-  complementPass_ = nullptr;
 }
 
 // --- MarkPredicativeComplements ---

@@ -789,6 +789,18 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
     std::unordered_set<const TCustomWypSlowo*> Inserted;
   };
   ComplementPassState* complementPass_ = nullptr;
+  // Makes the state of one pass current for as long as the pass runs.
+  class ComplementPassScope {
+   public:
+    explicit ComplementPassScope(TWypowiedzenieEn& u) : u_(u) { u_.complementPass_ = &State; }
+    ~ComplementPassScope() { u_.complementPass_ = nullptr; }
+    ComplementPassScope(const ComplementPassScope&) = delete;
+    ComplementPassScope& operator=(const ComplementPassScope&) = delete;
+    ComplementPassState State;
+
+   private:
+    TWypowiedzenieEn& u_;
+  };
 
   std::unique_ptr<TWypSlowaEn> words_;
 };
