@@ -30,6 +30,9 @@
 namespace vrk {
 
 class TWypowiedzenieEn;
+namespace english_passes {
+class ForwardSearch;
+}
 
 // Watches the steps of English analyses (tests, the driver's trace).
 class EnglishAnalysisObserver {
@@ -513,6 +516,9 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // english_passes_subjects.cpp: subjects, clause starts and subject-verb agreement.
   void MarkWhileIfClauses();  // position 30
   void MarkSubjectGroups();  // positions 31, 63
+  // MarkSubjectGroups for the groups that start in words from..last, with
+  // from a clause start; the clause tests read those words only.
+  void MarkSubjectGroupsIn(int from, int last);
   void MarkClauseStartsBetweenVerbs();  // position 60
   void MarkSecondSubjects();  // position 64
   void MatchVerbToSubject();  // position 66
@@ -559,6 +565,15 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // after its group.
   void NegateAroundNegativeWord(int i, bool nobodyWord);
   void AnalyseRelativePronouns();  // position 59
+  // The relative word i ends its noun group; the rest starts again after it
+  // (kind 0) and the subjects of that clause are marked again.
+  void CutGroupAfterRelative(int i);
+  // The number and gender of the relative word i alone in its group, by its
+  // antecedent n (-1 none) and the verb after it.
+  void SetRelativeNumberAndGender(int i, int n);
+  // The kind of the relative word i's group, subject or object; a stranded
+  // preposition moves before it. The relative's index after that.
+  int ClassifyRelativeGroup(int i, english_passes::ForwardSearch& nextCodedVerb);
   void MarkRelativeClauses();  // position 62
 
   // english_passes_dates_quantities.cpp: dates, clock times, "of" phrases and quantities.
@@ -622,6 +637,15 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // english_passes_get_any_either_if.cpp: "get", "any", "either", "neither", "if", nationality words and "what" after
   // a preposition.
   void ResolveGetAnyEitherIf();  // position 52
+  // The reading of get/got at word i: "have got" as possession (havegot0),
+  // get + an adjective as becoming (get1).
+  void ResolveHaveGot(int i);
+  // "neither" at word i opens "neither ... nor"; a verb after "nor" that
+  // pairs with a verb after it is negated.
+  bool NeitherIsCorrelative(int i);
+  // The nationality or language word i by the words around it, with the
+  // head of its clause's subject and the clause's main verb (-1 none).
+  void ResolveNationalityWord(int i, int subjectHead, int mainVerb);
   void InsertPronounBeforeWhat();  // position 70
 
   // english_passes_contact_relatives.cpp: contact relative clauses and verb complements.
