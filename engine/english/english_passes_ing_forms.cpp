@@ -1,9 +1,11 @@
 // -ing forms and participle classes.
 //
-// The pass and the recoding are empty until they are built; the pipeline
-// already runs the pass at its place. SetGroupKindAfterIng gives the noun
-// group after an -ing word its kind: the object of a gerund (41, 43 when it
-// holds only modifiers, 16 + 41 for two objects) or of a participle (40, 42).
+// The pass, ResolveIngForm and the recoding are empty until they are built;
+// the pipeline already runs the pass at its place, and the walk of the
+// function words already calls ResolveIngForm for every -ing form.
+// SetGroupKindAfterIng gives the noun group after an -ing word its kind: the
+// object of a gerund (41, 43 when it holds only modifiers, 16 + 41 for two
+// objects) or of a participle (40, 42).
 #include "engine/english/english_pass_lists.h"
 #include "engine/english/english_utterance.h"
 
@@ -12,6 +14,8 @@ namespace vrk {
 void TWypowiedzenieEn::ResolveParticipleClass() {}
 
 void TWypowiedzenieEn::RecodeAdjectiveAsNounHead(int) {}
+
+void TWypowiedzenieEn::ResolveIngForm(int) {}
 
 void TWypowiedzenieEn::SetGroupKindAfterIng(int a) {
   const int b = a + 1;

@@ -597,6 +597,36 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void MarkTimeAndAnimalNouns();  // position 28
   void ResolveFunctionWords();  // position 46
   void MarkDeterminerFeatures();  // position 69
+  // The readings of "like", "left", "little" or "a little", and "one" or
+  // "ones" at word a; ResolveFunctionWords calls them with what its walk
+  // knows of the words before a (the nearest verb, verb-like word and noun).
+  void ResolveLike(int a);
+  void ResolveLeft(int a);
+  void ResolveLittle(int a);
+  void ResolveOne(int a);
+  // Article a becomes the preposition "a2" over the noun group after it
+  // ("three times a day").
+  void MakePrepositionA2(int a);
+  // What the walk of ResolveFunctionWords knows of the words before the
+  // word it is at, so that the word helpers need not search back: the
+  // nearest verb, verb-like word and noun (-1 for none), whether a word of
+  // a code of kThatOpeningCodes stands before it, and the gender of the
+  // group of the last noun of the previous utterance (looked for once).
+  struct WordsBefore {
+    int Verb = -1;
+    int VerbLike = -1;
+    int Noun = -1;
+    bool ContentCode = false;
+    bool PreviousNounSought = false;
+    bool PreviousNounFound = false;
+    int PreviousNounGender = -1;
+  };
+  // The same for word a by searching back from it (for direct calls).
+  WordsBefore ScanWordsBefore(int a) const;
+  void ResolveLike(int a, const WordsBefore& before);
+  void ResolveLeft(int a, const WordsBefore& before);
+  void ResolveOne(int a, WordsBefore& before);
+  std::string ResolveThat(int a, bool query, const WordsBefore& before);
 
   // english_passes_comparison_words.cpp: comparison words.
   void ResolveComparisonWords();  // position 47
@@ -605,6 +635,8 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ResolveParticipleClass();  // position 58
   // The adjective that becomes the last word of a noun group recoded as its head noun.
   void RecodeAdjectiveAsNounHead(int a);
+  // The role of -ing form p (gerund, participle) settled and applied.
+  void ResolveIngForm(int p);
   // The noun group after -ing word a becomes the object of the gerund or
   // participle.
   void SetGroupKindAfterIng(int a);
