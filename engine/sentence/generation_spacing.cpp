@@ -69,8 +69,9 @@ void TCustomWypSlowa::RepairWordSpacing(int i) {
     return ValidWord(k) && IsInAngleList(WordAt(k).Text, list, false, false);
   };
 
-  // A comma among the prefix words takes the place of the blank before it.
-  if (word.PrefixWords.starts_with(',')) {
+  // A comma among the prefix words (or opening the leading words of the
+  // group the word starts) takes the place of the blank before it.
+  if (word.PrefixWords.starts_with(',') || (word.PrefixWords.empty() && word.GroupLeadText.starts_with(','))) {
     if (EndsWithBlank(here.Before)) {
       here.Before.pop_back();
     } else if (here.Before.empty() && EndsWithBlank(previous.After)) {
