@@ -1,0 +1,306 @@
+// The document translator's window, offscreen, over a small English-Polish
+// dictionary: text, rich-text and HTML files translated into their outputs
+// (golden files); the overwrite questions; outputs and inputs that fail;
+// a stop during a run; removing translated entries; the list kept through
+// the settings; the rename and direction commands.
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "documents/main_window_plik.h"
+#include "engine/dictionaries/dictionary_kinds.h"
+#include "engine/english/english_engine.h"
+#include "engine/foundations/application_service_fakes.h"
+#include "engine/foundations/application_services.h"
+#include "engine/foundations/code_pages.h"
+#include "engine/foundations/interface_texts.h"
+#include "engine/foundations/program_environment.h"
+#include "engine/foundations/settings_object.h"
+#include "shared-ui/edit_helpers.h"
+#include "shared-ui/qt_thread_synchronizer.h"
+#include "shared-ui/tests/ui_test_support.h"
+#include "shared-ui/trans_data_module.h"
+#include "translator/tests/viewer_test_dictionaries.h"
+
+using namespace vrk;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint8_t kEnglishPolish = 1;
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+QString Interface(int number) {
+  return QString::fromStdU16String(GetInterfaceTextW(Settings().JezykInterfejsu, number, false));
+}
+
+}  // namespace
+
+class MainWindowPlikTest : public QObject {
+  Q_OBJECT
+
+  std::shared_ptr<ScriptedQuestionDialog> questions_;
+  std::unique_ptr<TfrmMainPlik> window_;
+  fs::path dir_;
+
+  // A fresh copy of a fixture in the test's folder.
+  std::string Fixture(const std::string& name, const std::string& as = {}) {
+    const fs::path target = dir_ / (as.empty() ? name : as);
+    fs::copy_file(fs::path(VRK_FIXTURES) / name, target, fs::copy_options::overwrite_existing);
+    return target.string();
+  }
+  void SelectAll() {
+    for (int i = 0; i < window_->lsvMain->topLevelItemCount(); ++i) window_->lsvMain->topLevelItem(i)->setSelected(true);
+  }
+  void Select(int row) {
+    window_->lsvMain->clearSelection();
+    window_->lsvMain->topLevelItem(row)->setSelected(true);
+  }
+  int Asked(int number) const {
+    int count = 0;
+    for (const auto& question : questions_->questions)
+      count += QString::fromStdU16String(question.text).startsWith(Interface(number).section(u'%', 0, 0));
+    return count;
+  }
+
+ private slots:
+  void initTestCase() {
+    testing::StartUiTestProgram(kProgramDocumentTranslator);
+    const fs::path dictionaries = fs::path(VRK_TEST_TMP) / "dictionaries";
+    fs::create_directories(dictionaries);
+    testing::BuildDictionary(dictionaries, "engpol5.sg", kKindMain,
+                             {"the_#56 ten *52", "a_#56 jeden *53, jakiś *52", "and_#52 i, oraz, a", "cat_#1 kot *10",
+                              "dog_#1 pies *10", "house_#1 dom *11", "big_#4 duży *5", "red_#4 czerwony *5",
+                              "my_#56 mój *52"});
+    TVRKAppConst record = ThisEditionConst();
+    record.TestBuild = true;
+    record.DictionaryFolder = dictionaries.string() + "/";
+    SetAppConst(record);
+    InstallDictionarySetsForSettings();
+    InstallEnglishEngine();
+    Settings().DataFolder = dictionaries.string() + "/";
+  }
+
+  void init() {
+    dir_ = fs::path(VRK_TEST_TMP) / QTest::currentTestFunction();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    questions_ = std::make_shared<ScriptedQuestionDialog>();
+    questions_->defaultAnswer = kModalYes;
+    InstallQuestionDialog(questions_);
+    InstallThreadSynchronizer(std::make_shared<QtThreadSynchronizer>());
+    InstallEditorServices(std::make_shared<QtEditorServices>());
+    FileList().Clear();
+    FileList().SaveToRegistry(AppFunctions().GetProgramRegistryKey(kProgramDocumentTranslator));
+    window_ = std::make_unique<TfrmMainPlik>();
+    Settings().TranslatorPair = kEnglishPolish;
+    Settings().LoadForProgram(true);
+    Settings().TranslatorPair = kEnglishPolish;
+    window_->Action("actPytajCzyNadpisac")->setChecked(true);
+    window_->Action("actUsuwajPrzetlumaczone")->setChecked(false);
+    window_->ChooseDirection(kEnglishPolish);
+    window_->show();
+  }
+
+  void cleanup() {
+    window_.reset();
+    FileList().Clear();
+    InstallQuestionDialog(nullptr);
+  }
+
+  // Each kind of file into its output, compared with its golden file.
+  void translatesEachKindIntoItsGoldenOutput() {
+    window_->AddFiles({Fixture("letter.txt"), Fixture("notes.rtf"), Fixture("page.htm")});
+    QCOMPARE(FileList().Count(), 3);
+    window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
+    QCOMPARE(window_->StatusText(), Interface(1385));
+    for (const char* name : {"letter_tlum.txt", "notes_tlum.rtf", "page_tlum.htm"}) {
+      const std::string golden = ReadFile(fs::path(VRK_FIXTURES) / "golden" / name);
+      QVERIFY2(!golden.empty(), name);
+      QCOMPARE(ReadFile(dir_ / name), golden);
+    }
+    for (int i = 0; i < 3; ++i) QVERIFY(FileList().GetItem(i)->Przetlumaczony);
+    QCOMPARE(window_->lsvMain->topLevelItem(0)->text(3), Interface(1381));
+  }
+
+  // An HTML file asked to be written in UTF-8: its declaration and its
+  // translated text change to UTF-8.
+  void anHtmlFileTakesTheEncodingChosenWhenItWasAdded() {
+    int asked = 0;
+    window_->AskEncoding = [&asked] {
+      ++asked;
+      return std::optional<EncodingChoice>(EncodingChoice{true, 5, true});
+    };
+    window_->AddFiles({Fixture("page.htm"), Fixture("page.htm", "second.htm")});
+    QCOMPARE(asked, 1);
+    window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
+    QCOMPARE(ReadFile(dir_ / "page_tlum.htm"), ReadFile(fs::path(VRK_FIXTURES) / "golden" / "page_tlum_utf8.htm"));
+  }
+
+  // Cancel in the overwrite question translates nothing, not even the
+  // files already confirmed; No leaves out only its file.
+  void theOverwriteQuestionDecidesWhatIsTranslated() {
+    window_->AddFiles({Fixture("letter.txt"), Fixture("letter.txt", "other.txt"), Fixture("letter.txt", "third.txt")});
+    for (const char* output : {"letter_tlum.txt", "other_tlum.txt", "third_tlum.txt"}) WriteFile(dir_ / output, "old");
+    questions_->answers = {kModalYes, kModalCancel};
+    window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
+    QCOMPARE(Asked(1383), 2);
+    for (const char* output : {"letter_tlum.txt", "other_tlum.txt", "third_tlum.txt"})
+      QCOMPARE(ReadFile(dir_ / output), std::string("old"));
+    for (int i = 0; i < 3; ++i) QVERIFY(!FileList().GetItem(i)->Przetlumaczony);
+
+    questions_->answers = {kModalYes, kModalNo, kModalYes};
+    window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
+    QVERIFY(ReadFile(dir_ / "letter_tlum.txt") != "old");
+    QCOMPARE(ReadFile(dir_ / "other_tlum.txt"), std::string("old"));
+    QVERIFY(FileList().GetItem(0)->Przetlumaczony);
+    QVERIFY(!FileList().GetItem(1)->Przetlumaczony);
+    QVERIFY(FileList().GetItem(2)->Przetlumaczony);
+  }
+
+  // A read-only output is asked about even with the question switched off,
+  // and stays as it was on No.
+  void aReadOnlyOutputIsNeverMadeWritableUnasked() {
+    window_->Action("actPytajCzyNadpisac")->setChecked(false);
+    window_->AddFiles({Fixture("letter.txt")});
+    const fs::path output = dir_ / "letter_tlum.txt";
+    WriteFile(output, "kept");
+    fs::permissions(output, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    questions_->answers = {kModalNo};
+    window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
+    QCOMPARE(Asked(1383), 1);
+    QCOMPARE(ReadFile(output), std::string("kept"));
+    QVERIFY((fs::status(output).permissions() & fs::perms::owner_write) == fs::perms::none);
+    QVERIFY(!FileList().GetItem(0)->Przetlumaczony);
+    fs::permissions(output, fs::perms::owner_write, fs::perm_options::add);
+  }
+
+  // A missing input and an output that cannot be written leave their
+  // entries untranslated with a message naming the file; the others are
+  // translated.
+  void filesThatFailLeaveTheirEntriesAndSayWhy() {
+    window_->AddFiles({(dir_ / "gone.txt").string(), Fixture("letter.txt"), Fixture("notes.rtf")});
+    FileList().GetItem(1)->NazwaZapisz = (dir_ / "no-such-folder" / "out.txt").string();
+    window_->RefreshList();
+    window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
+    const QString status = window_->StatusText();
+    QVERIFY2(status.startsWith(Interface(1385)), qPrintable(status));
+    QVERIFY2(status.contains(Interface(130) + ": " + QString::fromStdString((dir_ / "gone.txt").string())),
+             qPrintable(status));
+    QVERIFY2(status.contains(Interface(131) + ": " + QString::fromStdString(FileList().GetItem(1)->NazwaZapisz)),
+             qPrintable(status));
+    QVERIFY(!FileList().GetItem(0)->Przetlumaczony);
+    QVERIFY(!FileList().GetItem(1)->Przetlumaczony);
+    QVERIFY(FileList().GetItem(2)->Przetlumaczony);
+    QVERIFY(fs::exists(dir_ / "notes_tlum.rtf"));
+  }
+
+  // Text that is neither UTF-8 nor text at all loads in the source
+  // language's code page and is translated around what it cannot read.
+  void aBinaryOrEightBitTextFileStillTranslates() {
+    WriteFile(dir_ / "latin.txt", "The big caf\xe9 dog.\n");
+    WriteFile(dir_ / "binary.txt", std::string("The dog\0\x01\xff\xfe cat.\n", 17));
+    window_->AddFiles({(dir_ / "latin.txt").string(), (dir_ / "binary.txt").string()});
+    window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
+    QVERIFY(FileList().GetItem(0)->Przetlumaczony);
+    QVERIFY(FileList().GetItem(1)->Przetlumaczony);
+    const std::u16string latin = AnsiToWideText(ReadFile(dir_ / "latin_tlum.txt"), kLangPolish, true);
+    QCOMPARE(QString::fromStdU16String(latin).trimmed(), QStringLiteral("Ten duży café pies."));
+    // The bytes it cannot read stay as they were.
+    const std::string binary = ReadFile(dir_ / "binary_tlum.txt");
+    QVERIFY(binary.find("kot") != std::string::npos);
+    QVERIFY(binary.find(std::string("\0\x01", 2)) != std::string::npos);
+  }
+
+  // A stop asked while the second file is translated: the first output is
+  // whole, the second and third are never written, their entries stay.
+  void aStopLeavesTheFileInHandUnwrittenAndTheEarlierOnesIntact() {
+    std::string longText;
+    for (int i = 0; i < 2000; ++i) longText += "The big dog and a red cat.\n";
+    WriteFile(dir_ / "long.txt", longText);
+    window_->AddFiles({Fixture("letter.txt"), (dir_ / "long.txt").string(), Fixture("notes.rtf")});
+    testing::When([this] { return fs::exists(dir_ / "letter_tlum.txt") && window_->Translating(); },
+                  [this] { window_->AskStop(); });
+    window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
+    QCOMPARE(Asked(112), 1);
+    QCOMPARE(window_->StatusText(), Interface(113));
+    QCOMPARE(ReadFile(dir_ / "letter_tlum.txt"), ReadFile(fs::path(VRK_FIXTURES) / "golden" / "letter_tlum.txt"));
+    QVERIFY(!fs::exists(dir_ / "long_tlum.txt"));
+    QVERIFY(!fs::exists(dir_ / "notes_tlum.rtf"));
+    QVERIFY(FileList().GetItem(0)->Przetlumaczony);
+    QVERIFY(!FileList().GetItem(1)->Przetlumaczony);
+    QVERIFY(!FileList().GetItem(2)->Przetlumaczony);
+    QVERIFY(!window_->Translating());
+    QVERIFY(window_->Action("actOtworz")->isEnabled());
+  }
+
+  // With "remove translated" on the translated entries leave the list; the
+  // list then goes to the registry with the settings and comes back.
+  void translatedEntriesLeaveTheListAndTheListIsKept() {
+    window_->Action("actUsuwajPrzetlumaczone")->setChecked(true);
+    window_->AddFiles({Fixture("letter.txt"), Fixture("notes.rtf"), Fixture("page.htm")});
+    Select(1);
+    window_->TranslateFiles(TfrmMainPlik::kTranslateSelected);
+    QCOMPARE(FileList().Count(), 2);
+    QCOMPARE(window_->lsvMain->topLevelItemCount(), 2);
+    QVERIFY(fs::exists(dir_ / "notes_tlum.rtf"));
+    QVERIFY(!fs::exists(dir_ / "letter_tlum.txt"));
+    Settings().Save();
+    TListaPlikow stored;
+    stored.LoadFromRegistry(AppFunctions().GetProgramRegistryKey(kProgramDocumentTranslator));
+    QCOMPARE(stored.Count(), 2);
+    QCOMPARE(stored.GetItem(0)->Nazwa, (dir_ / "letter.txt").string());
+    QCOMPARE(stored.GetItem(1)->Nazwa, (dir_ / "page.htm").string());
+  }
+
+  // Adding a Word file warns once, after the list shows it.
+  void aWordFileAmongOthersIsWarnedAboutOnce() {
+    WriteFile(dir_ / "a.doc", "x");
+    WriteFile(dir_ / "b.DOC", "x");
+    window_->AddFiles({Fixture("letter.txt"), (dir_ / "a.doc").string(), (dir_ / "b.DOC").string()});
+    QCOMPARE(Asked(1391), 1);
+    QCOMPARE(window_->lsvMain->topLevelItemCount(), 3);
+  }
+
+  // Rename through the save dialog's file type; a new direction for the
+  // selected entries; the actions while idle.
+  void renameAndDirectionChangeTheSelectedEntries() {
+    window_->AddFiles({Fixture("letter.txt"), Fixture("notes.rtf")});
+    QVERIFY(!window_->Action("actTlumaczBiezacy")->isEnabled());
+    SelectAll();
+    QVERIFY(!window_->Action("actTlumaczBiezacy")->isEnabled());
+    QVERIFY(window_->Action("actTlumaczZaznaczone")->isEnabled());
+    window_->RunSaveDialog = [this](TransFileDialog& dialog) {
+      dialog.FileName = QString::fromStdString((dir_ / "out.txt").string());
+      dialog.FilterIndex = 2;
+      return true;
+    };
+    Select(0);
+    QVERIFY(window_->Action("actTlumaczBiezacy")->isEnabled());
+    window_->ProcessListItems(TfrmMainPlik::kRename);
+    QCOMPARE(FileList().GetItem(0)->NazwaZapisz, (dir_ / "out.rtf").string());
+    QCOMPARE(FileList().GetItem(1)->NazwaZapisz, (dir_ / "notes_tlum.rtf").string());
+    window_->ChooseDirection(2);
+    QCOMPARE(FileList().GetItem(0)->Kierunek, 2);
+    QCOMPARE(FileList().GetItem(1)->Kierunek, kEnglishPolish);
+    window_->Action("actUsunZaznaczone")->trigger();
+    QCOMPARE(FileList().Count(), 1);
+    QCOMPARE(FileList().GetItem(0)->Nazwa, (dir_ / "notes.rtf").string());
+  }
+};
+
+QTEST_MAIN(MainWindowPlikTest)
+#include "main_window_plik_test.moc"

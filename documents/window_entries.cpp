@@ -1,0 +1,46 @@
+// The windows and modules of the program's start-up table. The main window
+// finds the options dialog (made after it) when it first needs it. The
+// about box, TfrmFun and the code-page dialog have no factory here: they are
+// skipped (without the code-page dialog, HTML files keep their encoding).
+#include <QString>
+
+#include "documents/main_window_plik.h"
+#include "documents/model/dokvik_startup.h"
+#include "engine/foundations/application_services.h"
+#include "engine/foundations/language_table.h"
+#include "shared-ui/intro_window.h"
+#include "shared-ui/profile_editor_dialog.h"
+#include "shared-ui/question_box.h"
+#include "shared-ui/startup_objects.h"
+#include "shared-ui/trans_data_module.h"
+#include "shared-ui/translation_options_dialog.h"
+#include "shared-ui/unit_conversion_list_dialog.h"
+
+VRK_DOKVIK_WINDOW(TfrmMainPlik) {
+  auto window = std::make_unique<vrk::TfrmMainPlik>();
+  window->OptionsDialog = [&context] { return vrk::FindStartupObject<vrk::TfrmOpcjeTrans>(context, "TfrmOpcjeTrans"); };
+  return vrk::MakeStartupObject(std::move(window));
+}
+
+VRK_DOKVIK_WINDOW(TfrmOpcjeTrans) {
+  auto dialog = std::make_unique<vrk::TfrmOpcjeTrans>();
+  dialog->ProfileEditor = [&context] { return vrk::FindStartupObject<vrk::TfrmDodajProfil>(context, "TfrmDodajProfil"); };
+  return vrk::MakeStartupObject(std::move(dialog));
+}
+
+VRK_DOKVIK_WINDOW(TfrmPytanie) {
+  auto box = std::make_unique<vrk::TfrmPytanie>();
+  box->MainForm = [&context] { return vrk::StartupMainWindow(context); };
+  vrk::InstallQuestionDialog(std::make_shared<vrk::QuestionBoxService>(box.get()));
+  return vrk::MakeStartupObject(std::move(box));
+}
+
+VRK_DOKVIK_WINDOW(TfrmIntro) {
+  return vrk::MakeStartupObject(std::make_unique<vrk::TfrmIntro>(QString::fromStdString(vrk::ProgramFolder())));
+}
+
+VRK_DOKVIK_WINDOW(TfrmDodajProfil) { return vrk::MakeStartupObject(std::make_unique<vrk::TfrmDodajProfil>()); }
+
+VRK_DOKVIK_WINDOW(TdmTrans) { return vrk::MakeStartupObject(std::make_unique<vrk::TdmTrans>()); }
+
+VRK_DOKVIK_WINDOW(TfrmKonwersjaLista) { return vrk::MakeStartupObject(std::make_unique<vrk::TfrmKonwersjaLista>()); }
