@@ -2,25 +2,12 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <memory>
 
 #include "documents/main_window_plik.h"
 #include "documents/model/dokvik_startup.h"
-#include "engine/dictionaries/dictionary_sets.h"
-#include "engine/dictionaries/product_value_codec.h"
-#include "engine/english/english_engine.h"
-#include "engine/foundations/application_services.h"
-#include "engine/foundations/edition_record.h"
-#include "engine/foundations/program_environment.h"
-#include "engine/foundations/settings_object.h"
-#include "engine/foundations/thread_base.h"
-#include "engine/polish/polish_engine.h"
-#include "platform/registry/sqlite_registry_store.h"
 #include "shared-ui/application_shell.h"
-#include "shared-ui/desktop_adapters.h"
-#include "shared-ui/edit_helpers.h"
-#include "shared-ui/gui_wait.h"
 #include "shared-ui/intro_window.h"
+#include "shared-ui/program_services.h"
 #include "shared-ui/qt_thread_synchronizer.h"
 #include "shared-ui/quit_signals.h"
 #include "shared-ui/startup_objects.h"
@@ -28,17 +15,12 @@
 namespace vrk {
 namespace {
 
-QWidget* WidgetOf(StartupObject& object) {
-  const auto* qt = dynamic_cast<QtStartupObject*>(&object);
-  return qt ? qobject_cast<QWidget*>(qt->Object()) : nullptr;
-}
-
 class DokvikQtHost final : public DokvikStartupHost {
  public:
   explicit DokvikQtHost(QtApplicationShell& shell) : shell_(shell) {}
 
   void Created(std::string_view, StartupObject& object, bool main) override {
-    QWidget* widget = WidgetOf(object);
+    QWidget* widget = StartupWidget(object);
     if (!widget) return;
     widget->hide();
     // Closing the main window ends the program; closing any other does not.
@@ -47,17 +29,17 @@ class DokvikQtHost final : public DokvikStartupHost {
   }
 
   void ShowIntro(StartupObject& intro) override {
-    if (auto* window = qobject_cast<TfrmIntro*>(WidgetOf(intro))) window->ShowNow();
+    if (auto* window = qobject_cast<TfrmIntro*>(StartupWidget(intro))) window->ShowNow();
   }
 
   void HideIntro(StartupObject& intro) override {
-    if (QWidget* widget = WidgetOf(intro)) widget->hide();
+    if (QWidget* widget = StartupWidget(intro)) widget->hide();
   }
 
   bool QuitSignalled() override { return QuitSignalReceived(); }
 
   int RunEventLoop(StartupObject& mainWindow, const std::vector<std::string>& files) override {
-    auto* window = qobject_cast<TfrmMainPlik*>(WidgetOf(mainWindow));
+    auto* window = qobject_cast<TfrmMainPlik*>(StartupWidget(mainWindow));
     if (!window) return 1;
     window->show();
     // A quit signal ends every event loop (a modal dialog's too) and stops
@@ -84,36 +66,14 @@ class DokvikQtHost final : public DokvikStartupHost {
 
 }  // namespace
 
-void InitialiseDokvikModules() {
-  SetAppConst(ThisEditionConst());
-  InstallDefaultRegistryStore();
-  InstallProductValueCodec();
-  InstallDictionarySetsForSettings();
-  InstallEnglishEngine();
-  InstallPolishEngine();
-}
-
 int RunDokvik(std::span<const std::string> arguments, const StartupTable& table) {
-  auto shell = std::make_shared<QtApplicationShell>();
-  auto synchronizer = std::make_shared<QtThreadSynchronizer>();
-  InstallApplicationShell(shell);
-  InstallThreadSynchronizer(synchronizer);
-  InstallMessagePump(std::make_shared<QtMessagePump>());
-  InstallEditorServices(std::make_shared<QtEditorServices>());
-  const std::unique_ptr<DesktopAdapters> desktop = InstallDesktopAdapters();
-  int code = 0;
-  {
-    StartupContext context;
-    DokvikQtHost host(*shell);
-    code = RunDokvikStartup(table, host, context, arguments);
-    synchronizer->Shutdown();
-    context.DestroyAll();
-  }
-  InstallQuestionDialog(nullptr);
-  InstallEditorServices(nullptr);
-  InstallMessagePump(nullptr);
-  InstallThreadSynchronizer(nullptr);
-  InstallApplicationShell(nullptr);
+  QtProgramServices services;
+  StartupContext context;
+  DokvikQtHost host(services.Shell());
+  const int code = RunDokvikStartup(table, host, context, arguments);
+  // No event loop runs the workers' calls any more.
+  services.Synchronizer().Shutdown();
+  context.DestroyAll();
   return code;
 }
 

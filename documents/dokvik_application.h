@@ -1,5 +1,4 @@
-// The document translator's Qt side: what its modules set up before the
-// application object exists, and the main block over the Qt application
+// The document translator's main block over the Qt application
 // (documents/model/dokvik_startup.h has the order).
 #pragma once
 
@@ -9,12 +8,6 @@
 namespace vrk {
 
 class StartupTable;
-
-// The program's module initialisation: this edition's record, the registry
-// store (VRK_REGISTRY_DIR picks a private one), the product-value codec, the
-// dictionary sets as the settings' loader, the English and Polish analyses.
-// Before the QApplication.
-void InitialiseDokvikModules();
 
 // The main block, once the QApplication exists: installs the Qt services,
 // starts the program with the arguments Qt left and runs it until its main

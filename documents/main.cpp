@@ -8,11 +8,12 @@
 
 #include "documents/dokvik_application.h"
 #include "documents/model/dokvik_startup.h"
+#include "shared-ui/program_services.h"
 #include "shared-ui/quit_signals.h"
 
 int main(int argc, char** argv) {
   vrk::InstallQuitSignalHandlers();
-  vrk::InitialiseDokvikModules();
+  vrk::InitialiseTranslatingModules();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("dokvik"));
   QGuiApplication::setDesktopFileName(QStringLiteral("dokvik"));

@@ -34,6 +34,7 @@
 #include "engine/foundations/settings_fonts.h"
 #include "engine/foundations/settings_object.h"
 #include "engine/sentence/translation_thread.h"
+#include "shared-ui/menu_helpers.h"
 #include "shared-ui/model/file_dialog_filters.h"
 #include "shared-ui/qt_fonts.h"
 #include "shared-ui/rich_edit.h"
@@ -46,20 +47,6 @@ namespace {
 
 QString Wide(const std::u16string& text) { return QString::fromStdU16String(text); }
 QString InterfaceText(int number) { return Wide(GetInterfaceTextW(Settings().JezykInterfejsu, number, false)); }
-
-// A hint is its caption without the accelerator marks ("&&" stays "&").
-QString WithoutAccelerators(const QString& caption) {
-  QString hint;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] != u'&') {
-      hint += caption[i];
-    } else if (i + 1 < caption.size() && caption[i + 1] == u'&') {
-      hint += u'&';
-      ++i;
-    }
-  }
-  return hint;
-}
 
 // "name (folder)" of a path.
 QString NameAndFolder(const std::string& path) {
@@ -100,16 +87,6 @@ const std::vector<ActionRow>& ActionRows() {
 // of the help context.
 constexpr int kStopCaptionText = 111;
 constexpr int kHelpContext = 1600;
-
-// Takes the radio items of a group out of their menu; they go later, since
-// one of them may be the item whose click is being handled.
-void ClearGroup(QActionGroup* group, QMenu* menu) {
-  for (QAction* action : group->actions()) {
-    group->removeAction(action);
-    menu->removeAction(action);
-    action->deleteLater();
-  }
-}
 
 }  // namespace
 
@@ -255,6 +232,7 @@ void TfrmMainPlik::BuildControls() {
   lsvMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lsvMain->setUniformRowHeights(true);
   lsvMain->header()->setStretchLastSection(false);
+  lsvMain->viewport()->installEventFilter(this);
   connect(lsvMain, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateActions(); });
   layout->addWidget(lsvMain);
   redIn = new RichEdit(centre);
@@ -293,6 +271,7 @@ void TfrmMainPlik::OnSettingsLoaded() {
   Action("actUsuwajPrzetlumaczone")->setChecked(settings.UsuwajPrzetlumaczone);
   RebuildDirectionMenu();
   RebuildInterfaceLanguageMenu();
+  AddHelpFileItems(Menu("mniPomoc"), 1);
   FileList().LoadFromRegistry(AppFunctions().GetProgramRegistryKey(kProgramDocumentTranslator));
   // An entry whose direction this edition does not offer takes the
   // direction of new files.
@@ -347,7 +326,7 @@ void TfrmMainPlik::ApplyTexts() {
 void TfrmMainPlik::RebuildDirectionMenu() {
   TTransUstawienia& settings = Settings();
   QMenu* menu = Menu("mniKierunek");
-  ClearGroup(directions_, menu);
+  ClearActionGroup(directions_, menu);
   for (int i = 0; i < settings.PairList.Count(); ++i) {
     const auto pair = static_cast<std::uint8_t>(settings.PairList.GetItem(i)->Pair);
     QAction* item = menu->addAction(Wide(PairCaption(pair)));
@@ -362,7 +341,7 @@ void TfrmMainPlik::RebuildDirectionMenu() {
 void TfrmMainPlik::RebuildInterfaceLanguageMenu() {
   TTransUstawienia& settings = Settings();
   QMenu* menu = Menu("mniJezykInterfejsu");
-  ClearGroup(interfaceLanguages_, menu);
+  ClearActionGroup(interfaceLanguages_, menu);
   const bool several = settings.InterfaceLanguageList.Count() > 1;
   menu->menuAction()->setVisible(several);
   menu->menuAction()->setEnabled(several);
@@ -384,9 +363,9 @@ void TfrmMainPlik::ChooseDirection(std::uint8_t pair) {
   ProcessListItems(kSetDirection);
 }
 
-void TfrmMainPlik::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  ResizeColumns();
+bool TfrmMainPlik::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lsvMain->viewport() && event->type() == QEvent::Resize) ResizeColumns();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMainPlik::ResizeColumns() {

@@ -114,7 +114,8 @@ class TfrmMainPlik final : public QMainWindow, public ProgramMainWindow {
   void translationEnded();
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  // The list view's resizes (its columns keep their shares).
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;

@@ -13,8 +13,7 @@
 #include <memory>
 
 #include "documents/main_window_plik.h"
-#include "engine/dictionaries/dictionary_kinds.h"
-#include "engine/english/english_engine.h"
+#include "documents/tests/dokvik_test_support.h"
 #include "engine/foundations/application_service_fakes.h"
 #include "engine/foundations/application_services.h"
 #include "engine/foundations/code_pages.h"
@@ -23,9 +22,7 @@
 #include "engine/foundations/settings_object.h"
 #include "shared-ui/edit_helpers.h"
 #include "shared-ui/qt_thread_synchronizer.h"
-#include "shared-ui/tests/ui_test_support.h"
 #include "shared-ui/trans_data_module.h"
-#include "translator/tests/viewer_test_dictionaries.h"
 
 using namespace vrk;
 
@@ -34,11 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint8_t kEnglishPolish = 1;
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void WriteFile(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
@@ -77,20 +69,7 @@ class MainWindowPlikTest : public QObject {
 
  private slots:
   void initTestCase() {
-    testing::StartUiTestProgram(kProgramDocumentTranslator);
-    const fs::path dictionaries = fs::path(VRK_TEST_TMP) / "dictionaries";
-    fs::create_directories(dictionaries);
-    testing::BuildDictionary(dictionaries, "engpol5.sg", kKindMain,
-                             {"the_#56 ten *52", "a_#56 jeden *53, jakiś *52", "and_#52 i, oraz, a", "cat_#1 kot *10",
-                              "dog_#1 pies *10", "house_#1 dom *11", "big_#4 duży *5", "red_#4 czerwony *5",
-                              "my_#56 mój *52"});
-    TVRKAppConst record = ThisEditionConst();
-    record.TestBuild = true;
-    record.DictionaryFolder = dictionaries.string() + "/";
-    SetAppConst(record);
-    InstallDictionarySetsForSettings();
-    InstallEnglishEngine();
-    Settings().DataFolder = dictionaries.string() + "/";
+    testing::StartDokvikTestProgram();
   }
 
   void init() {
@@ -127,9 +106,9 @@ class MainWindowPlikTest : public QObject {
     window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
     QCOMPARE(window_->StatusText(), Interface(1385));
     for (const char* name : {"letter_tlum.txt", "notes_tlum.rtf", "page_tlum.htm"}) {
-      const std::string golden = ReadFile(fs::path(VRK_FIXTURES) / "golden" / name);
+      const std::string golden = testing::Golden(name);
       QVERIFY2(!golden.empty(), name);
-      QCOMPARE(ReadFile(dir_ / name), golden);
+      QCOMPARE(testing::ReadFile(dir_ / name), golden);
     }
     for (int i = 0; i < 3; ++i) QVERIFY(FileList().GetItem(i)->Przetlumaczony);
     QCOMPARE(window_->lsvMain->topLevelItem(0)->text(3), Interface(1381));
@@ -146,7 +125,7 @@ class MainWindowPlikTest : public QObject {
     window_->AddFiles({Fixture("page.htm"), Fixture("page.htm", "second.htm")});
     QCOMPARE(asked, 1);
     window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
-    QCOMPARE(ReadFile(dir_ / "page_tlum.htm"), ReadFile(fs::path(VRK_FIXTURES) / "golden" / "page_tlum_utf8.htm"));
+    QCOMPARE(testing::ReadFile(dir_ / "page_tlum.htm"), testing::Golden("page_tlum_utf8.htm"));
   }
 
   // Cancel in the overwrite question translates nothing, not even the
@@ -158,13 +137,13 @@ class MainWindowPlikTest : public QObject {
     window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
     QCOMPARE(Asked(1383), 2);
     for (const char* output : {"letter_tlum.txt", "other_tlum.txt", "third_tlum.txt"})
-      QCOMPARE(ReadFile(dir_ / output), std::string("old"));
+      QCOMPARE(testing::ReadFile(dir_ / output), std::string("old"));
     for (int i = 0; i < 3; ++i) QVERIFY(!FileList().GetItem(i)->Przetlumaczony);
 
     questions_->answers = {kModalYes, kModalNo, kModalYes};
     window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
-    QVERIFY(ReadFile(dir_ / "letter_tlum.txt") != "old");
-    QCOMPARE(ReadFile(dir_ / "other_tlum.txt"), std::string("old"));
+    QVERIFY(testing::ReadFile(dir_ / "letter_tlum.txt") != "old");
+    QCOMPARE(testing::ReadFile(dir_ / "other_tlum.txt"), std::string("old"));
     QVERIFY(FileList().GetItem(0)->Przetlumaczony);
     QVERIFY(!FileList().GetItem(1)->Przetlumaczony);
     QVERIFY(FileList().GetItem(2)->Przetlumaczony);
@@ -182,7 +161,7 @@ class MainWindowPlikTest : public QObject {
     questions_->answers = {kModalNo};
     window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
     QCOMPARE(Asked(1383), 1);
-    QCOMPARE(ReadFile(output), std::string("kept"));
+    QCOMPARE(testing::ReadFile(output), std::string("kept"));
     QVERIFY((fs::status(output).permissions() & fs::perms::owner_write) == fs::perms::none);
     QVERIFY(!FileList().GetItem(0)->Przetlumaczony);
     fs::permissions(output, fs::perms::owner_write, fs::perm_options::add);
@@ -217,10 +196,10 @@ class MainWindowPlikTest : public QObject {
     window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
     QVERIFY(FileList().GetItem(0)->Przetlumaczony);
     QVERIFY(FileList().GetItem(1)->Przetlumaczony);
-    const std::u16string latin = AnsiToWideText(ReadFile(dir_ / "latin_tlum.txt"), kLangPolish, true);
+    const std::u16string latin = AnsiToWideText(testing::ReadFile(dir_ / "latin_tlum.txt"), kLangPolish, true);
     QCOMPARE(QString::fromStdU16String(latin).trimmed(), QStringLiteral("Ten duży café pies."));
     // The bytes it cannot read stay as they were.
-    const std::string binary = ReadFile(dir_ / "binary_tlum.txt");
+    const std::string binary = testing::ReadFile(dir_ / "binary_tlum.txt");
     QVERIFY(binary.find("kot") != std::string::npos);
     QVERIFY(binary.find(std::string("\0\x01", 2)) != std::string::npos);
   }
@@ -237,7 +216,7 @@ class MainWindowPlikTest : public QObject {
     window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
     QCOMPARE(Asked(112), 1);
     QCOMPARE(window_->StatusText(), Interface(113));
-    QCOMPARE(ReadFile(dir_ / "letter_tlum.txt"), ReadFile(fs::path(VRK_FIXTURES) / "golden" / "letter_tlum.txt"));
+    QCOMPARE(testing::ReadFile(dir_ / "letter_tlum.txt"), testing::Golden("letter_tlum.txt"));
     QVERIFY(!fs::exists(dir_ / "long_tlum.txt"));
     QVERIFY(!fs::exists(dir_ / "notes_tlum.rtf"));
     QVERIFY(FileList().GetItem(0)->Przetlumaczony);
@@ -273,6 +252,17 @@ class MainWindowPlikTest : public QObject {
     window_->AddFiles({Fixture("letter.txt"), (dir_ / "a.doc").string(), (dir_ / "b.DOC").string()});
     QCOMPARE(Asked(1391), 1);
     QCOMPARE(window_->lsvMain->topLevelItemCount(), 3);
+  }
+
+  // The four columns share the list's width 30, 30, 20 and 20 per cent.
+  void theColumnsKeepTheirSharesOfTheWidth() {
+    window_->resize(900, 400);
+    QApplication::processEvents();
+    const int width = window_->lsvMain->viewport()->width();
+    QVERIFY(width > 0);
+    const int shares[] = {30, 30, 20, 20};
+    for (int column = 0; column < 4; ++column)
+      QCOMPARE(window_->lsvMain->columnWidth(column), width * shares[column] / 100);
   }
 
   // Rename through the save dialog's file type; a new direction for the

@@ -14,26 +14,18 @@
 
 #include "documents/dokvik_application.h"
 #include "documents/main_window_plik.h"
+#include "documents/tests/dokvik_test_support.h"
 #include "documents/model/dokvik_startup.h"
-#include "engine/dictionaries/dictionary_kinds.h"
-#include "engine/english/english_engine.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/registry_access.h"
 #include "engine/foundations/settings_object.h"
 #include "shared-ui/quit_signals.h"
-#include "shared-ui/tests/ui_test_support.h"
-#include "translator/tests/viewer_test_dictionaries.h"
 
 using namespace vrk;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TfrmMainPlik* MainWindow() {
   for (QWidget* widget : QApplication::topLevelWidgets())
@@ -72,19 +64,7 @@ class ProgramRunTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(InstallQuitSignalHandlers());
-    testing::StartUiTestProgram(kProgramDocumentTranslator);
-    const fs::path dictionaries = fs::path(VRK_TEST_TMP) / "dictionaries";
-    fs::create_directories(dictionaries);
-    testing::BuildDictionary(dictionaries, "engpol5.sg", kKindMain,
-                             {"the_#56 ten *52", "a_#56 jeden *53, jakiś *52", "and_#52 i, oraz, a", "cat_#1 kot *10",
-                              "dog_#1 pies *10", "house_#1 dom *11", "big_#4 duży *5", "red_#4 czerwony *5",
-                              "my_#56 mój *52"});
-    TVRKAppConst record = ThisEditionConst();
-    record.TestBuild = true;
-    record.DictionaryFolder = dictionaries.string() + "/";
-    SetAppConst(record);
-    InstallDictionarySetsForSettings();
-    InstallEnglishEngine();
+    testing::StartDokvikTestProgram();
     // The program starts from the stored state of a first run.
     Registry().DeleteKey(ProgramKey());
     dir_ = fs::path(VRK_TEST_TMP) / "files";
@@ -110,7 +90,7 @@ class ProgramRunTest : public QObject {
     const std::vector<std::string> arguments = {letter.string(), longText.string(), notes.string()};
     QCOMPARE(RunDokvik(arguments, DokvikStartupTable()), 0);
 
-    QCOMPARE(ReadFile(dir_ / "letter_tlum.txt"), ReadFile(fs::path(VRK_FIXTURES) / "golden" / "letter_tlum.txt"));
+    QCOMPARE(testing::ReadFile(dir_ / "letter_tlum.txt"), testing::Golden("letter_tlum.txt"));
     QVERIFY(!fs::exists(dir_ / "long_tlum.txt"));
     QVERIFY(!fs::exists(dir_ / "notes_tlum.rtf"));
     TListaPlikow stored;
