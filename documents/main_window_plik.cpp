@@ -339,22 +339,7 @@ void TfrmMainPlik::RebuildDirectionMenu() {
 }
 
 void TfrmMainPlik::RebuildInterfaceLanguageMenu() {
-  TTransUstawienia& settings = Settings();
-  QMenu* menu = Menu("mniJezykInterfejsu");
-  ClearActionGroup(interfaceLanguages_, menu);
-  const bool several = settings.InterfaceLanguageList.Count() > 1;
-  menu->menuAction()->setVisible(several);
-  menu->menuAction()->setEnabled(several);
-  for (int i = 0; i < settings.InterfaceLanguageList.Count(); ++i) {
-    const int language = settings.InterfaceLanguageList.GetItem(i)->Language;
-    const std::u16string own = WideCapitalizeFirst(EngineToWide(LangConst(language).Name, language, true), false);
-    QAction* item = menu->addAction(Wide(own));
-    item->setCheckable(true);
-    item->setData(i);
-    item->setChecked(language == settings.JezykInterfejsu);
-    interfaceLanguages_->addAction(item);
-    connect(item, &QAction::triggered, this, [language] { Settings().SetInterfaceLanguage(language); });
-  }
+  FillInterfaceLanguageMenu(Menu("mniJezykInterfejsu"), interfaceLanguages_);
 }
 
 void TfrmMainPlik::ChooseDirection(std::uint8_t pair) {
@@ -467,10 +452,9 @@ void TfrmMainPlik::ProcessListItems(int mode) {
       TransFileDialog dialog(TransFileDialog::Kind::Save, {false, true});
       std::u16string title = GetInterfaceTextW(Settings().JezykInterfejsu, 1388, false);
       const std::size_t slash = entry.Nazwa.find_last_of('/');
+      const std::string name = entry.Nazwa.substr(slash == std::string::npos ? 0 : slash + 1);
       try {
-        title = WideFormat(title, {QString::fromStdString(entry.Nazwa.substr(slash == std::string::npos ? 0 : slash + 1))
-                                       .toStdU16String()},
-                           Settings().JezykInterfejsu, false);
+        title = WideFormat(title, {QString::fromStdString(name).toStdU16String()}, Settings().JezykInterfejsu, false);
       } catch (const WideFormatError&) {
       }
       dialog.Title = Wide(title);

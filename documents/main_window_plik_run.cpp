@@ -65,8 +65,9 @@ void TfrmMainPlik::TranslateFiles(int mode) {
   }
   const bool proceed = ConfirmOverwrites(
       list, Action("actPytajCzyNadpisac")->isChecked(), &FileStateOf, [](const std::string& output) {
-        const int answer = AskQuestion(DialogOwner::MainForm, Formatted(1383, {QString::fromStdString(output).toStdU16String()}),
-                                       false, false, kAlignCentre, kQuestionYesNoCancel);
+        const std::u16string question = Formatted(1383, {QString::fromStdString(output).toStdU16String()});
+        const int answer =
+            AskQuestion(DialogOwner::MainForm, question, false, false, kAlignCentre, kQuestionYesNoCancel);
         if (answer == kModalYes) return OverwriteAnswer::Yes;
         if (answer == kModalNo) return OverwriteAnswer::No;
         return OverwriteAnswer::Cancel;

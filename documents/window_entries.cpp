@@ -63,7 +63,9 @@ VRK_DOKVIK_WINDOW(TfrmFun) { return vrk::MakeStartupObject(std::make_unique<vrk:
 
 VRK_DOKVIK_WINDOW(TfrmOpcjeTrans) {
   auto dialog = std::make_unique<vrk::TfrmOpcjeTrans>();
-  dialog->ProfileEditor = [&context] { return vrk::FindStartupObject<vrk::TfrmDodajProfil>(context, "TfrmDodajProfil"); };
+  dialog->ProfileEditor = [&context] {
+    return vrk::FindStartupObject<vrk::TfrmDodajProfil>(context, "TfrmDodajProfil");
+  };
   return vrk::MakeStartupObject(std::move(dialog));
 }
 

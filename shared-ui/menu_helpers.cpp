@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/foundations/code_pages.h"
+#include "engine/foundations/language_table.h"
 #include "engine/foundations/settings_object.h"
 
 namespace vrk {
@@ -76,6 +78,24 @@ void ClearActionGroup(QActionGroup* group, QMenu* menu) {
     group->removeAction(action);
     menu->removeAction(action);
     action->deleteLater();
+  }
+}
+
+void FillInterfaceLanguageMenu(QMenu* menu, QActionGroup* group) {
+  TTransUstawienia& settings = Settings();
+  ClearActionGroup(group, menu);
+  const bool several = settings.InterfaceLanguageList.Count() > 1;
+  menu->menuAction()->setVisible(several);
+  menu->menuAction()->setEnabled(several);
+  for (int i = 0; i < settings.InterfaceLanguageList.Count(); ++i) {
+    const int language = settings.InterfaceLanguageList.GetItem(i)->Language;
+    const std::u16string own = WideCapitalizeFirst(EngineToWide(LangConst(language).Name, language, true), false);
+    QAction* item = menu->addAction(Wide(own));
+    item->setCheckable(true);
+    item->setData(i);
+    item->setChecked(language == settings.JezykInterfejsu);
+    group->addAction(item);
+    QObject::connect(item, &QAction::triggered, [language] { Settings().SetInterfaceLanguage(language); });
   }
 }
 

@@ -17,6 +17,13 @@ QString WithoutAccelerators(const QString& caption);
 // later, since one of them may be the item whose click is being handled.
 void ClearActionGroup(QActionGroup* group, QMenu* menu);
 
+// Refills the interface-language menu: one checkable item per interface
+// language of the settings, in the group, each in its own name (first
+// letter capitalised), the current one checked; choosing one applies it
+// (TTransUstawienia::SetInterfaceLanguage). The menu shows, enabled, only
+// with more than one language.
+void FillInterfaceLanguageMenu(QMenu* menu, QActionGroup* group);
+
 // Inserts one entry per help file of the settings into the menu from the
 // position on (once per menu; nothing without help files).
 void AddHelpFileItems(QMenu* menu, int position);

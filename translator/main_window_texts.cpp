@@ -126,21 +126,7 @@ void TfrmMain::RebuildPairControls() {
 }
 
 void TfrmMain::RebuildInterfaceLanguageMenu() {
-  TTransUstawienia& settings = Settings();
-  QMenu* menu = Menu("mniJezykInterfejsu");
-  ClearActionGroup(interfaceLanguages_, menu);
-  menu->menuAction()->setVisible(settings.InterfaceLanguageList.Count() > 1);
-  for (int i = 0; i < settings.InterfaceLanguageList.Count(); ++i) {
-    const int language = settings.InterfaceLanguageList.GetItem(i)->Language;
-    // Each language in its own name.
-    const std::u16string own = WideCapitalizeFirst(EngineToWide(LangConst(language).Name, language, true), false);
-    QAction* item = menu->addAction(Wide(own));
-    item->setCheckable(true);
-    item->setData(i);
-    item->setChecked(language == settings.JezykInterfejsu);
-    interfaceLanguages_->addAction(item);
-    connect(item, &QAction::triggered, this, [language] { Settings().SetInterfaceLanguage(language); });
-  }
+  FillInterfaceLanguageMenu(Menu("mniJezykInterfejsu"), interfaceLanguages_);
 }
 
 void TfrmMain::RebuildWorkingModeMenu() {

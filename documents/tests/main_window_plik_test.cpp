@@ -54,7 +54,8 @@ class MainWindowPlikTest : public QObject {
     return target.string();
   }
   void SelectAll() {
-    for (int i = 0; i < window_->lsvMain->topLevelItemCount(); ++i) window_->lsvMain->topLevelItem(i)->setSelected(true);
+    for (int i = 0; i < window_->lsvMain->topLevelItemCount(); ++i)
+      window_->lsvMain->topLevelItem(i)->setSelected(true);
   }
   void Select(int row) {
     window_->lsvMain->clearSelection();

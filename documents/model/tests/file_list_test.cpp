@@ -136,7 +136,10 @@ TEST_F(FileListStore, LoadingSkipsWhatItCannotUseAndStopsAtTheFirstGap) {
   const std::string a = MakeFile("a.txt"), c = MakeFile("c.rtf"), e = MakeFile("e.txt"), f = MakeFile("f.txt");
   Store(0, {{"Nazwa", a}, {"NazwaZapisz", "/out/a"}, {"Kierunek", "", true, 2}});
   Store(1, {{"Nazwa", (folder_ / "gone.txt").string()}, {"NazwaZapisz", "/out/gone"}, {"Kierunek", "", true, 4}});
-  Store(2, {{"Nazwa", c}, {"Przetlumaczony", "", true, 1}, {"ZmienKodowanie", "", true, 1}, {"Kodowanie", "", true, 3}});
+  Store(2, {{"Nazwa", c},
+            {"Przetlumaczony", "", true, 1},
+            {"ZmienKodowanie", "", true, 1},
+            {"Kodowanie", "", true, 3}});
   Store(3, {{"Kierunek", "", true, 1}, {"NazwaZapisz", "/out/x"}});
   // A text where a number belongs counts as missing, not as damage.
   Store(4, {{"Nazwa", e}, {"Kierunek", "two"}});
