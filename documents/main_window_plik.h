@@ -150,8 +150,6 @@ class TfrmMainPlik final : public QMainWindow, public ProgramMainWindow {
   std::uint8_t newDirection_ = 0;   // the direction of files added from now on
   bool translating_ = false;
   bool stopRequested_ = false;
-  bool fileDone_ = true;            // the file in hand has finished
-  int currentIndex_ = -1;           // the index of the file in hand
   bool settingsLoaded_ = false;
   bool closeAfterRun_ = false;      // a close was asked for during the run
   bool closed_ = false;

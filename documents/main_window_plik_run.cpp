@@ -85,12 +85,9 @@ void TfrmMainPlik::TranslateFiles(int mode) {
     TPlik* entry = list.GetItem(i);
     if (!entry->Zaznaczony) continue;
     entry->Zaznaczony = false;
-    fileDone_ = false;
-    currentIndex_ = i;
     SetStatus(QString::fromStdU16String(Formatted(1384, {++number, count})));
     QString failure;
     const bool finished = TranslateEntry(*entry, failure);
-    fileDone_ = true;
     if (!finished) break;
     if (!failure.isEmpty()) {
       failures << failure;
@@ -112,7 +109,6 @@ void TfrmMainPlik::TranslateFiles(int mode) {
   prbPostep->setValue(prbPostep->maximum());
   translating_ = false;
   stopRequested_ = false;
-  currentIndex_ = -1;
   UpdateActions();
   emit translationEnded();
   if (closeAfterRun_) QTimer::singleShot(0, this, [this] { close(); });

@@ -205,17 +205,24 @@ class MainWindowPlikTest : public QObject {
     QVERIFY(binary.find(std::string("\0\x01", 2)) != std::string::npos);
   }
 
-  // A stop asked while the second file is translated: the first output is
-  // whole, the second and third are never written, their entries stay.
+  // A stop asked while the second file is translated: No goes on, Yes
+  // stops; the first output is whole, the second and third are never
+  // written, their entries stay.
   void aStopLeavesTheFileInHandUnwrittenAndTheEarlierOnesIntact() {
     std::string longText;
     for (int i = 0; i < 2000; ++i) longText += "The big dog and a red cat.\n";
     WriteFile(dir_ / "long.txt", longText);
     window_->AddFiles({Fixture("letter.txt"), (dir_ / "long.txt").string(), Fixture("notes.rtf")});
+    questions_->answers = {kModalNo, kModalYes};
+    bool wentOn = false;
     testing::When([this] { return fs::exists(dir_ / "letter_tlum.txt") && window_->Translating(); },
-                  [this] { window_->AskStop(); });
+                  [this, &wentOn] {
+                    wentOn = !window_->AskStop() && window_->Translating();
+                    window_->AskStop();
+                  });
     window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
-    QCOMPARE(Asked(112), 1);
+    QVERIFY(wentOn);
+    QCOMPARE(Asked(112), 2);
     QCOMPARE(window_->StatusText(), Interface(113));
     QCOMPARE(testing::ReadFile(dir_ / "letter_tlum.txt"), testing::Golden("letter_tlum.txt"));
     QVERIFY(!fs::exists(dir_ / "long_tlum.txt"));
@@ -225,6 +232,24 @@ class MainWindowPlikTest : public QObject {
     QVERIFY(!FileList().GetItem(2)->Przetlumaczony);
     QVERIFY(!window_->Translating());
     QVERIFY(window_->Action("actOtworz")->isEnabled());
+  }
+
+  // Closing during a run asks to stop; Yes stops the run, then the window
+  // closes and the list is saved with the file still in hand.
+  void closingDuringARunStopsItFirst() {
+    std::string longText;
+    for (int i = 0; i < 2000; ++i) longText += "The big dog and a red cat.\n";
+    WriteFile(dir_ / "long.txt", longText);
+    window_->AddFiles({(dir_ / "long.txt").string()});
+    testing::When([this] { return window_->Translating(); }, [this] { window_->close(); });
+    window_->TranslateFiles(TfrmMainPlik::kTranslateAll);
+    QCOMPARE(Asked(112), 1);
+    QTRY_VERIFY(!window_->isVisible());
+    QVERIFY(!fs::exists(dir_ / "long_tlum.txt"));
+    TListaPlikow stored;
+    stored.LoadFromRegistry(AppFunctions().GetProgramRegistryKey(kProgramDocumentTranslator));
+    QCOMPARE(stored.Count(), 1);
+    QVERIFY(!stored.GetItem(0)->Przetlumaczony);
   }
 
   // With "remove translated" on the translated entries leave the list; the
