@@ -13,11 +13,13 @@
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/settings_object.h"
 #include "engine/foundations/thread_base.h"
+#include "counting_synchronizer.h"
 #include "fixture_set_support.h"
 
 namespace vrk {
 namespace {
 
+using testing_support::CountingSynchronizer;
 using testing_support::FixtureSet;
 
 // Unicode lines in a vector; records the lines fetched and stored, and runs
@@ -59,16 +61,6 @@ class VectorAnsiLines : public AnsiLineList {
   std::string Line(int index) const override { return lines.at(static_cast<std::size_t>(index)); }
   void SetLine(int index, std::string_view text) override { lines.at(static_cast<std::size_t>(index)) = text; }
   std::vector<std::string> lines;
-};
-
-// Runs every call on the caller and counts them.
-class CountingSynchronizer : public ThreadSynchronizer {
- public:
-  void Synchronize(const std::function<void()>& work) override {
-    ++Calls;
-    work();
-  }
-  std::atomic<int> Calls{0};
 };
 
 class ListThread : public TTransThreadStringList {
