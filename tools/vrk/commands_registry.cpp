@@ -7,9 +7,10 @@
 //       name=value for every value, in the order they were first written:
 //       strings as UTF-8 (text that is not UTF-8 is engine text and is shown
 //       converted), integers in decimal, binary data in hexadecimal
-//   vrk registry set KEY NAME string|int VALUE
+//   vrk registry set KEY NAME string|int|binary VALUE
 //       writes one value; the key is made when missing. A string is stored
-//       as the UTF-8 bytes given (file names are kept so by the programs)
+//       as the UTF-8 bytes given (file names are kept so by the programs),
+//       binary data given in hexadecimal ("00ff")
 //   vrk registry delete KEY
 //       deletes the key with its subkeys and values
 // A missing key prints a message on stderr and exits 1; a bad command line
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "driver.h"
@@ -28,7 +30,7 @@ namespace vrk {
 namespace {
 
 constexpr const char* kRegistryUsage =
-    "registry keys KEY | registry values KEY | registry set KEY NAME string|int VALUE | registry delete KEY";
+    "registry keys KEY | registry values KEY | registry set KEY NAME string|int|binary VALUE | registry delete KEY";
 
 std::string FromRoot(const std::string& key) { return key.starts_with('\\') ? key : "\\" + key; }
 
@@ -40,6 +42,19 @@ std::string Hex(std::string_view bytes) {
     hex += pair;
   }
   return hex;
+}
+
+// Hexadecimal pairs as bytes; nothing when the text is not such pairs.
+std::optional<std::string> FromHex(std::string_view hex) {
+  if (hex.size() % 2 != 0) return std::nullopt;
+  std::string bytes;
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(hex.data() + i, hex.data() + i + 2, value, 16);
+    if (error != std::errc() || end != hex.data() + i + 2) return std::nullopt;
+    bytes.push_back(static_cast<char>(value));
+  }
+  return bytes;
 }
 
 int MissingKey(const std::string& key) {
@@ -59,10 +74,14 @@ int Registry(driver::Args args) {
       const std::string& type = args[3];
       const std::string& value = args[4];
       std::int32_t number = 0;
+      std::optional<std::string> bytes;
       if (type == "int") {
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
         if (error != std::errc() || end != value.data() + value.size())
           throw driver::UsageError("not a 32-bit integer: " + value);
+      } else if (type == "binary") {
+        bytes = FromHex(value);
+        if (!bytes) throw driver::UsageError("not hexadecimal bytes: " + value);
       } else if (type != "string") {
         throw driver::UsageError(std::string("usage: vrk ") + kRegistryUsage);
       }
@@ -72,6 +91,8 @@ int Registry(driver::Args args) {
       }
       if (type == "int")
         reg.WriteInteger(args[2], number);
+      else if (bytes)
+        reg.WriteBinaryData(args[2], *bytes);
       else
         reg.WriteString(args[2], value);
       return 0;
