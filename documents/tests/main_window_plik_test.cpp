@@ -4,6 +4,9 @@
 // a stop during a run; removing translated entries; the list kept through
 // the settings; the rename and direction commands.
 #include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QApplication>
 #include <QTest>
 #include <QTreeWidget>
@@ -11,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <tuple>
 
 #include "documents/main_window_plik.h"
 #include "documents/tests/dokvik_test_support.h"
@@ -269,6 +273,29 @@ class MainWindowPlikTest : public QObject {
     QCOMPARE(stored.Count(), 2);
     QCOMPARE(stored.GetItem(0)->Nazwa, (dir_ / "letter.txt").string());
     QCOMPARE(stored.GetItem(1)->Nazwa, (dir_ / "page.htm").string());
+  }
+
+  // Files dropped on the window join the list as opened ones do; the texts
+  // follow the interface language.
+  void droppedFilesJoinTheListAndTheTextsFollowTheLanguage() {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(Fixture("letter.txt"))),
+                  QUrl::fromLocalFile(QString::fromStdString(Fixture("page.htm")))});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // Delivered as the window system delivers it to the window under the drop.
+    static_cast<QObject*>(window_.get())->event(&drop);
+    QCOMPARE(FileList().Count(), 2);
+    QCOMPARE(FileList().GetItem(1)->NazwaZapisz, (dir_ / "page_tlum.htm").string());
+    QCOMPARE(window_->lsvMain->topLevelItem(1)->text(0),
+             QStringLiteral("page.htm (%1)").arg(QString::fromStdString(dir_.string())));
+    const int language = Settings().JezykInterfejsu;
+    for (const auto& [interface, header, status] :
+         {std::tuple{1, "File in", "Not translated"}, std::tuple{0, "Plik wejściowy", "Nieprzetłumaczony"}}) {
+      Settings().SetInterfaceLanguage(interface);
+      QCOMPARE(window_->lsvMain->headerItem()->text(0), QString::fromUtf8(header));
+      QCOMPARE(window_->lsvMain->topLevelItem(0)->text(3), QString::fromUtf8(status));
+    }
+    Settings().SetInterfaceLanguage(language);
   }
 
   // Adding a Word file warns once, after the list shows it.
