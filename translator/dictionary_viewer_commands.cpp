@@ -37,6 +37,7 @@
 #include "notes_dialog.h"
 #include "pattern_search_dialog.h"
 #include "shared-ui/edit_helpers.h"
+#include "shared-ui/model/speech_objects.h"
 #include "shared-ui/printers.h"
 #include "shared-ui/rich_edit.h"
 #include "translator/viewer_core/entry_commands.h"
@@ -48,6 +49,8 @@ namespace {
 
 // The edition feature that lets the entry pane select and copy.
 constexpr int kEditionFeatureRichPane = 0;
+// The edition feature of speech output.
+constexpr int kEditionFeatureSpeech = 2;
 // The encyclopedia item of the source language itself.
 constexpr int kTextEncyclopediaItem = 638;
 constexpr int kTextDefault = 639;
@@ -130,8 +133,9 @@ void TfrmSlownikZew::BuildCommandActions() {
     model_->ClearHistory();
     RebuildHistoryMenus();
   });
-  // Speaking headwords waits for the speech object: hidden until it exists.
+  // Speaking headwords: editions with speech, English source only.
   actGadaj_ = NewAction("actGadaj", QKeySequence(Qt::Key_F6));
+  connect(actGadaj_, &QAction::triggered, this, [this] { SpeakWord(model_->CurrentHeadword); });
   actGadajSlowo_ = NewAction("actGadajSlowo");
   actGadajSlowo_->setCheckable(true);
 
@@ -230,10 +234,22 @@ void TfrmSlownikZew::ApplyCommandStates() {
   actHistoriaNext_->setEnabled(model_->History.NextEnabled);
   actHistoriaWyczysc_->setVisible(true);
   actHistoriaWyczysc_->setEnabled(true);
+  const bool speech = EditionHasFeature(kEditionFeatureSpeech) && model_->SourceLanguage() == kLangEnglish;
+  const TGadanie* speaker = Speech();
   for (QAction* a : {actGadaj_, actGadajSlowo_}) {
-    a->setVisible(false);
-    a->setEnabled(false);
+    a->setVisible(speech);
+    a->setEnabled(speech && speaker && speaker->Available());
   }
+}
+
+void TfrmSlownikZew::SpeakWord(const std::string& headword) {
+  TGadanie* speaker = Speech();
+  if (!speaker || !actGadaj_->isEnabled() || headword.empty()) return;
+  speaker->Speak(model_->ControlTextOf(headword), nullptr);
+}
+
+void TfrmSlownikZew::SpeakHeadword(const std::string& headword) {
+  if (actGadajSlowo_->isChecked()) SpeakWord(headword);
 }
 
 // --- History ---------------------------------------------------------------------------------

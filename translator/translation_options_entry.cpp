@@ -1,14 +1,16 @@
-// The translation options dialog, its profile editor and the unit-conversion
-// list in the program's start-up table. The options dialog finds the profile
-// editor when it first needs it (the editor is made after it).
+// The translation options dialog (with the speech page), its profile editor
+// and the unit-conversion list in the program's start-up table. The options
+// dialog finds the profile editor when it first needs it (the editor is
+// made after it).
 #include "shared-ui/profile_editor_dialog.h"
+#include "shared-ui/speech_options_page.h"
 #include "shared-ui/startup_objects.h"
 #include "shared-ui/translation_options_dialog.h"
 #include "shared-ui/unit_conversion_list_dialog.h"
 #include "translator/model/tarvik_startup.h"
 
 VRK_TARVIK_WINDOW(TfrmOpcjeTrans) {
-  auto dialog = std::make_unique<vrk::TfrmOpcjeTrans>();
+  auto dialog = std::make_unique<vrk::TfrmOpcjeTrans>(std::make_unique<vrk::TfraOpcjeGadanieTemplate>(true));
   dialog->ProfileEditor = [&context] { return vrk::FindStartupObject<vrk::TfrmDodajProfil>(context, "TfrmDodajProfil"); };
   return vrk::MakeStartupObject(std::move(dialog));
 }

@@ -16,38 +16,43 @@ namespace vrk {
 
 class TWypowiedzenieEn::ClauseIndex {
  public:
-  explicit ClauseIndex(const TWypowiedzenieEn& u) : u_(u) {
-    const int n = u.WordCount();
-    start_.resize(static_cast<std::size_t>(n));
-    verb_.resize(static_cast<std::size_t>(n));
-    subject_.resize(static_cast<std::size_t>(n));
-    int start = 0, verb = -1, subject = -1;
-    for (int i = 0; i < n; ++i) {
+  explicit ClauseIndex(const TWypowiedzenieEn& u) : ClauseIndex(u, 0, u.WordCount() - 1) {}
+  // The index of the words from to last only, from a clause start on: the
+  // words outside answer as a clause without verb and subject.
+  ClauseIndex(const TWypowiedzenieEn& u, int from, int last) : u_(u), from_(std::max(from, 0)) {
+    const int to = std::min(last, u.WordCount() - 1);
+    const auto n = static_cast<std::size_t>(std::max(to - from_ + 1, 0));
+    start_.resize(n);
+    verb_.resize(n);
+    subject_.resize(n);
+    int start = from_, verb = -1, subject = -1;
+    for (int i = from_; i <= to; ++i) {
       if (u.WordHasFeature(i, feature::ClauseStart)) start = i;
       if (u.IsConjugatedVerb(i)) verb = i;
       if (u.InSubjectGroup(i)) subject = i;
-      start_[static_cast<std::size_t>(i)] = start;
-      verb_[static_cast<std::size_t>(i)] = verb;
-      subject_[static_cast<std::size_t>(i)] = subject;
+      start_[Slot(i)] = start;
+      verb_[Slot(i)] = verb;
+      subject_[Slot(i)] = subject;
     }
   }
 
   // The clause start at or before word i (0 for the first clause).
   int StartOf(int i) const {
-    int start = start_[static_cast<std::size_t>(i)];
+    if (!Indexed(i)) return i;
+    int start = start_[Slot(i)];
     const auto added = std::upper_bound(addedStarts_.begin(), addedStarts_.end(), i);
     if (added != addedStarts_.begin()) start = std::max(start, *(added - 1));
     return start;
   }
   // A conjugated verb at or before word i in its clause.
   bool HasVerbBefore(int i) const {
-    return u_.IsValidWord(i) && verb_[static_cast<std::size_t>(i)] >= StartOf(i);
+    return Indexed(i) && verb_[Slot(i)] >= StartOf(i);
   }
   // The last subject word at or before word i in its clause; -1.
   int SubjectBefore(int i) const {
-    if (!u_.IsValidWord(i)) return -1;
+    if (!Indexed(i)) return -1;
     const int start = StartOf(i);
-    int subject = subject_[static_cast<std::size_t>(i)];
+    int subject = subject_[Slot(i)];
     if (subject >= 0 && !u_.InSubjectGroup(subject)) {
       // A subject group that lost its kind: read the clause itself.
       subject = -1;
@@ -90,9 +95,13 @@ class TWypowiedzenieEn::ClauseIndex {
   }
 
  private:
+  bool Indexed(int i) const { return i >= from_ && Slot(i) < start_.size(); }
+  std::size_t Slot(int i) const { return static_cast<std::size_t>(i - from_); }
+
   static constexpr int kSharesPreviousSubject_ = 129;
   static constexpr int kSharesSubjectTwoBack_ = 130;
   const TWypowiedzenieEn& u_;
+  int from_ = 0;
   std::vector<int> start_, verb_, subject_;
   std::vector<int> addedStarts_;
   int lastNewSubject_ = -1;

@@ -70,4 +70,12 @@ inline constexpr CharSet kAdjectiveContextCodes =
 // Participle and past-form codes.
 inline constexpr CharSet kParticipleFormCodes = {11, 12, 13, 14, 51, 53, 56, 57};
 
+// ---- Readings of "that" (english_that_readings.cpp)
+
+// The codes of content words (nouns, adjectives, verb forms, pronouns and
+// numerals); a "that" with none of them before it opens the utterance.
+inline constexpr CharSet kThatOpeningCodes =
+    CharSet::Range(0, 6) | CharSet::Range(8, 17) | CharSet::Range(21, 29) |
+    CharSet{31, 32, 35, 41, 51, 52, 53, 56, 57, 60, 61, 62, 65, 66, 80, 81, 82} | CharSet::Range(101, 130);
+
 }  // namespace vrk::english_codes

@@ -67,4 +67,26 @@ struct EarlierWords {
   }
 };
 
+// A forward search of a left-to-right walk that keeps its last answer: an
+// answer at or after the word asked from stays right for a later word up to
+// it as long as the walk changes no word after the one it is at, so the
+// searches of a walk that asks from ever later words read each word a
+// bounded number of times. Forget() after a word moved.
+class ForwardSearch {
+ public:
+  template <class Find>
+  int From(int i, Find find) {
+    if (i < from_ || found_ < i) {
+      from_ = i;
+      found_ = find(i);
+    }
+    return found_;
+  }
+  void Forget() { from_ = found_ = -1; }
+
+ private:
+  int from_ = -1;
+  int found_ = -1;
+};
+
 }  // namespace vrk::english_passes

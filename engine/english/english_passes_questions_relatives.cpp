@@ -1,8 +1,6 @@
 // Questions, relative clauses and negation.
-//
-// The passes not built yet are empty; the pipeline already runs them at
-// their place.
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -10,6 +8,7 @@
 #include "engine/english/english_utterance.h"
 #include "engine/foundations/case_styles.h"
 #include "engine/foundations/char_set.h"
+#include "engine/foundations/engine_text.h"
 #include "engine/foundations/grammar_codes.h"
 #include "engine/foundations/language_table.h"
 
@@ -44,6 +43,15 @@ constexpr std::string_view kObjectPronouns = "<me><you2><thee><him><her2><us><th
 constexpr std::string_view kQuestionWords = "<who><what><which><whose><what kind of><what else>";
 constexpr std::string_view kBeForms = "<am><are><is><ain't><was><wast><wert><were>";
 constexpr std::string_view kComparativesAfterNo = "<longer><farther><sooner><earlier>";
+// The indefinite persons after which "who" reads "kto" ("nobody who").
+constexpr std::string_view kIndefinitePersons =
+    "<nobody><anybody><somebody><everybody><no one><noone><anyone><any one><someone><some one><everyone>";
+
+constexpr int kRelativeWord = 48;
+constexpr int kClauseStartFeature = 49;
+constexpr int kInsertedClauseStart = 108;
+constexpr int kClauseResumes = 130;
+constexpr int kPartitiveRelative = 180;
 
 bool HasMainVerbMark(const TWypowiedzenieEn& u, int i) {
   return u.WordHasFeature(i, 36) || u.WordHasFeature(i, 37);
@@ -55,12 +63,27 @@ bool IsPlainVerb(const TWypowiedzenieEn& u, int i) {
   return IsVerb(u, i) && !u.WordCodeIn(i, kParticipleCodes);
 }
 
+bool OneOfCodes(int value, std::initializer_list<int> codes) {
+  return std::find(codes.begin(), codes.end(), value) != codes.end();
+}
+
 void Negate(TWypowiedzenieEn& u, int i, int code) { u.Word(i)->NegationCode = code; }
 
 void Silence(TWypowiedzenieEn& u, int i) {
   TWypSlowoEn& w = *u.Word(i);
   w.SetGrammarCode(kDroppedCode);
   w.OutputFlag = 0;
+}
+
+// A stranded preposition p goes before word a ("to whom I spoke"); the
+// blank that stood before it now stands after it.
+void MovePrepositionBefore(TWypowiedzenieEn& u, int p, int a) {
+  u.GetWords()->MoveWord(p, a);
+  TPrzedPo& spacing = u.GetWords()->BeforeAfter(a);
+  if (spacing.Before.ends_with(' ')) {
+    spacing.Before.pop_back();
+    if (!spacing.After.ends_with(' ')) spacing.After += ' ';
+  }
 }
 
 }  // namespace
@@ -116,13 +139,7 @@ void TWypowiedzenieEn::AnalyseQuestionWord(int a) {
     // A stranded preposition goes before the question word: "at what are
     // you looking".
     if (!english_passes::IsPreposition(*this, last)) Word(last)->SetGrammarCode(90);
-    GetWords()->MoveWord(last, a);
-    // The blank that stood before it now stands after it.
-    TPrzedPo& spacing = GetWords()->BeforeAfter(a);
-    if (spacing.Before.ends_with(' ')) {
-      spacing.Before.pop_back();
-      if (!spacing.After.ends_with(' ')) spacing.After += ' ';
-    }
+    MovePrepositionBefore(*this, last, a);
     const int preposition = a;
     const int verb = last;
     group = GroupOf(a + 1);
@@ -287,7 +304,195 @@ void TWypowiedzenieEn::NegateAroundNegativeWord(int i, bool nobodyWord) {
     w.ChangeText("nolonger1");
 }
 
-void TWypowiedzenieEn::AnalyseRelativePronouns() {}
-void TWypowiedzenieEn::MarkRelativeClauses() {}
+void TWypowiedzenieEn::AnalyseRelativePronouns() {
+  const bool question = FinalTextContains("?");
+  english_passes::ForwardSearch nextCodedVerb;
+  int antecedent = -1;  // the nearest word in a noun group before the word
+
+  for (int i = 0; i < WordCount(); ++i) {
+    TWypSlowoEn& w = *Word(i);
+    int n = -1;
+    bool relative = false;
+    if (OneOf(*this, i, "<that3><that5>")) {
+      relative = true;
+      n = antecedent;
+    } else if (OneOf(*this, i, "<who><whom><what><which>") && !question && antecedent >= 0) {
+      relative = true;
+      n = antecedent;
+      if (w.TextIs("who", false, false)) {
+        w.ChangeText(OneOf(*this, n, kIndefinitePersons) ? "who2" : "who1");
+      } else if (w.TextIs("whom", false, false)) {
+        w.ChangeText("whom1");
+        if (Is(*this, i - 1, "of") && InNounGroup(i - 2)) w.IncludeFeature(kPartitiveRelative);  // "many of whom"
+      }
+    }
+    if (!relative) {
+      if (InNounGroup(i)) antecedent = i;
+      continue;
+    }
+
+    w.IncludeFeature(kRelativeWord);
+    if (!IsInGroup(i)) {
+      GetWords()->AddGroup(i, group_class::Noun);
+    } else if (InNounGroup(i) && !IsNounGroupEnd(i) && !Is(*this, i, "what")) {
+      CutGroupAfterRelative(i);
+    }
+    if (IsOneWordNounGroup(i)) SetRelativeNumberAndGender(i, n);
+    i = ClassifyRelativeGroup(i, nextCodedVerb);
+    antecedent = i;
+  }
+}
+
+void TWypowiedzenieEn::CutGroupAfterRelative(int i) {
+  TWypGrupaEn& group = *GroupOf(i);
+  const int first = group.First;
+  const int last = group.Last;
+  group.SetLast(i);
+  MarkGroupHead(i, false);
+  TCustomWypGrupa& rest = *GetWords()->GetGroup(GetWords()->AddGroup(i + 1, group_class::Noun));
+  rest.SetLast(last);
+  rest.SetKind(0);
+  MarkGroupHead(last, false);
+  // Subjects are read clause by clause: only the cut group's clause can
+  // read differently now.
+  MarkSubjectGroupsIn(ClauseStart(first), ClauseEnd(last));
+}
+
+void TWypowiedzenieEn::SetRelativeNumberAndGender(int i, int n) {
+  TWypGrupaEn& group = *GroupOf(i);
+  const bool personal = OneOf(*this, i, "<who1><who2><whom1>");
+  if (IsValidWord(n)) {
+    if (OneOf(*this, n, "<these><those>")) {
+      // "those who": the antecedent is persons, "those which" things.
+      if (personal) GroupOf(n)->Gender = 0;
+      else if (Is(*this, i, "which")) GroupOf(n)->Gender = 1;
+    } else if (Is(*this, n, "many") && personal) {
+      group.Gender = 0;
+      group.IncludeFlag(20);
+    }
+  }
+  if (Word(i)->FirstEquivalent(true) == "który"_w) {
+    // "który" agrees with its antecedent; a plural or singular verb after
+    // it tells its number first.
+    const int a = i + 1;
+    if ((WordCodeIs(a, 31) || WordCodeIs(a, 52)) &&
+        (OneOfCodes(Word(a)->PersonNumberCode, {6, 12456, 2456}) || Is(*this, a, "were"))) {
+      group.Number = 2;
+      Word(a)->PersonNumberCode = 6;
+    } else if ((WordCodeIs(a, 32) || WordCodeIs(a, 52)) && Word(a)->PersonNumberCode == 3) {
+      group.Number = 1;
+    } else if (IsValidWord(n) && IsInGroup(n)) {
+      group.Number = GroupOf(n)->Number;
+    }
+    if (IsValidWord(n) && IsInGroup(n)) group.Gender = GroupOf(n)->Gender;
+  }
+  if (!IsValidWord(n) && OneOf(*this, i, "<that3><that5><what>")) group.Gender = 4;
+}
+
+int TWypowiedzenieEn::ClassifyRelativeGroup(int i, english_passes::ForwardSearch& nextCodedVerb) {
+  const bool afterPreposition = english_passes::IsPreposition(*this, GroupStart(i, true));
+  TWypGrupaEn& group = *GroupOf(i);
+  if (!(afterPreposition && OneOf(*this, i, "<whom><whom1><what><which>"))) {
+    const int c = GroupEnd(i, true);
+    if (IsVerb(*this, c)) {
+      if (OneOf(*this, i, "<whom><whom1>")) {
+        group.SetKind(11);
+      } else {
+        group.SetKind(6);  // "the girl who sings"
+        SetSubjectPerson(group);
+      }
+    } else if (InNounGroup(c)) {
+      // "the man who I spoke to": the relative is an object.
+      group.SetKind(11);
+      group.IncludeFlag(2);
+      GroupOf(c)->SetKind(6);
+      SetSubjectPerson(*GroupOf(c));
+      const int verb = nextCodedVerb.From(c + 1, [&](int k) {
+        while (IsValidWord(k) && !(IsVerb(*this, k) && Word(k)->GrammarCode != 0)) ++k;
+        return k;
+      });
+      const int p = verb + 1;
+      if (IsValidWord(verb) && english_passes::IsPreposition(*this, p) && !InNounGroup(p + 1) &&
+          FindInfinitiveVerb(p) < 0) {
+        MovePrepositionBefore(*this, p, GroupStart(i, false));
+        nextCodedVerb.Forget();
+        ++i;
+        GroupOf(i)->SetKind(4);
+        return i;
+      }
+    }
+  }
+  if (afterPreposition && !GroupOf(i)->IsPrepositionalGroup()) GroupOf(i)->SetKind(4);
+  return i;
+}
+
+void TWypowiedzenieEn::MarkRelativeClauses() {
+  // The next verb-like word after a noun group and after a relative word,
+  // and the next relative word: each asked from ever later words.
+  english_passes::ForwardSearch verbLikeAfterGroup;
+  english_passes::ForwardSearch verbLikeAfterRelative;
+  english_passes::ForwardSearch nextRelative;
+  const auto findVerbLike = [&](int k) { return FindVerbLike(k, false); };
+  const auto isRelative = [&](int k) {
+    return OneOf(*this, k, "<which><that3><that5><RELAT1><who1><who2>") ||
+           (Is(*this, k, "whom") && !InPrepositionalGroup(k));
+  };
+  const auto opens = [&](int k, int feature) {
+    Word(k)->IncludeFeature(kClauseStartFeature);
+    Word(k)->IncludeFeature(feature);
+  };
+
+  int resumeFor = -1;  // the relative word whose clause's end was read last
+  int resume = -1;     // the word after it that resumes the clause; -1 none
+
+  int s = 0;
+  while (s < WordCount()) {
+    int first = 0;
+    int last = 0;
+    ClauseBounds(s, first, last);
+    if (last < s) break;
+    int k = first;
+    while (k <= last && !InBareNounGroup(k) && !IsVerbLike(k)) ++k;
+    int next = last + 1;
+    for (k = std::max(k, s); k <= last; ++k) {
+      if (Is(*this, k, "whatever") && InSubjectGroup(k + 1)) {
+        // "Whatever he says is true".
+        const int m = ClauseMainVerb(k, false);
+        const int second = IsValidWord(m) ? FindVerbLike(m + 1, false) : -1;
+        if (IsVerbLike(GroupEnd(k + 1, true)) && IsValidWord(second)) {
+          opens(k + 1, kInsertedClauseStart);
+          opens(second, kClauseResumes);
+        }
+        continue;
+      }
+      if (!InBareNounGroup(k) || !IsNounGroupEnd(k)) continue;
+      const int r = nextRelative.From(k + 1, [&](int j) {
+        while (IsValidWord(j) && !isRelative(j)) ++j;
+        return j;
+      });
+      if (r >= verbLikeAfterGroup.From(k + 1, findVerbLike)) continue;
+      if (r != resumeFor) {
+        // The verb-like word after the relative clause's own verb; noun
+        // groups before the same relative word share it.
+        resumeFor = r;
+        int j = verbLikeAfterRelative.From(r + 1, findVerbLike);
+        if (IsCompoundAuxiliary(j)) j = MainVerbOf(j, false);
+        resume = j + 1;
+        while (IsValidWord(j) && IsValidWord(resume) && !InSubjectGroup(resume) && !IsVerbLike(resume)) ++resume;
+        if (!IsValidWord(j) || !IsVerbLike(resume)) resume = -1;
+      }
+      const int q = resume;
+      if (q < 0) continue;
+      // "The man who came yesterday left": the relative clause is set in.
+      const int start = english_passes::IsPreposition(*this, r - 1) ? r - 1 : r;
+      for (int inside = start + 1; inside < q; ++inside) Word(inside)->ExcludeFeature(kClauseStartFeature);
+      opens(start, kInsertedClauseStart);
+      opens(q, kClauseResumes);
+      k = q - 1;
+      next = std::max(next, q);
+    }
+    s = std::max(next, s + 1);
+  }
+}
 
 }  // namespace vrk

@@ -53,9 +53,23 @@ void TWypowiedzenieEn::MarkWhileIfClauses() {
       Word(a)->IncludeFeature(feature::ClauseStart);
 }
 
-void TWypowiedzenieEn::MarkSubjectGroups() {
-  ClauseIndex clauses(*this);
+void TWypowiedzenieEn::MarkSubjectGroups() { MarkSubjectGroupsIn(0, WordCount() - 1); }
+
+void TWypowiedzenieEn::MarkSubjectGroupsIn(int from, int last) {
+  ClauseIndex clauses(*this, from, last);
   TWypSlowaEn& words = *GetWords();
+  // The groups that start in the range (the group list is in word order).
+  int firstGroup = 0;
+  for (int low = 0, high = from > 0 ? words.GroupCount() : 0; low < high;) {
+    const int mid = low + (high - low) / 2;
+    if (words.GetGroup(mid)->First < from) {
+      low = mid + 1;
+    } else {
+      high = mid;
+    }
+    firstGroup = low;
+  }
+  const auto pastRange = [&](int gi) { return gi >= words.GroupCount() || words.GetGroup(gi)->First > last; };
   const auto makeSubject = [&](TWypGrupaEn& group) {
     group.SetKind(kSubjectKind);
     clauses.SubjectAdded(group.Last);
@@ -66,9 +80,9 @@ void TWypowiedzenieEn::MarkSubjectGroups() {
     clauses.ClauseStartsAdded({first, SkipInsertedAdverbs(first - 1, true)});
   };
 
-  for (int gi = 0; gi < words.GroupCount(); ++gi) {
+  for (int gi = firstGroup; !pastRange(gi); ++gi) {
     TWypGrupaEn& group = *words.GetGroup(gi);
-    if (group.GroupClass != group_class::Noun || group.IsPrepositionalGroup() || group.First < 0) continue;
+    if (group.GroupClass != group_class::Noun || group.IsPrepositionalGroup() || group.First < from) continue;
     const int b = group.First;
     const int c = group.Last;
     const int d = b - 1;
@@ -143,9 +157,9 @@ void TWypowiedzenieEn::MarkSubjectGroups() {
     }
   }
 
-  for (int gi = 0; gi < words.GroupCount(); ++gi) {
+  for (int gi = firstGroup; !pastRange(gi); ++gi) {
     const TWypGrupaEn& group = *words.GetGroup(gi);
-    if (!group.IsSubjectGroup() || group.First < 0) continue;
+    if (!group.IsSubjectGroup() || group.First < from) continue;
     TWypSlowoEn& first = *Word(group.First);
     if (first.TextIs("you2", false, false)) first.ChangeText("you1");
     if (first.TextIs("it2", false, false)) first.ChangeText("it1");

@@ -29,6 +29,9 @@
 namespace vrk {
 
 class TWypowiedzenieEn;
+namespace english_passes {
+class ForwardSearch;
+}
 
 // Watches the steps of English analyses (tests, the driver's trace).
 class EnglishAnalysisObserver {
@@ -512,6 +515,9 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // english_passes_subjects.cpp: subjects, clause starts and subject-verb agreement.
   void MarkWhileIfClauses();  // position 30
   void MarkSubjectGroups();  // positions 31, 63
+  // MarkSubjectGroups for the groups that start in words from..last, with
+  // from a clause start; the clause tests read those words only.
+  void MarkSubjectGroupsIn(int from, int last);
   void MarkClauseStartsBetweenVerbs();  // position 60
   void MarkSecondSubjects();  // position 64
   void MatchVerbToSubject();  // position 66
@@ -558,6 +564,15 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // after its group.
   void NegateAroundNegativeWord(int i, bool nobodyWord);
   void AnalyseRelativePronouns();  // position 59
+  // The relative word i ends its noun group; the rest starts again after it
+  // (kind 0) and the subjects of that clause are marked again.
+  void CutGroupAfterRelative(int i);
+  // The number and gender of the relative word i alone in its group, by its
+  // antecedent n (-1 none) and the verb after it.
+  void SetRelativeNumberAndGender(int i, int n);
+  // The kind of the relative word i's group, subject or object; a stranded
+  // preposition moves before it. The relative's index after that.
+  int ClassifyRelativeGroup(int i, english_passes::ForwardSearch& nextCodedVerb);
   void MarkRelativeClauses();  // position 62
 
   // english_passes_dates_quantities.cpp: dates, clock times, "of" phrases and quantities.
@@ -581,6 +596,36 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void MarkTimeAndAnimalNouns();  // position 28
   void ResolveFunctionWords();  // position 46
   void MarkDeterminerFeatures();  // position 69
+  // The readings of "like", "left", "little" or "a little", and "one" or
+  // "ones" at word a; ResolveFunctionWords calls them with what its walk
+  // knows of the words before a (the nearest verb, verb-like word and noun).
+  void ResolveLike(int a);
+  void ResolveLeft(int a);
+  void ResolveLittle(int a);
+  void ResolveOne(int a);
+  // Article a becomes the preposition "a2" over the noun group after it
+  // ("three times a day").
+  void MakePrepositionA2(int a);
+  // What the walk of ResolveFunctionWords knows of the words before the
+  // word it is at, so that the word helpers need not search back: the
+  // nearest verb, verb-like word and noun (-1 for none), whether a word of
+  // a code of kThatOpeningCodes stands before it, and the gender of the
+  // group of the last noun of the previous utterance (looked for once).
+  struct WordsBefore {
+    int Verb = -1;
+    int VerbLike = -1;
+    int Noun = -1;
+    bool ContentCode = false;
+    bool PreviousNounSought = false;
+    bool PreviousNounFound = false;
+    int PreviousNounGender = -1;
+  };
+  // The same for word a by searching back from it (for direct calls).
+  WordsBefore ScanWordsBefore(int a) const;
+  void ResolveLike(int a, const WordsBefore& before);
+  void ResolveLeft(int a, const WordsBefore& before);
+  void ResolveOne(int a, WordsBefore& before);
+  std::string ResolveThat(int a, bool query, const WordsBefore& before);
 
   // english_passes_comparison_words.cpp: comparison words.
   void ResolveComparisonWords();  // position 47
@@ -589,6 +634,8 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ResolveParticipleClass();  // position 58
   // The adjective that becomes the last word of a noun group recoded as its head noun.
   void RecodeAdjectiveAsNounHead(int a);
+  // The role of -ing form p (gerund, participle) settled and applied.
+  void ResolveIngForm(int p);
 
   // english_passes_ed_forms.cpp: -ed forms.
   void ResolveSubordinators();  // position 49
@@ -618,6 +665,15 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // english_passes_get_any_either_if.cpp: "get", "any", "either", "neither", "if", nationality words and "what" after
   // a preposition.
   void ResolveGetAnyEitherIf();  // position 52
+  // The reading of get/got at word i: "have got" as possession (havegot0),
+  // get + an adjective as becoming (get1).
+  void ResolveHaveGot(int i);
+  // "neither" at word i opens "neither ... nor"; a verb after "nor" that
+  // pairs with a verb after it is negated.
+  bool NeitherIsCorrelative(int i);
+  // The nationality or language word i by the words around it, with the
+  // head of its clause's subject and the clause's main verb (-1 none).
+  void ResolveNationalityWord(int i, int subjectHead, int mainVerb);
   void InsertPronounBeforeWhat();  // position 70
 
   // english_passes_contact_relatives.cpp: contact relative clauses and verb complements.

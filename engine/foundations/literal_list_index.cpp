@@ -18,6 +18,8 @@ constexpr std::size_t kShortestIndexedList = 12;
 // A thread's indexes are dropped all at once when there are more lists than
 // this (lists made afresh for each call would otherwise pile up).
 constexpr std::size_t kMostIndexedLists = 4096;
+// Slots of a thread's cache of the indexes found last (a power of two).
+constexpr std::size_t kRecentLists = 1024;
 
 struct ListKey {
   const char* data;
@@ -52,7 +54,6 @@ std::vector<std::string_view> AngleItems(std::string_view text) {
       open = std::string_view::npos;
     }
   }
-  std::sort(items.begin(), items.end());
   return items;
 }
 
@@ -138,6 +139,39 @@ AffixTrie::AffixTrie(const std::vector<std::string_view>& keys, bool fromEnd, bo
   }
 }
 
+TextSet::TextSet(const std::vector<std::string_view>& texts) {
+  std::size_t size = 4;
+  while (size < texts.size() * 2) size *= 2;
+  slots_.resize(size);
+  for (const std::string_view text : texts) {
+    const std::uint32_t hash = Hash(text);
+    for (std::size_t i = hash & (size - 1);; i = (i + 1) & (size - 1)) {
+      Slot& slot = slots_[i];
+      if (!slot.used) {
+        slot = {text, hash, true};
+        break;
+      }
+      if (slot.hash == hash && slot.text == text) break;
+    }
+  }
+}
+
+std::uint32_t TextSet::Hash(std::string_view text) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (const char c : text) hash = (hash ^ Byte(c)) * 16777619u;
+  return hash;
+}
+
+bool TextSet::Contains(std::string_view text) const {
+  const std::uint32_t hash = Hash(text);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (!slot.used) return false;
+    if (slot.hash == hash && slot.text == text) return true;
+  }
+}
+
 const std::vector<std::string_view>& LiteralListIndex::Items() {
   if (!items_) {
     items_ = std::make_unique<std::vector<std::string_view>>();
@@ -205,15 +239,17 @@ bool LiteralListIndex::HasAngleItem(std::string_view word, bool lowered) {
   auto& items = angleItems_[lowered ? 1 : 0];
   if (!items) {
     if (lowered) loweredText_ = LowerCase1250(text_);
-    items = std::make_unique<std::vector<std::string_view>>(AngleItems(lowered ? loweredText_ : text_));
+    items = std::make_unique<TextSet>(AngleItems(lowered ? loweredText_ : text_));
   }
-  return std::binary_search(items->begin(), items->end(), word);
+  return items->Contains(word);
 }
 
 LiteralListIndex* IndexOfLiteralList(std::string_view list) {
   if (list.size() < kShortestIndexedList) return nullptr;
   // The lists seen, and in front of them the indexes found last, by a hash
-  // of the address (wiped whenever an index is dropped).
+  // of the address (wiped whenever an index is dropped). The program's own
+  // lists are kept apart: they are few, never change, and are indexed when
+  // first seen, so the lists made afresh for each call never push them out.
   struct Recent {
     const char* data = nullptr;
     std::size_t size = 0;
@@ -222,25 +258,36 @@ LiteralListIndex* IndexOfLiteralList(std::string_view list) {
   };
   struct ThreadLists {
     std::unordered_map<ListKey, SeenList, ListKeyHash> seen;
-    std::array<Recent, 256> recent{};
+    std::unordered_map<ListKey, std::unique_ptr<LiteralListIndex>, ListKeyHash> constants;
+    std::array<Recent, kRecentLists> recent{};
   };
   thread_local ThreadLists lists;
-  // A list in the program's constants needs no check of its text.
-  Recent& recent = lists.recent[((reinterpret_cast<std::uintptr_t>(list.data()) >> 3) ^ list.size()) & 255];
+  const auto address = reinterpret_cast<std::uintptr_t>(list.data());
+  Recent& recent = lists.recent[((address * 0x9E3779B97F4A7C15ULL) >> 54 ^ list.size()) & (kRecentLists - 1)];
   if (recent.data == list.data() && recent.size == list.size() &&
       (recent.constant || recent.index->Text() == list))
     return recent.index;
 
-  const auto [it, added] = lists.seen.try_emplace(ListKey{list.data(), list.size()});
+  const ListKey key{list.data(), list.size()};
+  if (InProgramConstants(list)) {
+    auto& index = lists.constants[key];
+    if (!index) index = std::make_unique<LiteralListIndex>(std::string(list));
+    recent = {list.data(), list.size(), index.get(), true};
+    return index.get();
+  }
+  const auto [it, added] = lists.seen.try_emplace(key);
   SeenList& entry = it->second;
-  const bool constant = InProgramConstants(list);
-  if (!added && (constant || (entry.index ? entry.index->Text() : entry.text) == list)) {
+  if (!added && (entry.index ? entry.index->Text() : entry.text) == list) {
     if (!entry.index) entry.index = std::make_unique<LiteralListIndex>(std::move(entry.text));
-    recent = {list.data(), list.size(), entry.index.get(), constant};
+    recent = {list.data(), list.size(), entry.index.get(), false};
     return entry.index.get();
   }
-  lists.recent.fill(Recent{});
+  // The entry is new or its text changed. Only the slot of its address can
+  // hold its old index.
+  if (entry.index && recent.index == entry.index.get()) recent = Recent{};
   if (lists.seen.size() > kMostIndexedLists) {
+    for (Recent& r : lists.recent)
+      if (!r.constant) r = Recent{};
     lists.seen.clear();
     return nullptr;
   }

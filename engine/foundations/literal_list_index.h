@@ -8,8 +8,8 @@
 // program's read-only constants, where it cannot change), so a list that
 // changed (or a different list at the same address) is never answered from
 // a stale index.
-// A list is indexed the second time it is seen: a list built once for one
-// call is only scanned. Every index answers exactly as a scan of the list in
+// The program's own lists are indexed when first seen, any other list the
+// second time it is seen: a list built once for one call is only scanned. Every index answers exactly as a scan of the list in
 // order would (the first matching item or rule wins).
 #pragma once
 
@@ -116,6 +116,24 @@ class AffixTrie {
   std::vector<std::uint32_t> keys_;
 };
 
+// A set of texts as a flat table, open addressing over a hash of the bytes,
+// for the short words a rule asks about, so that a question costs a hash
+// and mostly one comparison.
+class TextSet {
+ public:
+  explicit TextSet(const std::vector<std::string_view>& texts);
+  bool Contains(std::string_view text) const;
+
+ private:
+  static std::uint32_t Hash(std::string_view text);
+  struct Slot {
+    std::string_view text;
+    std::uint32_t hash = 0;
+    bool used = false;
+  };
+  std::vector<Slot> slots_;  // a power of two, at most half full
+};
+
 // The indexed forms of one list, each built when first asked for.
 class LiteralListIndex {
  public:
@@ -142,7 +160,7 @@ class LiteralListIndex {
   std::array<std::unique_ptr<AffixTrie>, 4> ruleIndexes_;
   std::unique_ptr<std::vector<std::pair<std::string_view, std::string_view>>> pairs_;  // by key, then list order
   std::string loweredText_;
-  std::array<std::unique_ptr<std::vector<std::string_view>>, 2> angleItems_;  // sorted
+  std::array<std::unique_ptr<TextSet>, 2> angleItems_;
 };
 
 // The index of a list for this thread, or nullptr when the list is to be

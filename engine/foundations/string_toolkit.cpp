@@ -78,15 +78,58 @@ void AppendAngleItem(std::string& list, std::string_view item) {
   list += '>';
 }
 
+namespace {
+
+// The word as IsInAngleList compares it: without its trailing digits (one
+// character always stays) and lower-cased when asked. Copies only when it
+// must change.
+std::string_view ComparedWord(std::string_view word, bool ignoreCase, bool stripDigits, std::string& storage) {
+  if (stripDigits)
+    while (word.size() > 1 && word.back() >= '0' && word.back() <= '9') word.remove_suffix(1);
+  if (!ignoreCase) return word;
+  storage = LowerCase1250(word);
+  return storage;
+}
+
+// A word scan in place of find_first_of("<>"), which asks memchr once for
+// every character of the word.
+bool HasAngleBracket(std::string_view text) {
+  for (const char c : text)
+    if (c == '<' || c == '>') return true;
+  return false;
+}
+
+}  // namespace
+
 bool IsInAngleList(std::string_view word, std::string_view list, bool ignoreCase, bool stripDigits) {
-  std::string w = stripDigits ? DropTrailingDigits(word) : std::string(word);
-  if (ignoreCase) w = LowerCase1250(w);
-  if (w.find_first_of("<>") == std::string::npos) {
+  std::string storage;
+  const std::string_view w = ComparedWord(word, ignoreCase, stripDigits, storage);
+  if (!HasAngleBracket(w)) {
     if (LiteralListIndex* index = IndexOfLiteralList(list)) return index->HasAngleItem(w, ignoreCase);
   }
-  const std::string needle = "<" + w + ">";
+  std::string needle;
+  needle.reserve(w.size() + 2);
+  needle += '<';
+  needle += w;
+  needle += '>';
   if (ignoreCase) return LowerCase1250(list).find(needle) != std::string::npos;
   return list.find(needle) != std::string_view::npos;
+}
+
+bool IsAngleItem(std::string_view word, std::string_view item, bool ignoreCase, bool stripDigits) {
+  if (HasAngleBracket(item)) {
+    std::string list;
+    AppendAngleItem(list, item);
+    return IsInAngleList(word, list, ignoreCase, stripDigits);
+  }
+  std::string storage;
+  const std::string_view w = ComparedWord(word, ignoreCase, stripDigits, storage);
+  if (!ignoreCase) return w == item;
+  if (w.size() != item.size()) return false;
+  const auto& low = LowCaseTable1250();
+  for (std::size_t i = 0; i < w.size(); ++i)
+    if (w[i] != static_cast<char>(low[Byte(item[i])])) return false;
+  return true;
 }
 
 bool AnyWordInAngleList(std::string_view text, std::string_view list, const CharSet& delimiters, bool ignoreCase,

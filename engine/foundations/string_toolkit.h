@@ -44,6 +44,8 @@ bool IsCharInSet(int code, const CharSet& set);
 // "<" + word + ">" occurs in the list; with stripDigits the word loses its
 // trailing digits first, with ignoreCase both sides are lower-cased.
 bool IsInAngleList(std::string_view word, std::string_view list, bool ignoreCase, bool stripDigits);
+// IsInAngleList for the list "<" + item + ">", without making the list.
+bool IsAngleItem(std::string_view word, std::string_view item, bool ignoreCase, bool stripDigits);
 // Appends "<" + item + ">" to an angle list.
 void AppendAngleItem(std::string& list, std::string_view item);
 // The angle lists of a table of items, each item appended, in the table's

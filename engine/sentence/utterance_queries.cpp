@@ -30,6 +30,14 @@ std::string Folded(std::string_view text, int language) {
   return language == kLangRussian ? FoldAccents(text, kLangRussian, false, false, false) : std::string(text);
 }
 
+// IsInAngleList over the text and the list folded for the language. Only
+// Russian folds, so the others are asked as they are, without copying a
+// long list on every question.
+bool InFoldedAngleList(std::string_view text, std::string_view list, int language) {
+  if (language != kLangRussian) return IsInAngleList(text, list, false, false);
+  return IsInAngleList(Folded(text, language), Folded(list, language), false, false);
+}
+
 bool CodeInSet(int code, const CharSet& set) { return HasCode(set, code); }
 
 }  // namespace
@@ -114,7 +122,7 @@ bool TCustomWypowiedzenie::PhraseIsOneOf(int i, int n, std::string_view list) co
     if (k > 0) phrase += ' ';
     phrase += Word(i + k)->Text;
   }
-  return IsInAngleList(Folded(phrase, SourceLanguage), Folded(list, SourceLanguage), false, false);
+  return InFoldedAngleList(phrase, list, SourceLanguage);
 }
 
 bool TCustomWypowiedzenie::WordsAre(int i, std::initializer_list<std::string_view> texts) const {
@@ -125,8 +133,7 @@ bool TCustomWypowiedzenie::WordsAre(int i, std::initializer_list<std::string_vie
 }
 
 bool TCustomWypowiedzenie::LemmaIsOneOf(int i, std::string_view list) const {
-  return IsValidWord(i) &&
-         IsInAngleList(Folded(Word(i)->BaseForm, SourceLanguage), Folded(list, SourceLanguage), false, false);
+  return IsValidWord(i) && InFoldedAngleList(Word(i)->BaseForm, list, SourceLanguage);
 }
 
 bool TCustomWypowiedzenie::LemmaIs(int i, std::string_view word) const {

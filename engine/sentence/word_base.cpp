@@ -134,9 +134,9 @@ bool TCustomWypSlowo::TextIsOneOf(std::string_view list, bool ignoreCase, bool i
 }
 
 bool TCustomWypSlowo::TextIs(std::string_view word, bool ignoreCase, bool ignoreDigits) const {
-  std::string list = "<";
-  list += word;
-  list += '>';
+  if (SourceLanguage != kLangRussian) return IsAngleItem(Text, word, ignoreCase, ignoreDigits);
+  std::string list;
+  AppendAngleItem(list, word);
   return TextIsOneOf(list, ignoreCase, ignoreDigits);
 }
 

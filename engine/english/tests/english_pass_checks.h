@@ -9,10 +9,11 @@
 // number and gender), gen (gender), deg (degree), code, class, text, fN
 // (1 when the word has feature N), and the verb fields pn, vt, va, vox, N
 // (negation code), inf, tp (target person-number), tvf (target verb form),
-// op, inv, notf (the operator marks, 0 or 1), saved2 (second saved code).
+// op, inv, notf (the operator marks, 0 or 1), saved2 (second saved code),
+// lemma (base form), ref (referenced word), ing, ed (the -ing and -ed roles).
 // Group items "gn.field" of word n's group: case, tcase (target case), kind,
 // gen (gender), tgen, num, flagN, mark (subject mark), tp (target person),
-// span (first-last).
+// span (first-last), def (definiteness).
 //
 // A pass over rows compared in the row notation with its rule traces
 // (ExpectRuleCases), the traces written "i:A][B" (RuleTraces) under a test
@@ -90,6 +91,7 @@ inline std::string FieldsOf(TWypowiedzenieEn& u, std::string_view items) {
       else if (name == "mark") value = std::to_string(g.SubjectMark);
       else if (name == "tp") value = std::to_string(g.TargetPersonNumberCode);
       else if (name == "span") value = std::to_string(g.First) + "-" + std::to_string(g.Last);
+      else if (name == "def") value = std::to_string(g.Definiteness);
       else throw std::invalid_argument("unknown group check \"" + item + "\"");
     } else {
       const TWypSlowoEn& w = *u.Word(index);
@@ -118,6 +120,10 @@ inline std::string FieldsOf(TWypowiedzenieEn& u, std::string_view items) {
       else if (name == "inv") value = w.InvertedMark ? "1" : "0";
       else if (name == "notf") value = w.NegatedInversionMark ? "1" : "0";
       else if (name == "saved2") value = std::to_string(w.SecondSavedCode);
+      else if (name == "lemma") value = EngineToUtf8(w.BaseForm);
+      else if (name == "ref") value = std::to_string(w.ReferencedWord);
+      else if (name == "ing") value = std::to_string(w.IngRole);
+      else if (name == "ed") value = std::to_string(w.EdRole);
       else if (name[0] == 'f') value = w.HasFeature(std::stoi(name.substr(1))) ? "1" : "0";
       else throw std::invalid_argument("unknown word check \"" + item + "\"");
     }
