@@ -1,9 +1,6 @@
 // The windows and modules of the program's start-up table. The main window
 // finds the dialogs made after it (options, code page, about box) when it
-// first needs them. The code-page dialog and the about boxes live in
-// shared-ui/encoding_dialogs.h and shared-ui/about_box.h; where a build has
-// no such header, their names have no factory and are skipped (HTML files
-// then keep their encoding, and "Information" shows nothing).
+// first needs them. The options dialog has the speech page without speech.
 #include <QString>
 #include <optional>
 
@@ -11,26 +8,20 @@
 #include "documents/model/dokvik_startup.h"
 #include "engine/foundations/application_services.h"
 #include "engine/foundations/language_table.h"
+#include "shared-ui/about_box.h"
+#include "shared-ui/encoding_dialogs.h"
 #include "shared-ui/intro_window.h"
 #include "shared-ui/profile_editor_dialog.h"
 #include "shared-ui/question_box.h"
+#include "shared-ui/speech_options_page.h"
 #include "shared-ui/startup_objects.h"
 #include "shared-ui/trans_data_module.h"
 #include "shared-ui/translation_options_dialog.h"
 #include "shared-ui/unit_conversion_list_dialog.h"
-#if __has_include("shared-ui/encoding_dialogs.h")
-#include "shared-ui/encoding_dialogs.h"
-#define VRK_DOKVIK_HAS_ENCODING_DIALOG 1
-#endif
-#if __has_include("shared-ui/about_box.h")
-#include "shared-ui/about_box.h"
-#define VRK_DOKVIK_HAS_ABOUT_BOX 1
-#endif
 
 VRK_DOKVIK_WINDOW(TfrmMainPlik) {
   auto window = std::make_unique<vrk::TfrmMainPlik>();
   window->OptionsDialog = [&context] { return vrk::FindStartupObject<vrk::TfrmOpcjeTrans>(context, "TfrmOpcjeTrans"); };
-#ifdef VRK_DOKVIK_HAS_ENCODING_DIALOG
   window->AskEncoding = [&context]() -> std::optional<vrk::EncodingChoice> {
     auto* dialog = vrk::FindStartupObject<vrk::TfrmKodowanie>(context, "TfrmKodowanie");
     int charset = 0;
@@ -38,20 +29,14 @@ VRK_DOKVIK_WINDOW(TfrmMainPlik) {
     if (!dialog || !dialog->Execute(charset, change)) return std::nullopt;
     return vrk::EncodingChoice{change, static_cast<std::uint8_t>(change ? charset : 0), dialog->ApplyToAll()};
   };
-#endif
-#ifdef VRK_DOKVIK_HAS_ABOUT_BOX
   window->ShowAbout = [&context] {
     if (auto* box = vrk::FindStartupObject<vrk::TfrmInfo>(context, "TfrmInfo")) box->exec();
   };
-#endif
   return vrk::MakeStartupObject(std::move(window));
 }
 
-#ifdef VRK_DOKVIK_HAS_ENCODING_DIALOG
 VRK_DOKVIK_WINDOW(TfrmKodowanie) { return vrk::MakeStartupObject(std::make_unique<vrk::TfrmKodowanie>()); }
-#endif
 
-#ifdef VRK_DOKVIK_HAS_ABOUT_BOX
 VRK_DOKVIK_WINDOW(TfrmInfo) {
   auto box = std::make_unique<vrk::TfrmInfo>();
   box->FunBox = [&context] { return vrk::FindStartupObject<vrk::TfrmFun>(context, "TfrmFun"); };
@@ -59,10 +44,9 @@ VRK_DOKVIK_WINDOW(TfrmInfo) {
 }
 
 VRK_DOKVIK_WINDOW(TfrmFun) { return vrk::MakeStartupObject(std::make_unique<vrk::TfrmFun>()); }
-#endif
 
 VRK_DOKVIK_WINDOW(TfrmOpcjeTrans) {
-  auto dialog = std::make_unique<vrk::TfrmOpcjeTrans>();
+  auto dialog = std::make_unique<vrk::TfrmOpcjeTrans>(std::make_unique<vrk::TfraOpcjeGadanieTemplate>(false));
   dialog->ProfileEditor = [&context] {
     return vrk::FindStartupObject<vrk::TfrmDodajProfil>(context, "TfrmDodajProfil");
   };

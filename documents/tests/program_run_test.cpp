@@ -72,6 +72,11 @@ class ProgramRunTest : public QObject {
     fs::create_directories(dir_);
   }
 
+  // Every window and module of the start has its factory in the program.
+  void everyNameOfTheStartHasItsFactory() {
+    for (std::string_view name : kDokvikWindows) QVERIFY2(DokvikStartupTable().Factory(name), name.data());
+  }
+
   void aSigtermDuringARunKeepsTheFinishedOutputsAndTheList() {
     const fs::path letter = dir_ / "letter.txt", notes = dir_ / "notes.rtf", longText = dir_ / "long.txt";
     fs::copy_file(fs::path(VRK_FIXTURES) / "letter.txt", letter);
