@@ -5,6 +5,9 @@
 // back. (The second test must stay last: a quit signal is remembered for
 // the rest of the process.)
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QApplication>
 #include <QTest>
 #include <csignal>
@@ -19,7 +22,9 @@
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/registry_access.h"
 #include "engine/foundations/settings_object.h"
+#include "shared-ui/encoding_dialogs.h"
 #include "shared-ui/quit_signals.h"
+#include "shared-ui/startup_objects.h"
 
 using namespace vrk;
 
@@ -75,6 +80,28 @@ class ProgramRunTest : public QObject {
   // Every window and module of the start has its factory in the program.
   void everyNameOfTheStartHasItsFactory() {
     for (std::string_view name : kDokvikWindows) QVERIFY2(DokvikStartupTable().Factory(name), name.data());
+  }
+
+  // The main window's encoding question is the program's code-page dialog:
+  // its entry, "Apply to all" and OK come back as the choice.
+  void theEncodingQuestionIsTheCodePageDialog() {
+    StartupContext context;
+    for (const char* name : {"TfrmMainPlik", "TfrmKodowanie"}) QVERIFY(context.Create(DokvikStartupTable(), name));
+    auto* window = FindStartupObject<TfrmMainPlik>(context, "TfrmMainPlik");
+    QVERIFY(window && window->AskEncoding);
+    testing::WhenModal([](QWidget& dialog) {
+      auto* box = qobject_cast<TfrmKodowanie*>(&dialog);
+      QVERIFY(box);
+      box->cmbKodowanie->setCurrentIndex(4);
+      box->chbZastosujDoWszystkich->setChecked(true);
+      box->btnOK->click();
+    });
+    const std::optional<EncodingChoice> choice = window->AskEncoding();
+    QVERIFY(choice);
+    QVERIFY(choice->Change);
+    QCOMPARE(choice->Charset, 5);
+    QVERIFY(choice->ApplyToAll);
+    context.DestroyAll();
   }
 
   void aSigtermDuringARunKeepsTheFinishedOutputsAndTheList() {
