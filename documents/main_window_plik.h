@@ -45,6 +45,7 @@ class TCustomTransThread2;
 class TfrmOpcjeTrans;
 class TransFileDialog;
 
+// The document translator's main window: the file list and its runs.
 class TfrmMainPlik final : public QMainWindow, public ProgramMainWindow {
   Q_OBJECT
 
