@@ -51,9 +51,6 @@ namespace {
 constexpr int kEditionFeatureRichPane = 0;
 // The edition feature of speech output.
 constexpr int kEditionFeatureSpeech = 2;
-// The encyclopedia item of the source language itself.
-constexpr int kTextEncyclopediaItem = 638;
-constexpr int kTextDefault = 639;
 
 QString Hint(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
 
@@ -471,32 +468,18 @@ bool TfrmSlownikZew::PaneEvent(QObject* watched, QEvent* event) {
 void TfrmSlownikZew::BuildEncyclopediaMenus() {
   if (mnuWiki_ == nullptr) return;
   const int source = model_->SourceLanguage();
-  const int ui = Settings().JezykInterfejsu;
-  const std::u16string pattern = GetInterfaceTextW(ui, kTextEncyclopediaItem, false);
-  std::vector<std::pair<QString, int>> items;
-  const auto caption = [&](const std::u16string& name) {
-    try {
-      return QString::fromStdU16String(WideFormat(pattern, {name}, ui, false));
-    } catch (const std::exception&) {
-      return QString::fromStdU16String(pattern + u" " + name);
-    }
-  };
-  items.emplace_back(caption(GetInterfaceTextW(ui, kTextDefault, false)), source);
-  const auto languages = GetEditionLanguages();
-  for (int language = 0; language < kLanguageCount; ++language)
-    if (languages.test(static_cast<std::size_t>(language)))
-      items.emplace_back(caption(Settings().TextsW.LanguageNames[static_cast<std::size_t>(language)]), language);
+  const std::vector<EncyclopediaMenuItem> items = EncyclopediaMenuItems(source);
   for (QMenu* menu : {mnuWiki_, pmnWiki_}) {
     menu->clear();
-    for (const auto& [text, language] : items) {
-      QAction* a = menu->addAction(text);
-      a->setData(language);
-      connect(a, &QAction::triggered, this, [this, language = language] { OpenEncyclopedia(language); });
+    for (const EncyclopediaMenuItem& item : items) {
+      QAction* a = menu->addAction(QString::fromStdU16String(item.Caption));
+      a->setData(item.Language);
+      connect(a, &QAction::triggered, this, [this, language = item.Language] { OpenEncyclopedia(language); });
     }
   }
   mnuWiki_->menuAction()->setData(source);
   btnWiki_->setProperty("vrkTag", source);
-  btnWiki_->setToolTip(items.front().first);
+  btnWiki_->setToolTip(QString::fromStdU16String(items.front().Caption));
 }
 
 void TfrmSlownikZew::OpenEncyclopedia(int language) {

@@ -1,7 +1,11 @@
 // The translation options dialog (with the speech page), its profile editor
 // and the unit-conversion list in the program's start-up table. The options
 // dialog finds the profile editor when it first needs it (the editor is
-// made after it).
+// made after it); the translator's conversion command opens the
+// unit-conversion list.
+#include <QPointer>
+
+#include "main_window.h"
 #include "shared-ui/profile_editor_dialog.h"
 #include "shared-ui/speech_options_page.h"
 #include "shared-ui/startup_objects.h"
@@ -17,4 +21,12 @@ VRK_TARVIK_WINDOW(TfrmOpcjeTrans) {
 
 VRK_TARVIK_WINDOW(TfrmDodajProfil) { return vrk::MakeStartupObject(std::make_unique<vrk::TfrmDodajProfil>()); }
 
-VRK_TARVIK_WINDOW(TfrmKonwersjaLista) { return vrk::MakeStartupObject(std::make_unique<vrk::TfrmKonwersjaLista>()); }
+VRK_TARVIK_WINDOW(TfrmKonwersjaLista) {
+  auto dialog = std::make_unique<vrk::TfrmKonwersjaLista>();
+  QPointer<vrk::TfrmKonwersjaLista> list(dialog.get());
+  if (auto* main = vrk::FindStartupObject<vrk::TfrmMain>(context, vrk::kTranslatorWindow))
+    main->SetCommandHandler("actKonwersjaPodczasTlumaczenia", [list] {
+      if (list) list->Execute();
+    });
+  return vrk::MakeStartupObject(std::move(dialog));
+}
