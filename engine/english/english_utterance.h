@@ -531,6 +531,17 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void JoinBePhrasalVerbs();  // position 34
   void JoinPhrasalVerbs();  // position 35
   void JoinPrepositionalPhrases();  // position 36
+  // Verb i and the particles after it (across its object, past "not" and
+  // adverbs, or as "be"/"have" + particle) become one word when the
+  // cross-reference dictionary leads the phrase to a main-dictionary entry;
+  // whether it joined.
+  bool JoinPhrasalVerb(int i, bool acrossObject, bool skipAdverbs, bool beHave);
+  // The text word a stands for in a looked-up phrasal verb: with
+  // possessiveAsOnes a possessive determiner reads "one's".
+  std::string PhrasalVerbPartText(int a, bool possessiveAsOnes) const;
+  // Word b may continue the phrasal verb of verb a (a refusal after a
+  // participle leaves a trace on a).
+  bool CanExtendPhrasalVerb(int a, int b);
   // Preposition i and the prepositional group after it become one word when
   // the main dictionary holds them as a fixed phrase.
   void JoinPrepositionalPhraseAt(int i);
