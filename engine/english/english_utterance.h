@@ -29,6 +29,7 @@
 namespace vrk {
 
 class TWypowiedzenieEn;
+struct TKolokacja;
 namespace english_passes {
 class ForwardSearch;
 }
@@ -695,6 +696,25 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // english_passes_collocations.cpp: collocation entries and valency patterns.
   void ApplyEntryNotes();  // position 79
+  // The notes of a collocation entry for word i read as a verb, an
+  // adjective or a noun.
+  bool VerbNotesHold(int i, const TKolokacja& entry) const;
+  bool AdjectiveNotesHold(int i, const TKolokacja& entry) const;
+  bool NounNotesHold(int i, const TKolokacja& entry) const;
+  // The word class the entry expects of word i by its class marker and
+  // notes; -1 when a note fails or the marker is unknown.
+  int ExpectedEntryClass(int i, const TKolokacja& entry) const;
+  // The relation (-1, 0..24) by which the entry's first pattern element is
+  // looked for from word i of class c; a noun entry of a preposition and
+  // "X" loses its "X" here.
+  int EntryRelation(int i, int c, TKolokacja& entry) const;
+  // The relation's own test of candidate j for head i, first the entry's
+  // first element.
+  bool EntryCandidateFits(int i, int j, std::string_view first, int r) const;
+  // The entry's pattern from head i by relation r: on a match the
+  // conjunction marker is applied, word i takes the entry's equivalents and
+  // the result is true.
+  bool MatchValencyPattern(int i, const TKolokacja& entry, int r);
 
   // english_passes_noun_verb_renderings.cpp: renderings of nouns, modifiers and verb idioms.
   void ApplyNounRenderings();  // position 71

@@ -1,0 +1,66 @@
+// Collocation entries: the notes, the expected class, the first matching
+// entry, the pattern around the head word and the clause markers.
+#include <gtest/gtest.h>
+
+#include "engine/foundations/language_table.h"
+#include "english_pass_checks.h"
+#include "english_test_support.h"
+
+namespace vrk {
+namespace {
+
+using testing_support::EngineLines;
+using testing_support::ExpectFieldCases;
+using testing_support::FieldCase;
+using testing_support::FixtureDictionarySet;
+
+FixtureDictionarySet& CollocationSet() {
+  static FixtureDictionarySet set(
+      {{"engpol5.sg", kKindMain,
+        EngineLines({"take_#8 brać *8", "place_#1 miejsce *3", "lay_#8 kłaść *8", "lie_#8 kłamać *8",
+                     "rain_#8 padać *8", "better_#4 lepszy *5", "book_#1 książka *1", "ask_#8 pytać *8",
+                     "go_#8 iść *8"})},
+       {"engpol5.skl", kKindCollocations1,
+        EngineLines({"take_v. W place = odbywać *8 się", "take_v. = zabierać *8", "rain_v. vi = lać *8",
+                     "lie_v. {lay} = leżeć *8", "good_a. {compar} = lepszy *5 od $2", "book_s. = tom *3",
+                     "ask_v. sb inf$ = prosić *8 {żeby}"})}},
+      "collocation_entries");
+  return set;
+}
+
+TEST(EnglishCollocations, ApplyEntryNotes) {
+  const FieldCase cases[] = {
+      // The first entry whose pattern holds wins; the next one is the fallback.
+      {"{they/82}6 take/31 {place/1+183}11", "", kLangPolish, "1.forced=odbywać *8 się"},
+      {"{they/82}6 take/31 {it/103+183}11", "", kLangPolish, "1.forced=zabierać *8"},
+      // The base form first, then the working text.
+      {"{they/82}6 take/31 {it/103+183}11", "1.lemma=tak", kLangPolish, "1.forced=zabierać *8"},
+      // "vi" both ways.
+      {"{it/82}6 rain/31+53", "", kLangPolish, "1.forced=lać *8"},
+      {"{it/82}6 rain/31", "", kLangPolish, "1.forced="},
+      // A form note of "lie" asks for that text.
+      {"{he/82}6 lay/52", "1.lemma=lie", kLangPolish, "1.forced=leżeć *8"},
+      {"{he/82}6 lie/31", "", kLangPolish, "1.forced="},
+      // The degree notes of adjectives.
+      {"{it/82}6 is/32 {better/21+183}17", "2.lemma=good 2.deg=1", kLangPolish, "2.forced=lepszy *5 od $2"},
+      {"{it/82}6 is/32 {better/21+183}17", "2.lemma=good 2.deg=2", kLangPolish, "2.forced="},
+      // A noun entry without a literal first word needs the head of the group.
+      {"{the/116 book/1+183}11", "", kLangPolish, "1.forced=tom *3"},
+      {"{the/116 book/1}11", "", kLangPolish, "1.forced="},
+  };
+  ExpectFieldCases(cases, CollocationSet().Subset, [](TWypowiedzenieEn& u) { u.ApplyEntryNotes(); });
+}
+
+// A "żeby" marker turns object + infinitive into a clause of the object's person.
+TEST(EnglishCollocations, ConjunctionMarkerMakesClause) {
+  const FieldCase cases[] = {
+      {"{I/82}6 ask/31 {him/82+155+183}11 to/90 go/31", "4.inf=1 4.vt=11", kLangPolish,
+       "1.forced=prosić *8; g2.kind=9; 2.prefix=, żeby ; 4.tvf=11; 4.vt=2"},
+      // Without the infinitive the pattern fails and nothing changes.
+      {"{I/82}6 ask/31 {him/82+155+183}11", "", kLangPolish, "1.forced=; g2.kind=11"},
+  };
+  ExpectFieldCases(cases, CollocationSet().Subset, [](TWypowiedzenieEn& u) { u.ApplyEntryNotes(); });
+}
+
+}  // namespace
+}  // namespace vrk
