@@ -19,11 +19,12 @@ FixtureDictionarySet& CollocationSet() {
       {{"engpol5.sg", kKindMain,
         EngineLines({"take_#8 brać *8", "place_#1 miejsce *3", "lay_#8 kłaść *8", "lie_#8 kłamać *8",
                      "rain_#8 padać *8", "better_#4 lepszy *5", "book_#1 książka *1", "ask_#8 pytać *8",
-                     "go_#8 iść *8"})},
+                     "go_#8 iść *8", "depend_#8 zależeć *8", "money_#1 pieniądze *4", "love_#1 miłość *2"})},
        {"engpol5.skl", kKindCollocations1,
         EngineLines({"take_v. W place = odbywać *8 się", "take_v. = zabierać *8", "rain_v. vi = lać *8",
                      "lie_v. {lay} = leżeć *8", "good_a. {compar} = lepszy *5 od $2", "book_s. = tom *3",
-                     "ask_v. sb inf$ = prosić *8 {żeby}"})}},
+                     "ask_v. sb inf$ = prosić *8 {żeby}", "depend_v. on sth = zależeć *8 od $2",
+                     "love_s. in X = zakochany *5"})}},
       "collocation_entries");
   return set;
 }
@@ -47,6 +48,12 @@ TEST(EnglishCollocations, ApplyEntryNotes) {
       // A noun entry without a literal first word needs the head of the group.
       {"{the/116 book/1+183}11", "", kLangPolish, "1.forced=tom *3"},
       {"{the/116 book/1}11", "", kLangPolish, "1.forced="},
+      // A preposition first: the preposition and the group after it.
+      {"{they/82}6 depend/31 on/90 {money/1+156+183}4", "", kLangPolish, "1.forced=zależeć *8 od $2"},
+      {"{they/82}6 depend/31 {money/1+156+183}11", "", kLangPolish, "1.forced="},
+      // A noun's preposition + "X": the preposition before the group it heads.
+      {"{he/82}6 is/32 in/90 {love/1+183}4", "", kLangPolish, "3.forced=zakochany *5"},
+      {"{he/82}6 is/32 in/90 {love/1}4", "", kLangPolish, "3.forced="},
   };
   ExpectFieldCases(cases, CollocationSet().Subset, [](TWypowiedzenieEn& u) { u.ApplyEntryNotes(); });
 }
