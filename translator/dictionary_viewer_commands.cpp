@@ -37,6 +37,7 @@
 #include "notes_dialog.h"
 #include "pattern_search_dialog.h"
 #include "shared-ui/edit_helpers.h"
+#include "shared-ui/model/speech_objects.h"
 #include "shared-ui/printers.h"
 #include "shared-ui/rich_edit.h"
 #include "translator/viewer_core/entry_commands.h"
@@ -48,9 +49,8 @@ namespace {
 
 // The edition feature that lets the entry pane select and copy.
 constexpr int kEditionFeatureRichPane = 0;
-// The encyclopedia item of the source language itself.
-constexpr int kTextEncyclopediaItem = 638;
-constexpr int kTextDefault = 639;
+// The edition feature of speech output.
+constexpr int kEditionFeatureSpeech = 2;
 
 QString Hint(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
 
@@ -130,8 +130,9 @@ void TfrmSlownikZew::BuildCommandActions() {
     model_->ClearHistory();
     RebuildHistoryMenus();
   });
-  // Speaking headwords waits for the speech object: hidden until it exists.
+  // Speaking headwords: editions with speech, English source only.
   actGadaj_ = NewAction("actGadaj", QKeySequence(Qt::Key_F6));
+  connect(actGadaj_, &QAction::triggered, this, [this] { SpeakWord(model_->CurrentHeadword); });
   actGadajSlowo_ = NewAction("actGadajSlowo");
   actGadajSlowo_->setCheckable(true);
 
@@ -230,10 +231,22 @@ void TfrmSlownikZew::ApplyCommandStates() {
   actHistoriaNext_->setEnabled(model_->History.NextEnabled);
   actHistoriaWyczysc_->setVisible(true);
   actHistoriaWyczysc_->setEnabled(true);
+  const bool speech = EditionHasFeature(kEditionFeatureSpeech) && model_->SourceLanguage() == kLangEnglish;
+  const TGadanie* speaker = Speech();
   for (QAction* a : {actGadaj_, actGadajSlowo_}) {
-    a->setVisible(false);
-    a->setEnabled(false);
+    a->setVisible(speech);
+    a->setEnabled(speech && speaker && speaker->Available());
   }
+}
+
+void TfrmSlownikZew::SpeakWord(const std::string& headword) {
+  TGadanie* speaker = Speech();
+  if (!speaker || !actGadaj_->isEnabled() || headword.empty()) return;
+  speaker->Speak(model_->ControlTextOf(headword), nullptr);
+}
+
+void TfrmSlownikZew::SpeakHeadword(const std::string& headword) {
+  if (actGadajSlowo_->isChecked()) SpeakWord(headword);
 }
 
 // --- History ---------------------------------------------------------------------------------
@@ -455,32 +468,18 @@ bool TfrmSlownikZew::PaneEvent(QObject* watched, QEvent* event) {
 void TfrmSlownikZew::BuildEncyclopediaMenus() {
   if (mnuWiki_ == nullptr) return;
   const int source = model_->SourceLanguage();
-  const int ui = Settings().JezykInterfejsu;
-  const std::u16string pattern = GetInterfaceTextW(ui, kTextEncyclopediaItem, false);
-  std::vector<std::pair<QString, int>> items;
-  const auto caption = [&](const std::u16string& name) {
-    try {
-      return QString::fromStdU16String(WideFormat(pattern, {name}, ui, false));
-    } catch (const std::exception&) {
-      return QString::fromStdU16String(pattern + u" " + name);
-    }
-  };
-  items.emplace_back(caption(GetInterfaceTextW(ui, kTextDefault, false)), source);
-  const auto languages = GetEditionLanguages();
-  for (int language = 0; language < kLanguageCount; ++language)
-    if (languages.test(static_cast<std::size_t>(language)))
-      items.emplace_back(caption(Settings().TextsW.LanguageNames[static_cast<std::size_t>(language)]), language);
+  const std::vector<EncyclopediaMenuItem> items = EncyclopediaMenuItems(source);
   for (QMenu* menu : {mnuWiki_, pmnWiki_}) {
     menu->clear();
-    for (const auto& [text, language] : items) {
-      QAction* a = menu->addAction(text);
-      a->setData(language);
-      connect(a, &QAction::triggered, this, [this, language = language] { OpenEncyclopedia(language); });
+    for (const EncyclopediaMenuItem& item : items) {
+      QAction* a = menu->addAction(QString::fromStdU16String(item.Caption));
+      a->setData(item.Language);
+      connect(a, &QAction::triggered, this, [this, language = item.Language] { OpenEncyclopedia(language); });
     }
   }
   mnuWiki_->menuAction()->setData(source);
   btnWiki_->setProperty("vrkTag", source);
-  btnWiki_->setToolTip(items.front().first);
+  btnWiki_->setToolTip(QString::fromStdU16String(items.front().Caption));
 }
 
 void TfrmSlownikZew::OpenEncyclopedia(int language) {

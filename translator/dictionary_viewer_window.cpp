@@ -45,6 +45,7 @@
 #include "viewer_options_dialog.h"
 #include "viewer_text_pane.h"
 #include "viewer_texts.h"
+#include "word_list_tool_dialog.h"
 
 namespace vrk {
 
@@ -418,6 +419,18 @@ void TfrmSlownikZew::BuildMenus() {
   mnuPomoc_->addAction(actPomocSpis_);
   mnuPomoc_->addAction(actPomocOdmieniacz_);
   mnuPomoc_->addAction(actSprawdzAktualizacje_);
+  // The developers' word-list tool, with its fixed text.
+  mnuTesty_ = menuBar()->addMenu(QStringLiteral("Testy"));
+  mnuTesty_->setObjectName(QStringLiteral("mnuTesty"));
+  actListaSlow_ = mnuTesty_->addAction(QString::fromStdU16String(u"Lista słów (test)"));
+  actListaSlow_->setObjectName(QStringLiteral("actListaSlow"));
+  connect(actListaSlow_, &QAction::triggered, this, [this] {
+    if (auto* tool = findWindow_ ? qobject_cast<TfrmSlownikListaHasel*>(findWindow_("TfrmSlownikListaHasel")) : nullptr)
+      tool->ShowForViewer(*this);
+  });
+  const bool tests = AppConst().TestBuild && EditionHasTestFeature(kTestFeatureMenus);
+  mnuTesty_->menuAction()->setVisible(tests);
+  actListaSlow_->setEnabled(tests);
 }
 
 // --- Observers ---------------------------------------------------------------------
@@ -575,6 +588,7 @@ void TfrmSlownikZew::SetPair(int pair) {
   ApplyLanguageUI();
   BuildEncyclopediaMenus();
   RecountPage();
+  ApplyCommandStates();
   model_->ShowPage(0);
   if (const std::u16string problem = model_->DictionaryProblem(); !problem.empty() && isVisible())
     AskQuestion(DialogOwner::MainForm, problem, false, false, kAlignCentre, kQuestionOk);

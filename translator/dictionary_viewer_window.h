@@ -95,6 +95,8 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   void CloseWithoutQuestions() override;
 
   DictionaryViewerModel& Model() { return *model_; }
+  // The pane the entries are shown in.
+  RichEdit& EntryPane() { return *redSlownik_; }
   ViewerRole Role() const { return role_; }
 
   // --- Commands on the shown entry (dictionary_viewer_commands.cpp) -----------
@@ -134,6 +136,7 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   void SetSearchText(const std::u16string& text) override;
   void PageChanged() override;
   void HistoryChanged() override;
+  void SpeakHeadword(const std::string& headword) override;
   void SwitchPair(int pair) override { SetPair(pair); }
   void SearchResultsShownChanged(bool shown) override;
 
@@ -141,6 +144,8 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   void BuildControls();
   void BuildActions();
   void BuildMenus();
+  // Reads a headword aloud (when the speech commands are enabled).
+  void SpeakWord(const std::string& headword);
   QAction* NewAction(const char* name, const QKeySequence& shortcut = {});
 
   // Settings observers.
@@ -247,6 +252,8 @@ class TfrmSlownikZew final : public QMainWindow, public ProgramMainWindow, publi
   QMenu* mnuHaslo_ = nullptr;
   QMenu* mnuOpcje_ = nullptr;
   QMenu* mnuPomoc_ = nullptr;
+  QMenu* mnuTesty_ = nullptr;      // test builds with test feature 0 only
+  QAction* actListaSlow_ = nullptr;
   QMenu* mnuWymowa_ = nullptr;
   QMenu* mnuSlowniki_ = nullptr;
   QMenu* mnuJezykInterfejsu_ = nullptr;

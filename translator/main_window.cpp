@@ -371,6 +371,10 @@ void TfrmMain::BuildMenus() {
   connect(Menu("pmnMain"), &QMenu::aboutToShow, this, [this] {
     // The change item is there only when it has something to offer.
     Menu("pmiZmien")->menuAction()->setVisible(!Menu("pmiZmien")->isEmpty());
+    if (activeWindow_) {
+      activeWindow_->RemoveSpellingItems();
+      activeWindow_->AddSpellingItems();
+    }
   });
 
   for (const char* name : {"mniPlik", "mniEdycja", "mniFormat", "mniNarzedzia", "mniSlowniki", "mniGadanie",
@@ -631,6 +635,7 @@ void TfrmMain::Toggle(std::string_view item) {
   if (item == "mniFormatPasek") tbrFormat->setVisible(on);
   if (item == "mniPasekWymowy") tbrGadaj->setVisible(on);
   if (item == "mniOpcjePasekStanuProgramu") statusBar()->setVisible(on);
+  if (item == "mniNarzedziaImportuj") WatchClipboard(on);
   if (item == "mniOpcjePaskiStanu")
     for (int i = 0; i < TabCount(); ++i) Tab(i)->ApplyBars();
   cbrMainBevel->setVisible(ControlBarBevelShown());

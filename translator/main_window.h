@@ -11,7 +11,9 @@
 // pair is split by concern: main_window.cpp makes the window and applies the
 // settings, main_window_texts.cpp the interface texts,
 // main_window_commands.cpp the commands, main_window_tabs.cpp the tabs,
-// main_window_events.cpp the application events and closing.
+// main_window_events.cpp the application events and closing,
+// main_window_clipboard.cpp the hot key, the clipboard and the look-up of a
+// text.
 //
 // Seams for the parts built elsewhere: an action whose window or step is
 // not here stays disabled until SetCommandHandler gives it one (the file
@@ -53,6 +55,7 @@ class TBaseThread;
 class TTranslatorThread;
 class TranslatorRunDialogs;
 class TfrmOpcjeTrans;
+class TfrmSlownikZew;
 class TfrmZamien;
 class TdmTrans;
 class TfrmZnajdz;
@@ -162,6 +165,20 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   // The printer of print and printer setup.
   QPrinter& Printer();
   bool Busy() const { return busy_; }
+
+  // --- Text from outside (main_window_clipboard.cpp) ----------------------------------
+  // Looks a text of a language (in the input text format) up in the
+  // dictionary viewer: a text of several words by the longest dictionary
+  // phrase at its start, else by its first word.
+  void LookUpText(const std::u16string& text, int language, int inputFormat);
+  // Translates the clipboard: appended to the active window's source and
+  // translation (mode 1) or in a new tab (2); text 136 when it is empty.
+  void TlumaczSchowek(int mode);
+  // The automatic import's step on a change of the clipboard.
+  void ClipboardChanged();
+  // Whether the program is the active one (the import then lets the change
+  // pass); the application's state unless set.
+  std::function<bool()> applicationIsActive;
 
   // --- Translation runs ---------------------------------------------------------------
   bool Running() const { return running_; }
@@ -281,6 +298,11 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   void ChooseFont(int which);
   void SendTranslation();
   void OpenDictionaryViewer();
+  // Text from outside (main_window_clipboard.cpp).
+  TfrmSlownikZew* Viewer() const;
+  bool HotKeyEditTakes() const;
+  void WatchClipboard(bool on);
+  bool ApplicationActive() const;
   void UpdateWindowActions();
   QWidget* FocusedEditor() const;
   TfrmOpcjeTrans* OptionsDialog() const;

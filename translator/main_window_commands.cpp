@@ -27,7 +27,6 @@
 #include "shared-ui/qt_fonts.h"
 #include "shared-ui/trans_data_module.h"
 #include "shared-ui/translation_options_dialog.h"
-#include "translator/dictionary_viewer_window.h"
 #include "translator/main_images.h"
 #include "translator/main_window.h"
 #include "translator/model/main_window_rules.h"
@@ -146,6 +145,8 @@ void TfrmMain::ConnectCommands() {
   own("actPomoc", [this] { ShowHelp(Settings().HelpFileName, helpContext_, false); });
   own("actSprawdzAktualizacje", [] { Settings().RunUpdater(true); });
   own("actSlownik", [this] { OpenDictionaryViewer(); });
+  own("mniTlumaczSchowekDolacz", [this] { TlumaczSchowek(1); });
+  own("mniTlumaczSchowekNowy", [this] { TlumaczSchowek(2); });
   own("mniAutokorektaWOknie", [] {});
   for (const OptionsMenuItem& item : OptionsMenuItems())
     own(std::string(item.Item).c_str(), [this, page = item.Page] { ShowOptions(page); });
@@ -161,6 +162,7 @@ void TfrmMain::ConnectCommands() {
     ChangePair(cmbLanguagePair->itemData(index).toInt());
     if (activeWindow_) activeWindow_->FocusPane(kSourcePane);
   });
+  hooks_.dictionaryViewer = [this] { return Viewer(); };
   // The translation windows' workspace dialogs are the dialogs module's.
   hooks_.askWorkspaceFile = [this](bool save) -> std::optional<std::string> {
     auto* module = findWindow_ ? qobject_cast<TdmTrans*>(findWindow_("TdmTrans")) : nullptr;
@@ -438,27 +440,13 @@ void TfrmMain::UpdateFormatBar() {
   Action("actPonowniePrzetlumacz")->setVisible(state.CanGoToNext);
 }
 
-// --- Help, mail, the viewer --------------------------------------------------------------------
+// --- Help, mail --------------------------------------------------------------------
 
 void TfrmMain::SendTranslation() {
   if (!activeWindow_) return;
   if (!ComposeMail(activeWindow_->redBottom->PlainTextForSave()))
     AskQuestion(DialogOwner::MainForm, GetInterfaceTextW(Settings().JezykInterfejsu, 135, false), false, false,
                 kAlignCentre, kQuestionOk);
-}
-
-void TfrmMain::OpenDictionaryViewer() {
-  auto* viewer = findWindow_ ? qobject_cast<TfrmSlownikZew*>(findWindow_("TfrmSlownikZew")) : nullptr;
-  if (!viewer) return;
-  if (viewer->isMinimized()) viewer->showNormal();
-  viewer->show();
-  viewer->raise();
-  viewer->activateWindow();
-  if (!activeWindow_) return;
-  const std::u16string text = WideTrimSpaces(activeWindow_->ActiveEditor()->SelectedText());
-  if (text.empty()) return;
-  const TTranslationWindowState& state = activeWindow_->State();
-  viewer->LookUpWord(text, LanguagesToPair(state.ActiveLanguage, state.OtherLanguage));
 }
 
 }  // namespace vrk

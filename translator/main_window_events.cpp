@@ -1,7 +1,7 @@
 // TfrmMain's application events and closing: the mouse-press filter for the
-// translation windows' side panes, the hot key, the dictionary-change
-// broadcast, help, the bars kept at their widths, the run's stop and its
-// end, and the close query, close and the close without questions.
+// translation windows' side panes, the dictionary-change broadcast, help,
+// the bars kept at their widths, the run's stop and its end, and the close
+// query, close and the close without questions.
 //
 // Closing right after a run was stopped: the stopped thread may still be
 // finishing its last utterance and will reach the window through a
@@ -25,7 +25,6 @@
 #include "engine/foundations/thread_base.h"
 #include "platform/broadcast/broadcast_channel.h"
 #include "shared-ui/qt_broadcast_channel.h"
-#include "shared-ui/translation_options_dialog.h"
 #include "translator/main_window.h"
 #include "translator/model/main_window_rules.h"
 #include "translator/translator_thread.h"
@@ -84,14 +83,6 @@ void TfrmMain::ConnectBroadcasts() {
 
 void TfrmMain::ApplicationMessage(const BroadcastMessage& message) { DeliverDictionaryChange(message, Settings()); }
 
-void TfrmMain::HotKeyPressed(int id) {
-  // While the options dialog's hot-key edit has the focus the key is shown
-  // there, and nothing else happens.
-  if (QApplication::activeWindow())
-    if (TfrmOpcjeTrans* options = OptionsDialog(); options && options->ShowHotKey()) return;
-  emit hotKeyPressed(id);
-}
-
 void TfrmMain::Help() {
   const TTransUstawienia& settings = Settings();
   const bool control = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
@@ -110,8 +101,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
       // once.
       if (mouse->button() == Qt::LeftButton && watched->isWidgetType() && mouse->timestamp() != lastMousePress_) {
         lastMousePress_ = mouse->timestamp();
-        if (activeWindow_ && hooks_.mousePress)
-          hooks_.mousePress(*activeWindow_, watched, event->type() == QEvent::MouseButtonDblClick);
+        if (activeWindow_) activeWindow_->MousePressed(watched, event->type() == QEvent::MouseButtonDblClick);
       }
       break;
     }

@@ -32,6 +32,7 @@ TfraTranslationWindow* TfrmMain::NewTab() {
   if (activeWindow_) activeWindow_->StoreDefaults();
   auto* window = new TfraTranslationWindow(&hooks_, pgcTrans);
   window->SetContextMenu(Menu("pmnMain"));
+  window->SetAlternativeMenus(Menu("pmiZmien"), Menu("pmiWiki"));
   connect(window, &TfraTranslationWindow::activePaneChanged, this,
           [this](TfraTranslationWindow* sender) { WindowActivePaneChanged(sender); });
   connect(window, &TfraTranslationWindow::stateChanged, this,

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -117,6 +118,23 @@ TfraTranslationWindow::TfraTranslationWindow(const TranslationWindowHooks* hooks
   tmrSlownik = new QTimer(this);
   tmrSlownik->setObjectName(QStringLiteral("tmrSlownik"));
   tmrSlownik->setInterval(100);
+  connect(tmrSlownik, &QTimer::timeout, this, [this] { LookUpTimerTick(); });
+  connect(edtSlownik, &QLineEdit::textEdited, this, [this] { LookUpEditChanged(); });
+  BuildAlternativesPopup();
+  // The side pane keeps a selection only while it is active and frozen.
+  connect(redTransSlownik, &QTextEdit::selectionChanged, this, [this] {
+    if (state_.DictionaryPaneActive && state_.DictionaryPaneFrozen) return;
+    QTextCursor cursor = redTransSlownik->textCursor();
+    if (!cursor.hasSelection()) return;
+    cursor.clearSelection();
+    redTransSlownik->setTextCursor(cursor);
+  });
+  for (RichEdit* pane : {redZdaniaLeft, redZdaniaRight}) {
+    pane->installEventFilter(this);
+    pane->viewport()->installEventFilter(this);
+  }
+  redTransSlownik->viewport()->installEventFilter(this);
+  redTransSlownik->viewport()->setMouseTracking(true);
 
   sourcePane_ = std::make_unique<GuardedPane>(*this, *redTop);
   translationPane_ = std::make_unique<GuardedPane>(*this, *redBottom);
@@ -124,6 +142,14 @@ TfraTranslationWindow::TfraTranslationWindow(const TranslationWindowHooks* hooks
   for (int pane : {kSourcePane, kTranslationPane}) {
     RichEdit* editor = Editor(pane);
     editor->installEventFilter(this);
+    editor->viewport()->installEventFilter(this);
+    editor->viewport()->setMouseTracking(true);
+    // Both panes keep showing their selection without the focus.
+    QPalette palette = editor->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    editor->setPalette(palette);
     editor->clear();
     connect(editor, &RichEdit::ContentsChanged, this,
             [this, pane](int position, int removed, int added) { PaneChanged(pane, position, removed, added); });
@@ -140,7 +166,8 @@ TfraTranslationWindow::TfraTranslationWindow(const TranslationWindowHooks* hooks
   state_.Conversion = false;
 }
 
-TfraTranslationWindow::~TfraTranslationWindow() = default;
+// The context menu's submenu holds this frame's alternatives; they go with it.
+TfraTranslationWindow::~TfraTranslationWindow() { ClearAlternativesSubmenu(); }
 
 void TfraTranslationWindow::BuildPanes() {
   pnlTop = new QWidget(this);
@@ -258,6 +285,9 @@ void TfraTranslationWindow::ApplyTexts() {
   lblZdaniaLeft->setText(InterfaceText(47));
   lblZdaniaRight->setText(InterfaceText(48));
   btnZdaniaZamknij->setText(InterfaceText(25));
+  pmiTlumaczZawsze->setTitle(InterfaceText(581));
+  pmiTlumaczProfil->setTitle(InterfaceText(582));
+  pmiWiki->setTitle(InterfaceText(640));
   // The two pane labels take the interface font's name in the interface
   // language's character set.
   TFont font;
@@ -318,7 +348,7 @@ void TfraTranslationWindow::UpdateSelectionState() {
     Pane(kTranslationPane).TrackedSentence = -1;
   }
   emit stateChanged(this);
-  if (ActiveEditor() == redTop && hooks_ && hooks_->sideDictionaryFollowsCaret) hooks_->sideDictionaryFollowsCaret(*this);
+  if (ActiveEditor() == redTop) SideDictionaryFollowsCaret(false);
 }
 
 // --- Pane changes and translating ------------------------------------------------------
@@ -376,7 +406,8 @@ void TfraTranslationWindow::SetContextMenu(QMenu* menu) {
     disconnect(editor, &QWidget::customContextMenuRequested, this, nullptr);
     if (!menu) continue;
     connect(editor, &QWidget::customContextMenuRequested, this, [this, editor](const QPoint& point) {
-      if (contextMenu_) contextMenu_->exec(editor->viewport()->mapToGlobal(point));
+      if (QMenu* popup = EditorPopup(editor == redBottom ? kTranslationPane : kSourcePane))
+        popup->exec(editor->viewport()->mapToGlobal(point));
     });
   }
 }
@@ -422,6 +453,29 @@ TObszarRoboczy TfraTranslationWindow::Workspace() {
 // --- Events ---------------------------------------------------------------------------------
 
 bool TfraTranslationWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (watched == redTop->viewport()) SourceMouseMoved(point);
+    if (watched == redBottom->viewport()) TranslationMouseMoved(point);
+    if (watched == redTransSlownik->viewport()) SidePaneMouseMoved(point);
+  }
+  if (watched == redZdaniaLeft || watched == redZdaniaRight) {
+    if (event->type() == QEvent::KeyPress)
+      return SentencePaneKey(static_cast<RichEdit*>(watched), static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::Resize && watched == redZdaniaLeft && state_.SentenceView)
+      QTimer::singleShot(0, this, [this] { AlignSentencePanes(); });
+  }
+  if (event->type() == QEvent::Wheel && state_.SentenceView &&
+      (watched == redZdaniaLeft->viewport() || watched == redZdaniaRight->viewport())) {
+    wheelEvent(static_cast<QWheelEvent*>(event));
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonPress && (watched == redTop->viewport() || watched == redBottom->viewport())) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (watched == redBottom->viewport() && mouse->button() == Qt::RightButton)
+      TranslationPaneRightPress(mouse->position().toPoint());
+    if (watched == redTop->viewport() && mouse->button() == Qt::LeftButton) SourcePaneLeftPress();
+  }
   if (watched == redTop || watched == redBottom) {
     auto* editor = static_cast<RichEdit*>(watched);
     if (event->type() == QEvent::FocusIn) SetActivePane(watched == redTop ? kSourcePane : kTranslationPane);

@@ -12,7 +12,10 @@
 // a pane moves its tracking map (AdjustForEdit) and redraws the captions
 // once per change. The layout values keep their minima on every resize.
 // Search, replace and the editing commands are in
-// translation_window_editing.cpp, the layout in translation_window_layout.cpp.
+// translation_window_editing.cpp, the layout in translation_window_layout.cpp,
+// the alternatives popup of a translated word in
+// translation_window_alternatives.cpp, the reading aids (hints, side
+// dictionary, highlighting, sentence pairs) in translation_window_reading.cpp.
 //
 // The documents (new, close, open, save, import, export, insert, auto-save
 // and the clipboard's normalisation before a paste) are in
@@ -20,10 +23,11 @@
 // shared-ui/model/document_files.h.
 //
 // What other parts of the program give the window (the file dialogs, the
-// side dictionary's look-ups, hints, the alternatives popup, spelling, the
-// sentence archive) reaches the frame through TranslationWindowHooks, which
-// the main window shares with every frame. UI thread only; a translation
-// thread reaches the panes only through synchronised calls.
+// dictionary viewer the side dictionary looks words up in, line joining,
+// spelling, the sentence archive) reaches the frame through
+// TranslationWindowHooks, which the main window shares with every frame. UI
+// thread only; a translation thread reaches the panes only through
+// synchronised calls.
 #pragma once
 
 #include <QPointer>
@@ -32,8 +36,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shared-ui/rich_edit.h"
+#include "translator/model/sentence_pairs.h"
 #include "translator/model/text_search.h"
 #include "translator/model/translation_window_state.h"
 #include "translator/model/workspace_window.h"
@@ -44,7 +50,9 @@ class QMenu;
 class QPrinter;
 class QPushButton;
 class QStackedWidget;
+class QKeyEvent;
 class QTimer;
+class QWheelEvent;
 
 namespace vrk {
 
@@ -52,6 +60,7 @@ class PercentSplitter;
 class SearchDialog;
 class TdmTrans;
 class TfraTranslationWindow;
+class TfrmSlownikZew;
 class TransFileDialog;
 class TfrmZamien;
 class TfrmZnajdz;
@@ -67,11 +76,9 @@ struct TranslationWindowHooks {
   std::function<void(TfraTranslationWindow&)> normalizeClipboard;
   // The workspace open (false) and save (true) dialogs.
   std::function<std::optional<std::string>(bool save)> askWorkspaceFile;
-  // The side dictionary follows the caret of the source pane.
-  std::function<void(TfraTranslationWindow&)> sideDictionaryFollowsCaret;
-  // A left-button press or a double click anywhere in the program, for the
-  // side panes and the tracking highlights (the application's mouse filter).
-  std::function<void(TfraTranslationWindow&, QObject* target, bool doubleClick)> mousePress;
+  // The dictionary viewer, which looks the side dictionary's words up
+  // (null: none).
+  std::function<TfrmSlownikZew*()> dictionaryViewer;
   // Joins the single line breaks of the source pane (with its progress window).
   std::function<void(TfraTranslationWindow&)> joinLines;
   // The same before a run over start..end of the source pane; both come back
@@ -204,6 +211,76 @@ class TfraTranslationWindow final : public QWidget, public WorkspaceWindow {
   void Copy();
   void Paste();
 
+  // --- Alternatives popup (translation_window_alternatives.cpp) ---------------------
+  // The context menu's submenu that takes a copy of the alternatives when the
+  // translation pane has a selection, and the main window's encyclopedia
+  // submenu.
+  void SetAlternativeMenus(QMenu* alternativesSubmenu, QMenu* encyclopediaSubmenu);
+  // The popup a right click on a pane shows: for the translation pane the
+  // alternatives popup once it was built for the word there, else the
+  // context menu.
+  QMenu* EditorPopup(int pane) const;
+  // A right press on the translation pane (viewport point): the popup is
+  // built for the word there (the side pane filled too when it is active).
+  void TranslationPaneRightPress(const QPoint& point);
+  // A left press on the source pane empties the alternatives submenu.
+  void SourcePaneLeftPress();
+  void BuildAlternatives(const QPoint& point, bool fillSidePane);
+  // Replaces the word of the translation pane's hover record by the item's
+  // caption, in the case style of the word it replaces.
+  void ChooseAlternative(QAction* item);
+  // The same after adding the header and the item to the user dictionary:
+  // as its first translation, or with the selected profiles' subjects.
+  void TranslateAlwaysAs(QAction* item);
+  void TranslateInProfileAs(QAction* item);
+  // Replaces the number and its unit by the item's value and unit name.
+  void ConvertUnitClick(QAction* item);
+  void BuildEncyclopediaMenus();
+  void RemoveSpellingItems();
+  void AddSpellingItems();
+  // The bold header's caption (the word's base form), empty when none.
+  QString AlternativesHeader() const;
+
+  // --- Reading aids (translation_window_reading.cpp) ---------------------------------
+  // The mouse over the source pane: the hint with the word's translations.
+  void SourceMouseMoved(const QPoint& point);
+  // The mouse over the translation pane while the side pane is active: the
+  // side pane shows the alternatives of the word there (unless frozen).
+  void TranslationMouseMoved(const QPoint& point);
+  // The side dictionary shows the entry of the word at the source pane's
+  // caret (or of its selection when asked and not empty).
+  void SideDictionaryFollowsCaret(bool useSelection);
+  // Looks a word (engine text of the source language) up in the dictionary
+  // viewer and, while the side pane is shown, shows the entry there unless
+  // the word is the newest of the history (at most 20 words).
+  void LookUpSideWord(std::string word);
+  // The look-up edit changed: the word is looked up three ticks of the
+  // 100 ms timer after the last change.
+  void LookUpEditChanged();
+  void LookUpTimerTick();
+  // A click on the translation pane freezes the side pane on the word under
+  // the mouse, or unfreezes it.
+  void ToggleFreeze();
+  // A click on the frozen side pane's line replaces the translated word.
+  void SidePaneClicked();
+  void SidePaneMouseMoved(const QPoint& point);
+  // The side pane's selection (or its whole entry) to the clipboard as the
+  // viewer copies an entry: without its auxiliary-text ranges.
+  void CopySidePane();
+  // The sentence or word of the other pane that corresponds to the focused
+  // pane's caret is selected in both; true when something was highlighted.
+  bool HighlightSentence();
+  bool HighlightWord();
+  // A left press (or double click) anywhere in the program, from the main
+  // window's mouse filter.
+  void MousePressed(QObject* target, bool doubleClick);
+  // The sentence-pairs view's panes filled from the two maps, then padded by
+  // their visual lines.
+  void FillSentencePanes();
+  void AlignSentencePanes();
+  // Side look-ups that rendered an entry into the side pane.
+  int SideLookUpCount() const { return sideLookUps_; }
+
   // --- WorkspaceWindow ---------------------------------------------------------------
   TObszarRoboczy Workspace() override;
   int Pair() const override { return state_.Pair; }
@@ -246,6 +323,13 @@ class TfraTranslationWindow final : public QWidget, public WorkspaceWindow {
   RichEdit* redZdaniaRight = nullptr;
   QPushButton* btnZdaniaZamknij = nullptr;
   QTimer* tmrSlownik = nullptr;
+  QMenu* pmnZnaczenia = nullptr;
+  QAction* pmiPrzerwa = nullptr;
+  QMenu* pmiTlumaczZawsze = nullptr;
+  QMenu* pmiTlumaczProfil = nullptr;
+  QAction* pmiKonwersjaBreak = nullptr;
+  QMenu* pmiKonwersja = nullptr;
+  QMenu* pmiWiki = nullptr;
 
  signals:
   void activePaneChanged(vrk::TfraTranslationWindow* window);
@@ -256,6 +340,7 @@ class TfraTranslationWindow final : public QWidget, public WorkspaceWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   class GuardedPane;
@@ -273,6 +358,28 @@ class TfraTranslationWindow final : public QWidget, public WorkspaceWindow {
   // The layout values applied to the splitters (translation_window_layout.cpp).
   void ApplyLayoutNow();
   void PlaceDictionaryPane();
+  // The alternatives popup (translation_window_alternatives.cpp).
+  void BuildAlternativesPopup();
+  bool HasBuiltAlternatives() const;
+  void CopyAlternativesInto(QMenu& submenu);
+  void ClearAlternativesSubmenu();
+  void StoreAlternative(QAction* item, bool first);
+  void ReplaceTranslatedRange(int start, int length, const std::u16string& text);
+  void PrepareUnitConversion(const TSledzZdanie& sentence, const TSledzSlowo& word);
+
+  // The reading aids (translation_window_reading.cpp).
+  TfrmSlownikZew* Viewer() const;
+  bool SideDictionaryWanted() const;
+  void SelectSourceWordOf(int position);
+  // PageUp and PageDown of a sentence pane go to the other one too; true
+  // when the key is swallowed.
+  bool SentencePaneKey(RichEdit* pane, QKeyEvent* key);
+
+  // The number and unit a conversion replaces (translation pane positions).
+  struct UnitConversionState {
+    bool Ok = false;
+    int NumberStart = 0, NumberLength = 0, UnitStart = 0, UnitLength = 0;
+  };
 
   const TranslationWindowHooks* hooks_;
   TTranslationWindowState state_;
@@ -280,6 +387,18 @@ class TfraTranslationWindow final : public QWidget, public WorkspaceWindow {
   QPointer<TfrmZnajdz> find_;
   QPointer<TfrmZamien> replace_;
   QMenu* contextMenu_ = nullptr;
+  QPointer<QMenu> alternativesSubmenu_;
+  QPointer<QMenu> encyclopediaSubmenu_;
+  QMenu* translationPopup_ = nullptr;
+  std::vector<QPointer<QMenu>> submenuCopies_;  // made in the alternatives submenu
+  UnitConversionState conversion_;
+  std::vector<std::string> sidePaneRanges_;  // the auxiliary-text ranges of the side pane's entry
+  int sideLookUps_ = 0;
+  QString sideLine_;  // the frozen side pane's line under the mouse
+  int sideLineStart_ = -1;
+  int sideLineLength_ = 0;
+  std::vector<SentencePair> sentencePairs_;
+  bool echoingPage_ = false;
   std::unique_ptr<GuardedPane> sourcePane_;
   std::unique_ptr<GuardedPane> translationPane_;
   int serial_ = 0;

@@ -108,6 +108,7 @@ void TfraTranslationWindow::HookFindReplace(TfrmZnajdz* find, TfrmZamien* replac
     });
     dialog->SetLanguage(state_.ActiveLanguage);
   }
+  BuildEncyclopediaMenus();
 }
 
 void TfraTranslationWindow::ShowFind() {
@@ -272,7 +273,7 @@ void TfraTranslationWindow::Copy() {
     if (focus == edtSlownik)
       edtSlownik->copy();
     else
-      redTransSlownik->copy();
+      CopySidePane();
     return;
   }
   ActiveEditor()->copy();

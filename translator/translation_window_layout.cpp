@@ -71,11 +71,6 @@ void TfraTranslationWindow::SetWordTracking(bool on) { state_.SetWordTracking(on
 
 void TfraTranslationWindow::SetSentenceTracking(bool on) { state_.SetSentenceTracking(on); }
 
-void TfraTranslationWindow::SetSentenceView(bool on) {
-  state_.SentenceView = on;
-  pnlMain->setCurrentWidget(on ? pnlZdania : static_cast<QWidget*>(splPanes));
-}
-
 void TfraTranslationWindow::LoadLayout(const TPlikTymczasowyItem& item) {
   vrk::LoadLayout(item, state_.Layout);
   ApplyLayoutNow();

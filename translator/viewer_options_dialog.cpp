@@ -16,11 +16,13 @@
 #include <QVBoxLayout>
 
 #include "engine/foundations/application_services.h"
+#include "engine/foundations/edition_record.h"
 #include "engine/foundations/interface_texts.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/settings_object.h"
 #include "shared-ui/qt_fonts.h"
 #include "shared-ui/settings_observers.h"
+#include "shared-ui/speech_options_page.h"
 #include "viewer_text_pane.h"
 #include "viewer_texts.h"
 
@@ -158,6 +160,9 @@ TfrmOpcjeLexIv::TfrmOpcjeLexIv() {
   connect(chbHotKeyWlacz_, &QCheckBox::toggled, this, [this] { EnableHotKeyControls(); });
   pgcKonfiguracja_->addTab(tabHotKey_, QString());
 
+  fraGadanie_ = new TfraOpcjeGadanieTemplate(true);
+  pgcKonfiguracja_->addTab(fraGadanie_, QString());
+
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   layout->addWidget(buttons_);
   connect(buttons_, &QDialogButtonBox::accepted, this, [this] {
@@ -177,6 +182,8 @@ TfrmOpcjeLexIv::TfrmOpcjeLexIv() {
 void TfrmOpcjeLexIv::ArrangePages() {
   rdgJezyk_->setVisible(Settings().InterfaceLanguageList.Count() > 1);
   rdgJezyk_->setEnabled(rdgJezyk_->isVisible());
+  const int speechTab = pgcKonfiguracja_->indexOf(fraGadanie_);
+  pgcKonfiguracja_->setTabVisible(speechTab, EditionHasFeature(2) && ProgramKind() == kProgramDictionaryViewer);
 }
 
 void TfrmOpcjeLexIv::ApplyTexts() {
@@ -187,6 +194,7 @@ void TfrmOpcjeLexIv::ApplyTexts() {
   pgcKonfiguracja_->setTabText(0, ViewerText(167));
   pgcKonfiguracja_->setTabText(1, ViewerText(1563));
   pgcKonfiguracja_->setTabText(2, ViewerText(468));
+  pgcKonfiguracja_->setTabText(pgcKonfiguracja_->indexOf(fraGadanie_), ViewerText(469));
   rdgJezyk_->setTitle(ViewerText(741));
   // Each language name in its own language.
   for (QAbstractButton* button : languageButtons_->buttons()) {
@@ -238,6 +246,7 @@ void TfrmOpcjeLexIv::LoadOptions() {
   chbHotKeyAktywujOkno_->setChecked(options_.HotKeyAktywujOkno);
   chbHotKeyZawszeOtwierajOkno_->setChecked(options_.HotKeyZawszeOtwierajOkno);
   EnableHotKeyControls();
+  fraGadanie_->LoadSettings();
   loading_ = false;
 }
 
@@ -257,6 +266,7 @@ void TfrmOpcjeLexIv::StoreOptions() {
   options_.HotKeyAktywujOkno = chbHotKeyAktywujOkno_->isChecked();
   options_.HotKeyZawszeOtwierajOkno = chbHotKeyZawszeOtwierajOkno_->isChecked();
   StoreViewerOptions(options_, Settings());
+  fraGadanie_->StoreSettings();
   chosenLanguage_ = options_.InterfaceLanguage;
 }
 

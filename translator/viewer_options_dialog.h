@@ -1,8 +1,9 @@
 // TfrmOpcjeLexIv, the stand-alone viewer's options dialog: printing,
 // application and history options, the interface language, the six colours
-// of the entry display and the global hot key. It edits a copy of the values
-// (viewer_options.h), filled from the settings each time it is shown and
-// written back only on confirm: Cancel changes nothing. Modal, always on
+// of the entry display, the global hot key and, in editions with speech,
+// the speech page. It edits a copy of the values (viewer_options.h), filled
+// from the settings each time it is shown and written back only on confirm:
+// Cancel changes nothing (the speech page applies its changes at once). Modal, always on
 // top, centred on the viewer. GUI thread only.
 #pragma once
 
@@ -21,6 +22,8 @@ class QSpinBox;
 class QTabWidget;
 
 namespace vrk {
+
+class TfraOpcjeGadanieTemplate;
 
 class TfrmOpcjeLexIv final : public QDialog {
   Q_OBJECT
@@ -53,6 +56,7 @@ class TfrmOpcjeLexIv final : public QDialog {
   QWidget* tabOpcje_ = nullptr;
   QWidget* tabKolory_ = nullptr;
   QWidget* tabHotKey_ = nullptr;
+  TfraOpcjeGadanieTemplate* fraGadanie_ = nullptr;
   QGroupBox* rdgJezyk_ = nullptr;
   QButtonGroup* languageButtons_ = nullptr;
   QGroupBox* gbxDrukowanie_ = nullptr;

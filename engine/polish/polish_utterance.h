@@ -78,6 +78,13 @@ constexpr CharSet CodesOf(std::initializer_list<CodeRange> ranges) {
   return codes;
 }
 
+// Single grammar codes as a code set.
+constexpr CharSet CodeList(std::initializer_list<int> codes) {
+  CharSet set;
+  for (int c : codes) IncludeCode(set, c);
+  return set;
+}
+
 // The utterance of Polish and Russian source text.
 class TWypowiedzeniePl : public TCustomWypowiedzenie {
  public:
@@ -433,12 +440,41 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   // polish_passes_roles.cpp: group roles, subject search, adjectival agreement.
   void AssignGroupRoles();
   void SettleSubjectAndObject();
+  // The subject of finite verb v in its clause (FindPolishSubject or
+  // FindRussianSubject by the source language): the agreeing groups get kind
+  // 6 (35 for one that does not agree in number, 34 for an apposition right
+  // before the verb); a Russian past form takes its subject pronoun's person.
+  void AgreeSubjectPerson(int v);
+  void FindPolishSubject(int v);
+  void FindRussianSubject(int v);
+  // The noun groups of i's clause made of an adjective or relative pronoun
+  // alone take the gender and number their last word's gender/case record
+  // gives; each changed group and the group after it narrow their cases.
+  void AgreeAdjectivalGroups(int i);
+  // The verb right before i's group, else the clause's finite verb right
+  // after it (for the genitive, a group of subkind 1 has none), governs the
+  // case (2, 3 or 5).
+  bool VerbGovernsGroupCase(int i, int caseNumber) const;
   // polish_passes_predicatives.cpp: passive participles, predicatives, noun-case senses.
   void JoinPassiveParticiples();
+  // Outside prepositional groups: a noun group with a predicative head code
+  // (94, 97, 224-226, 247), or an adjective phrase in the nominative or the
+  // instrumental, after a copula of its clause (or "być" after a modal, or
+  // an infinitive copula after "móc").
+  bool IsPredicativeNominal(int i) const;
+  // Word j's code is one of the participle codes, or it is an adjective with
+  // a later meaning of such a code marked as its first one: that meaning's
+  // index (0 for the word's own code), -1 when none. AdoptParticiple chooses it.
+  int ParticipleMeaning(int j, const CharSet& codes) const;
+  bool ParticipleFits(int j, const CharSet& codes) const;
+  bool AdoptParticiple(int j, const CharSet& codes);
   void AssignSubjectKinds();
   void MarkPredicatives();
   void NarrowSubjectCase();
   void ChooseNounMeaningsByCase();
+  // The noun meaning of group head i that its group's cases allow; the
+  // word's gender (and its group's) from its first meaning.
+  void ChooseNounMeaningByCase(int i);
   void SetGroupSubkinds();
   // polish_passes_function_words.cpp: function words.
   void ResolveFunctionWords();

@@ -3,6 +3,7 @@
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/string_toolkit.h"
+#include "engine/polish/polish_variant_headwords.h"
 
 namespace vrk {
 namespace {
@@ -14,6 +15,11 @@ namespace {
 std::string_view PolishPrepositionList() { return kPolishPrepositions; }
 
 std::string_view KtoryFormList() { return kKtoryForms; }
+
+std::string_view NieWordList() {
+  static const std::string list = AngleListOf({"nie", pl_variant::kNie1, pl_variant::kNie2});
+  return list;
+}
 
 std::string_view TargetPrepositionList(int targetLanguage) {
   if (targetLanguage == kLangEnglish) return kEnglishTargetPrepositions;

@@ -26,6 +26,8 @@ struct TListaLaczliwosciItem {
 std::string_view PolishPrepositionList();
 // The 17 forms of "który" (with its readings "który0" ... "który4").
 std::string_view KtoryFormList();
+// The negation particle and its readings: "<nie><nie1><nie2>".
+std::string_view NieWordList();
 // The prepositions of a target language that may end a rendering: 7 English
 // ones, 57 French ones; empty for every other language.
 std::string_view TargetPrepositionList(int targetLanguage);

@@ -181,8 +181,8 @@ struct SpeechOutput::Worker {
         job.swap(pending);
         now = settings;
       }
-      Post([](const SpeechEvents& e) {
-        if (e.OnStart) e.OnStart();
+      Post([id = job->id](const SpeechEvents& e) {
+        if (e.OnStart) e.OnStart(id);
       });
       Speak(engine, *job, now);
     }
@@ -312,6 +312,7 @@ bool SpeechOutput::Speak(std::u16string_view text, std::size_t from) {
   {
     std::lock_guard lock(w.mutex);
     job.id = ++w.nextId;
+    lastUtterance_ = job.id;
     w.pending = std::move(job);
     w.cancelBefore = w.nextId;
     if (!w.thread.joinable()) w.thread = std::thread([&w] { w.Run(); });

@@ -5,16 +5,18 @@
 //
 // Speaking is asynchronous: Speak returns at once and a worker thread of the
 // object synthesises the text into the output. Its events are posted to the
-// UI thread through the EventPoster: for every utterance begun one OnStart,
-// then OnWord for each word as it is reached (its position and length in
-// UTF-16 units of the whole text given to Speak), then one OnEnd. A Speak
-// while speaking, and Cancel, end the current utterance early (its OnEnd
-// says so); an utterance still waiting behind it is dropped without events.
+// UI thread through the EventPoster: for every utterance begun one OnStart
+// with the utterance's number (see LastUtterance), then OnWord for each word
+// as it is reached (its position and length in UTF-16 units of the whole
+// text given to Speak), then one OnEnd. A Speak while speaking, and Cancel,
+// end the current utterance early (its OnEnd says so); an utterance still
+// waiting behind it is dropped without events.
 // The handlers run on the UI thread; posted events that run after the
 // object is gone do nothing.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,7 +37,7 @@ struct Voice {
 };
 
 struct SpeechEvents {
-  std::function<void()> OnStart;
+  std::function<void(std::uint64_t utterance)> OnStart;
   std::function<void(std::size_t position, std::size_t length)> OnWord;
   std::function<void(bool cancelled)> OnEnd;
   // The utterance could not be spoken (synthesiser or output failure); OnEnd follows.
@@ -75,12 +77,18 @@ class SpeechOutput {
   // Speaks the text from a UTF-16 position on; false when not available or
   // the position lies past the end.
   bool Speak(std::u16string_view text, std::size_t from = 0);
+  // The number of the utterance the last successful Speak queued (they
+  // count from 1; 0 before any). Its OnStart carries it, so a listener can
+  // tell the events of an utterance it has given up from those of the
+  // current one.
+  std::uint64_t LastUtterance() const { return lastUtterance_; }
   // Ends the current utterance and drops any queued one.
   void Cancel();
 
  private:
   struct Worker;
   bool available_ = false;
+  std::uint64_t lastUtterance_ = 0;
   std::unique_ptr<Worker> worker_;
 };
 

@@ -10,7 +10,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <string>
 
+#include "engine/foundations/desktop_services.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/settings_object.h"
 #include "platform/registry/sqlite_registry_store.h"
@@ -67,5 +70,15 @@ inline QStringList Rows(const QListWidget& list) {
   for (int i = 0; i < list.count(); ++i) rows << list.item(i)->text();
   return rows;
 }
+
+// The selection of the program in front, as a test gives it.
+class FixedSelection final : public SelectionService {
+ public:
+  explicit FixedSelection(std::u16string text) : text_(std::move(text)) {}
+  std::optional<std::u16string> SelectedText() override { return text_; }
+
+ private:
+  std::u16string text_;
+};
 
 }  // namespace vrk::testing

@@ -71,16 +71,6 @@ void UseTestDictionaries(int programKind, std::vector<std::string> arguments = {
   Settings().DataFolder = dir.string() + "/";
 }
 
-// The selection of the program in front, as a test gives it.
-class FixedSelection final : public SelectionService {
- public:
-  explicit FixedSelection(std::u16string text) : text_(std::move(text)) {}
-  std::optional<std::u16string> SelectedText() override { return text_; }
-
- private:
-  std::u16string text_;
-};
-
 TfrmSlownikZew* Viewer() {
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (auto* viewer = qobject_cast<TfrmSlownikZew*>(widget)) return viewer;
@@ -175,7 +165,7 @@ class DictionaryViewerTest : public QObject {
   // line) and brings the stand-alone viewer out of the tray.
   void hotKeyLooksTheSelectionUp() {
     UseTestDictionaries(kProgramDictionaryViewer);
-    InstallSelectionService(std::make_shared<FixedSelection>(u"cat\nand more"));
+    InstallSelectionService(std::make_shared<testing::FixedSelection>(u"cat\nand more"));
     TfrmSlownikZew viewer;
     viewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));

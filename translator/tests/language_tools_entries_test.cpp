@@ -1,8 +1,11 @@
 // The language tools as the program's start-up makes them: the main window's
 // joining command runs the progress window over the active source pane, its
-// unit-converter command shows the converter, and the frequency analysis is
-// made in test builds only.
+// unit-converter command shows the converter, the inflection viewer, the
+// unit-conversion list and the about box open from their commands, and the
+// frequency analysis is made in test builds only.
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QTest>
 #include <memory>
 
@@ -14,6 +17,9 @@
 #include "shared-ui/startup_objects.h"
 #include "shared-ui/tests/ui_test_support.h"
 #include "translator/main_window.h"
+#include "shared-ui/about_box.h"
+#include "shared-ui/unit_conversion_list_dialog.h"
+#include "translator/inflection_viewer_window.h"
 #include "translator/model/tarvik_startup.h"
 #include "translator/translation_window.h"
 #include "translator/unit_converter_window.h"
@@ -76,6 +82,44 @@ class LanguageToolsEntriesTest : public QObject {
     QVERIFY(show->isEnabled());
     show->trigger();
     QVERIFY(converter->isVisible());
+    context.DestroyAll();
+  }
+
+  void inflectionViewerConversionListAndAboutBoxFromTheirCommands() {
+    // An edition with the inflection viewer.
+    TVRKAppConst record = ThisEditionConst();
+    record.EditionFeatures.set(3);
+    SetAppConst(record);
+    StartupContext context;
+    auto* main = Make<TfrmMain>(context, "TfrmMain");
+    auto* inflection = Make<TfrmOdmieniacz>(context, "TfrmOdmieniacz");
+    auto* conversions = Make<TfrmKonwersjaLista>(context, "TfrmKonwersjaLista");
+    main->show();
+    QAction* odmieniacz = main->Action("mniPomocOdmieniacz");
+    QVERIFY(odmieniacz->isEnabled());
+    odmieniacz->trigger();
+    QVERIFY(inflection->isVisible());
+
+    QAction* list = main->Action("actKonwersjaPodczasTlumaczenia");
+    QVERIFY(list->isEnabled());
+    bool shown = false;
+    QTimer::singleShot(0, conversions, [&] {
+      shown = QApplication::activeModalWidget() == conversions;
+      conversions->reject();
+    });
+    list->trigger();
+    QVERIFY(shown);
+
+    auto* about = Make<TfrmInfo>(context, "TfrmInfo");
+    QAction* information = main->Action("mniPomocInformacje");
+    QVERIFY(information->isEnabled());
+    shown = false;
+    QTimer::singleShot(0, about, [&] {
+      shown = QApplication::activeModalWidget() == about;
+      about->reject();
+    });
+    information->trigger();
+    QVERIFY(shown);
     context.DestroyAll();
   }
 

@@ -3,15 +3,20 @@
 // paragraph for paragraph, with its breaks, and the maps point at the
 // translated sentences and words; the source copies with their maps; a
 // failing run's message; pauses with a scripted pause box; F12 and the stop
-// question; the direction question; keeping the translation; a run that
-// translates nothing; the display at the end of a run.
+// question; the direction question; keeping the translation; a translated
+// word's alternatives after the run; the clipboard
+// translated in append mode and in a new tab; a run that translates
+// nothing; the display at the end of a run.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -456,6 +461,42 @@ class TranslationRunTest : public QObject {
     QCOMPARE(QString::fromStdU16String(Target().Text()),
              QString::fromStdU16String(Reference(u"The cat.") + Reference(u"The dog.")));
     QCOMPARE(Window().Pane(kTranslationPane).Map.Sentences().size(), std::size_t{2});
+  }
+
+  void afterARunATranslatedWordOffersItsAlternativesInPlace() {
+    Source().SetText(u"The big house.");
+    QVERIFY(RunAndWait("actTlumacz"));
+    const std::u16string before = Target().Text();
+    const std::size_t at = before.find(u"dom");
+    QVERIFY2(at != std::u16string::npos, qPrintable(QString::fromStdU16String(before)));
+    QTextCursor cursor(Target().document());
+    cursor.setPosition(static_cast<int>(at) + 1);
+    Window().TranslationPaneRightPress(Target().cursorRect(cursor).center());
+    QStringList built;
+    for (QAction* action : Window().pmnZnaczenia->actions()) {
+      if (action == Window().pmiPrzerwa) break;
+      built << action->text();
+    }
+    QCOMPARE(built, (QStringList{QStringLiteral("house"), QStringLiteral("dom"), QStringLiteral("budynek")}));
+    Window().pmnZnaczenia->actions()[2]->trigger();
+    std::u16string expected = before;
+    expected.replace(at, 3, u"budynek");
+    QCOMPARE(QString::fromStdU16String(Target().Text()), QString::fromStdU16String(expected));
+  }
+
+  void theClipboardTranslatedTwiceInAppendModeAndInANewTab() {
+    Source().SetText(u"");
+    QGuiApplication::clipboard()->setText(QStringLiteral("The cat."));
+    QVERIFY(RunAndWait("mniTlumaczSchowekDolacz"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("The dog."));
+    QVERIFY(RunAndWait("mniTlumaczSchowekDolacz"));
+    QCOMPARE(QString::fromStdU16String(Source().Text()), QStringLiteral("The cat.The dog."));
+    QCOMPARE(QString::fromStdU16String(Target().Text()),
+             QString::fromStdU16String(Reference(u"The cat.") + Reference(u"The dog.")));
+    const int tabs = main_->TabCount();
+    QVERIFY(RunAndWait("mniTlumaczSchowekNowy"));
+    QCOMPARE(main_->TabCount(), tabs + 1);
+    QCOMPARE(QString::fromStdU16String(Target().Text()), QString::fromStdU16String(Reference(u"The dog.")));
   }
 
   void anEmptyTextStillSavesBothTemporaryCopies() {

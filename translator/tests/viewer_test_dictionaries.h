@@ -48,4 +48,21 @@ inline void UseTestBuildFolder(const std::filesystem::path& dir) {
   Settings().DataFolder = dir.string() + "/";
 }
 
+// A test build of the stand-alone viewer whose dictionaries and user files
+// lie in `dir`, with the English interface; `testMenus` adds the test
+// feature of the developers' menus.
+inline void UseTestViewerFolder(const std::filesystem::path& dir, bool testMenus = false) {
+  TVRKAppConst record = ThisEditionConst();
+  record.TestBuild = true;
+  record.DictionaryFolder = dir.string() + "/";
+  record.EditionTestFeatures.set(0, testMenus);
+  SetAppConst(record);
+  InstallDictionarySetsForSettings();
+  DictionarySets().Clear();
+  SetProgramKind(kProgramDictionaryViewer);
+  Settings().SetDefaults(kProgramDictionaryViewer, {});
+  Settings().DataFolder = dir.string() + "/";
+  Settings().SetInterfaceLanguage(kLangEnglish);
+}
+
 }  // namespace vrk::testing

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/foundations/code_pages.h"
+#include "engine/foundations/edition_record.h"
+#include "engine/foundations/interface_texts.h"
+#include "engine/foundations/language_table.h"
 #include "engine/foundations/program_environment.h"
+#include "engine/foundations/settings_object.h"
 
 namespace vrk {
 
@@ -54,6 +59,28 @@ int ClickThroughPair(const TFont& attributes, int defaultSize, std::uint32_t equ
   if (attributes.Style == kFontBold) return pair;
   if (attributes.Style == 0) return ReversePair(pair);
   return 0;
+}
+
+std::vector<EncyclopediaMenuItem> EncyclopediaMenuItems(int defaultLanguage) {
+  constexpr int kTextEncyclopediaItem = 638;  // "Open in Wikipedia (%s)"
+  constexpr int kTextDefault = 639;           // "default"
+  const TTransUstawienia& settings = Settings();
+  const int ui = settings.JezykInterfejsu;
+  const std::u16string pattern = GetInterfaceTextW(ui, kTextEncyclopediaItem, false);
+  const auto caption = [&](const std::u16string& name) {
+    try {
+      return WideFormat(pattern, {name}, ui, false);
+    } catch (const std::exception&) {
+      return pattern + u" " + name;
+    }
+  };
+  std::vector<EncyclopediaMenuItem> items;
+  items.push_back({caption(GetInterfaceTextW(ui, kTextDefault, false)), defaultLanguage});
+  const auto languages = GetEditionLanguages();
+  for (int language = 0; language < kLanguageCount; ++language)
+    if (languages.test(static_cast<std::size_t>(language)))
+      items.push_back({caption(settings.TextsW.LanguageNames[static_cast<std::size_t>(language)]), language});
+  return items;
 }
 
 }  // namespace vrk

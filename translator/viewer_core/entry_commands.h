@@ -43,4 +43,13 @@ std::vector<PaneRange> RangesToDelete(const std::vector<std::string>& hiddenRuns
 // word of the target language (the reverse pair); 0 for any other text.
 int ClickThroughPair(const TFont& attributes, int defaultSize, std::uint32_t equivalentColour, int pair);
 
+// The items of an encyclopedia menu: "Open in Wikipedia (default)" with the
+// given language, then one item per language of the edition with its name,
+// captions in the interface language.
+struct EncyclopediaMenuItem {
+  std::u16string Caption;
+  int Language = 0;
+};
+std::vector<EncyclopediaMenuItem> EncyclopediaMenuItems(int defaultLanguage);
+
 }  // namespace vrk

@@ -66,13 +66,15 @@ class MemoryOutput final : public AudioOutput {
 struct Heard {
   std::vector<std::string> log;  // "start", "word", "end", "end cancelled", "error"
   std::vector<std::vector<TextSpan>> words{1};
+  std::vector<std::uint64_t> utterances;  // the number of each utterance begun
   int ends = 0;
   std::string error;
 
   SpeechEvents Events() {
     SpeechEvents e;
-    e.OnStart = [this] {
+    e.OnStart = [this](std::uint64_t utterance) {
       log.push_back("start");
+      utterances.push_back(utterance);
       if (!words.back().empty() || ends > 0) words.emplace_back();
     };
     e.OnWord = [this](std::size_t position, std::size_t length) {
@@ -195,8 +197,12 @@ TEST_F(SpeechOutputTest, SpeakingAgainEndsWhatIsBeingSpokenFirst) {
   ASSERT_TRUE(speech_->Speak(u"A first long sentence, spoken slowly enough to be interrupted by the second one."));
   WaitForWord();
   output_->delayPerWrite = {};
+  const std::uint64_t firstUtterance = speech_->LastUtterance();
   ASSERT_TRUE(speech_->Speak(u"second text"));
+  EXPECT_EQ(speech_->LastUtterance(), firstUtterance + 1);
   WaitForEnds(2);
+  // Each start names its utterance, so the second's events can be told apart.
+  EXPECT_EQ(heard_.utterances, (std::vector<std::uint64_t>{firstUtterance, firstUtterance + 1}));
   const auto first = std::find(heard_.log.begin(), heard_.log.end(), "end cancelled");
   ASSERT_NE(first, heard_.log.end());
   EXPECT_EQ(*(first + 1), "start");
