@@ -69,5 +69,54 @@ TEST(EnglishCollocations, ConjunctionMarkerMakesClause) {
   ExpectFieldCases(cases, CollocationSet().Subset, [](TWypowiedzenieEn& u) { u.ApplyEntryNotes(); });
 }
 
+// One note per entry: each holds for one word and fails for the next.
+TEST(EnglishCollocations, NotesByClass) {
+  static FixtureDictionarySet set(
+      {{"engpol5.sg", kKindMain,
+        EngineLines({"work_#8 pracować *8", "sing_#8 śpiewać *8", "swim_#8 pływać *8", "read_#8 czytać *8",
+                     "dance_#8 tańczyć *8", "tall_#4 wysoki *5", "red_#4 czerwony *5", "milk_#1 mleko *3",
+                     "egg_#1 jajko *3", "car_#1 samochód *1", "dog_#1 pies *1", "cat_#1 kot *1",
+                     "sun_#1 słońce *3", "boss_#1 szef *1"})},
+       {"engpol5.skl", kKindCollocations1,
+        EngineLines({"work_v. {neg} = próżnować *8", "sing_v. {pass} = odśpiewać *9", "swim_v. {cont} = przepływać *8",
+                     "read_v. {ing} = odczytywać *8", "dance_v. {can} = umieć *8 tańczyć", "tall_a. {be} = rosły *5",
+                     "red_a. {AT} = rudy *5", "milk_s. U = mleczko *3", "egg_s. C = jajo *3", "car_s. VS = auto *3",
+                     "dog_s. VO = piesek *1", "cat_s. {plur} = koty *1", "cat_s. {sing} = kotek *1",
+                     "sun_s. {the} = Słońce *3", "boss_s. Praed = kierownik *1"})}},
+      "collocation_notes");
+  const FieldCase cases[] = {
+      {"{he/82}6 work/31", "1.N=1", kLangPolish, "1.forced=próżnować *8"},
+      {"{he/82}6 work/31", "", kLangPolish, "1.forced="},
+      {"{it/82}6 sing/31", "1.vox=2", kLangPolish, "1.forced=odśpiewać *9"},
+      {"{it/82}6 sing/31", "", kLangPolish, "1.forced="},
+      {"{he/82}6 swim/31", "1.va=2", kLangPolish, "1.forced=przepływać *8"},
+      {"{he/82}6 swim/31", "1.va=1", kLangPolish, "1.forced="},
+      {"{he/82}6 read/31@2", "", kLangPolish, "1.forced=odczytywać *8"},
+      {"{he/82}6 read/31", "", kLangPolish, "1.forced="},
+      {"{he/82}6 can/31+42 dance/31+36", "", kLangPolish, "2.forced=umieć *8 tańczyć"},
+      {"{he/82}6 must/31+42 dance/31+36", "", kLangPolish, "2.forced="},
+      {"{he/82}6 is/32 {tall/21}17", "", kLangPolish, "2.forced=rosły *5"},
+      {"{a/117 tall/21 boy/1+183}11", "", kLangPolish, "1.forced="},
+      {"{a/117 red/21 hat/1+183}11", "", kLangPolish, "1.forced=rudy *5"},
+      {"{it/82}6 is/32 {red/21}17", "", kLangPolish, "2.forced="},
+      {"{milk/1+158+183}11", "", kLangPolish, "0.forced=mleczko *3"},
+      {"{milk/1+183}11", "", kLangPolish, "0.forced="},
+      {"{an/117 egg/1+157+183}11", "", kLangPolish, "1.forced=jajo *3"},
+      {"{an/117 egg/1+183}11", "", kLangPolish, "1.forced="},
+      {"{the/116 car/1+183}6 stops/32", "", kLangPolish, "1.forced=auto *3"},
+      {"{I/82}6 see/31 {the/116 car/1+183}11", "", kLangPolish, "3.forced="},
+      {"{I/82}6 see/31 {the/116 dog/1+183}11", "", kLangPolish, "3.forced=piesek *1"},
+      {"{the/116 dog/1+183}6 barks/32", "", kLangPolish, "1.forced="},
+      // The first entry whose notes hold wins.
+      {"{the/116 cat/1+183}11", "g1.num=2", kLangPolish, "1.forced=koty *1"},
+      {"{the/116 cat/1+183}11", "g1.num=1", kLangPolish, "1.forced=kotek *1"},
+      {"{the/116 sun/1+183}11", "", kLangPolish, "1.forced=Słońce *3"},
+      {"{a/117 sun/1+183}11", "", kLangPolish, "1.forced="},
+      {"{he/82}6 is/32 {the/116 boss/1+183}24", "", kLangPolish, "3.forced=kierownik *1"},
+      {"{he/82}6 sees/32 {the/116 boss/1+183}11", "", kLangPolish, "3.forced="},
+  };
+  ExpectFieldCases(cases, set.Subset, [](TWypowiedzenieEn& u) { u.ApplyEntryNotes(); });
+}
+
 }  // namespace
 }  // namespace vrk
