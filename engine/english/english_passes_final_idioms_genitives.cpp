@@ -1,10 +1,10 @@
 // Final idioms, genitive attributes and the German genitive.
-//
-// The final idiom list is empty until it is built; the pipeline already
-// runs it at its place.
+#include <algorithm>
 #include <string>
+#include <vector>
 #include <string_view>
 
+#include "engine/english/english_rule_tables.h"
 #include "engine/english/english_utterance.h"
 #include "engine/foundations/case_styles.h"
 #include "engine/foundations/character_tests.h"
@@ -13,11 +13,293 @@
 #include "engine/foundations/settings_object.h"
 #include "engine/foundations/string_toolkit.h"
 #include "engine/foundations/text_scanning.h"
+#include "engine/sentence/utterance_list.h"
 #include "engine/sentence/word_vocabulary.h"
 
 namespace vrk {
 
-void TWypowiedzenieEn::ApplyFinalIdiomList() {}
+namespace {
+
+constexpr int kTenseFromPredicate = 188;
+constexpr int kPersonFromPredicate = 189;
+constexpr int kLooseBe = 222;
+constexpr int kThereKept = 135;
+constexpr int kVerbBeforeSubject = 100;
+constexpr int kMainVerbAfterModal = 39;
+constexpr int kPassiveBe = 44;
+constexpr int kModalAuxiliary = 45;
+constexpr int kContinued = 21;
+constexpr int kOwnTargetNumber = 90;
+constexpr int kReportedPassive = 77;
+constexpr int kAgentPassive = 79;
+constexpr int kPerfectParticiple = 35;
+
+constexpr std::string_view kObjectPronouns = "<me><you><you2><thee><him><her><it><it2><us><them>";
+constexpr std::string_view kFormsOfBe = "<is><are><was><wast><wert><were>";
+constexpr std::string_view kFormsOfHave = "<have><hast><has><had><hadst>";
+constexpr std::string_view kFutureAuxiliaries = "<will><willt><shall><shalt><would><wouldest><wouldst>";
+constexpr std::string_view kPlacePrepositions = "<under><in><on><at>";
+constexpr std::string_view kCollectiveAdjectives = "<curious><Polish><English><dead><rich><poor>";
+
+}  // namespace
+
+// Walk 1: the web-site phrases of the utterance join the list's context,
+// each once, for the rendering of "site" in later utterances.
+void TWypowiedzenieEn::ApplyFinalIdiomList() {
+  if (Owner != nullptr) {
+    std::vector<std::string>& mentions = Owner->SiteMentions;
+    for (int i = 0; i < WordCount(); ++i) {
+      const std::string& base = Word(i)->BaseForm;
+      if (LemmaIsOneOf(i, kSitePhrases) && std::find(mentions.begin(), mentions.end(), base) == mentions.end())
+        mentions.push_back(base);
+    }
+  }
+  ApplyFinalIdiomWalk();
+  ApplyFinalWordAttributes();
+}
+
+// Walk 2: small idioms and word-order moves.
+void TWypowiedzenieEn::ApplyFinalIdiomWalk() {
+  const bool polish = TargetLanguage == kLangPolish;
+  const bool german = TargetLanguage == kLangGerman;
+  TWypSlowaEn& words = *GetWords();
+  for (int i = 0; i < WordCount(); ++i) {
+    TWypSlowoEn& w = *Word(i);
+
+    if (w.TextIs(",", false, false) && WordIs(i + 1, "and", false, false)) {
+      w.OutputFlag = 0;
+      continue;
+    }
+
+    if (w.TextIs("enough", false, false) && IsListEnd(i - 1)) {
+      // "big enough" becomes "enough big" ("dość duży").
+      words.MoveWord(i, i - 1);
+      continue;
+    }
+
+    if (w.TextIs("very", false, false) && WordIs(i + 1, "much", false, false)) {
+      // The verb before the object pronouns: "I like you very much".
+      const bool afterVerb = WordClassIn(SkipWords(i - 1, kObjectPronouns, true), WordClassSet{1U << word_class::Verb}) &&
+                             WordCodeIn(i + 2, CharSet{51, 53});
+      const int after = SkipWords(i + 2, kObjectPronouns, false);
+      if (afterVerb || after >= WordCount() || WordIsOneOf(after, "<a><an><the><,>", false, false)) {
+        w.ChangeText("verymuch1");
+        words.DeleteWord(i + 1);
+        --i;
+      }
+      continue;
+    }
+
+    if (w.TextIs("near", false, false) && InBareNounGroup(i + 1) && (!InNounGroup(i) || IsNounGroupStart(i))) {
+      w.SetGrammarCode(90);
+      GroupOf(i + 1)->Case = 2;  // a bare noun group
+      continue;
+    }
+
+    if (w.TextIs("there", false, false)) {
+      ApplyThereBe(i);
+      if (WordIs(i + 1, "was", false, false)) {
+        TWypSlowoEn& was = *Word(i + 1);
+        if (InSubjectGroup(i + 2)) {
+          was.IncludeFeature(kVerbBeforeSubject);
+        } else if (polish || german) {
+          // "there was a storm": "było", neuter singular; German "es gab".
+          was.GenderClass = polish ? 4 : 3;
+          was.VerbNumber = 1;
+        }
+      }
+      continue;
+    }
+
+    if (w.TextIs("the", false, false) && WordCodeIs(i + 1, 21) &&
+        WordIsOneOf(i + 1, kCollectiveAdjectives, false, false) && InSameGroup(i, i + 1) &&
+        GroupOf(i)->First == i && GroupOf(i)->Last == i + 1 && !GroupOf(i)->IsSubjectGroup()) {
+      // "the rich": the people, plural.
+      GroupOf(i)->Number = 2;
+      continue;
+    }
+
+    if (LemmaIs(i, "continue")) {
+      const int b = FindInfinitiveVerb(SkipNotAndAdverbs(i + 1, false));
+      if (b > 0 && polish) {
+        // "he continues to work": "on nadal pracuje".
+        w.ForceEquivalents("nadal", false);
+        TWypSlowoEn& verb = *Word(b);
+        verb.TenseCode = w.TenseCode;
+        verb.PersonNumberCode = w.PersonNumberCode;
+        verb.TargetVerbForm = w.TargetVerbForm;
+        verb.NegationCode = w.NegationCode;
+        const int marked = verb.HasFeature(kPassiveBe) ? CompoundMainVerbOf(b, false) : b;
+        if (IsValidWord(marked)) Word(marked)->IncludeFeature(kContinued);
+      }
+      continue;
+    }
+
+    if (LemmaIs(i, "need") && w.NegationCode > 0 && WordIs(i + 1, "not", false, false)) {
+      if (polish) w.ForceEquivalents("musieć *8"_w, false);
+      continue;
+    }
+
+    if (w.TextIs("not", false, false) && WordIs(i + 1, "yet", false, false) && w.OutputFlag != 0) {
+      words.MoveWord(i, i + 2);
+      ++i;
+    }
+  }
+}
+
+// "there" + a form of "be": the noun group after it becomes the subject
+// ("there is a cat on the roof": "na dachu jest kot"), and "there is no"
+// becomes "nie ma" + genitive.
+void TWypowiedzenieEn::ApplyThereBe(int i) {
+  int v = SkipInsertedAdverbs(i + 1, false);
+  if (WordIsOneOf(v, kFormsOfHave, false, false)) {
+    const int next = SkipNotAndAdverbs(v + 1, false);
+    if (!WordIs(next, "been", false, false)) return;
+    v = next;
+  } else if (WordIsOneOf(v, kFutureAuxiliaries, false, false)) {
+    const int next = SkipNotAndAdverbs(v + 1, false);
+    if (!WordIs(next, "be", false, false)) return;
+    v = next;
+  } else if (!WordIsOneOf(v, kFormsOfBe, false, false)) {
+    return;
+  }
+  TWypSlowoEn& there = *Word(i);
+  int c = SkipInsertedAdverbs(v + 1, false);
+  if (InBareNounGroup(c) && !WordIs(c, "no2", false, false) && !there.HasFeature(kThereKept)) {
+    const int d = SkipInsertedAdverbs(GroupEnd(c, false) + 1, false);
+    if ((WordIsOneOf(d, kPlacePrepositions, false, false) && InPrepositionalGroup(d + 1)) ||
+        (WordCodeIs(d, 98) && WordUnspacedIsOneOf(d, kPlacePrepositions, false, false))) {
+      there.OutputFlag = 0;
+      GroupOf(c)->SetKind(6);
+      return;
+    }
+  }
+  const bool nothing = WordIs(c, "nothing", false, false);
+  if ((WordIsOneOf(c, "<a><no><no2>", false, false) && InBareNounGroup(c + 1)) ||
+      (!WordClassIs(c, word_class::Determiner) && InBareNounGroup(c) && GroupOf(c)->Number == 2) || nothing) {
+    bool negated = nothing;
+    if (WordIsOneOf(c, "<no><no2>", false, false)) {
+      negated = true;
+      ++c;
+    }
+    const bool polish = TargetLanguage == kLangPolish;
+    if (negated && polish &&
+        (WordIsOneOf(i + 1, "<is><are>", false, false) ||
+         (WordIsOneOf(i + 1, "<was><were>", false, false) && Word(i + 1)->TargetVerbForm == 1)))
+      Word(i + 1)->ForceEquivalents("mieć *8"_w, false);
+    if (!there.HasFeature(kThereKept)) {
+      there.OutputFlag = 0;
+      if (IsInGroup(c)) GroupOf(c)->SetKind(6);
+    }
+    if (negated && polish) {
+      if (IsInGroup(c)) GroupOf(c)->TargetCase = 2;
+      Word(v)->TargetGender = 4;
+      Word(v)->GenderClass = 4;
+    }
+    return;
+  }
+  there.OutputFlag = 0;
+}
+
+// Walks 3 to 11: person and tense from the predicate, the number of noun
+// modifiers, "be that", "it is ... who", "hardly", the default tenses of
+// participles and gerunds, "having been", the verb before its subject, "it"
+// of "provide" and "rain", "English painting".
+void TWypowiedzenieEn::ApplyFinalWordAttributes() {
+  const bool polish = TargetLanguage == kLangPolish;
+  TWypSlowaEn& words = *GetWords();
+
+  int predicate = -1;
+  for (int j = 0; j < WordCount(); ++j) {
+    TWypSlowoEn& w = *Word(j);
+    if (predicate >= 0) {
+      const TWypSlowoEn& p = *Word(predicate);
+      if (w.HasFeature(kTenseFromPredicate)) {
+        w.TenseCode = p.TenseCode;
+        w.TargetVerbForm = p.TargetVerbForm;
+      }
+      if (w.HasFeature(kPersonFromPredicate)) {
+        w.PersonNumberCode = p.PersonNumberCode;
+        w.TargetPersonNumberCode = p.TargetPersonNumberCode;
+      }
+    }
+    if (WordClassIs(j, word_class::Noun) && InNounGroup(j) && NounGroupHead(j) != j && !w.HasFeature(kOwnTargetNumber)) {
+      if (WordCodeIn(j, CharSet{15, 16, 60, 62, 66})) {
+        w.TargetNumber = 2;
+      } else {
+        const std::string code = w.FirstEquivalentOfClass(false, WordClassSet{1U << word_class::Noun}, true);
+        w.TargetNumber = NumberOfEntryCode(code, TargetLanguage, false) == 2 ? 2 : 1;
+      }
+    }
+    if (IsPredicative(j) && w.OutputFlag != 0) predicate = j;
+  }
+
+  for (int j = 0; j < WordCount(); ++j)
+    if (IsPredicative(j) && LemmaIs(j, "be") && WordClassIs(j - 1, word_class::Noun) && InSubjectGroup(j - 1) &&
+        WordIs(j + 1, "that4", false, false))
+      Word(j)->IncludeFeature(kLooseBe);
+
+  // "it is John who came": "właśnie John przyszedł".
+  if (polish && WordsAre(0, {"it1", "is"}) && WordCount() > 2 && InBareNounGroup(2)) {
+    const int relative = GroupEnd(2, false) + 1;
+    if (WordIsOneOf(relative, "<who1><who2><which>", false, false) && IsValidWord(relative + 1)) {
+      Word(1)->ForceEquivalents("właśnie"_w, false);
+      Word(relative)->OutputFlag = 0;
+    }
+  }
+
+  for (int j = 1; j + 1 < WordCount(); ++j)
+    if (WordIs(j, "hardly", false, false) && WordHasFeature(j - 1, kModalAuxiliary) &&
+        WordHasFeature(j + 1, kMainVerbAfterModal)) {
+      words.MoveWord(j, j - 1);
+      ++j;
+    }
+
+  for (int j = 0; j < WordCount(); ++j) {
+    TWypSlowoEn& w = *Word(j);
+    if (w.TargetVerbForm > 0) continue;
+    if (w.EdRole == 1 && !w.HasFeature(kReportedPassive) && !w.HasFeature(kAgentPassive))
+      w.TenseCode = 31;
+    else if (w.EdRole == 2)
+      w.TenseCode = 2;
+    else if (w.IngRole == 2)
+      w.TenseCode = 32;
+    else if (w.HasFeature(kPerfectParticiple) && (w.IngRole == 1 || w.IngRole == 3))
+      w.TenseCode = 34;
+    else if (w.IngRole == 1)
+      w.TenseCode = 30;
+    else if (w.IngRole == 3)
+      w.TenseCode = 33;
+  }
+
+  for (int j = 1; j + 1 < WordCount(); ++j)
+    if (WordIs(j, "been", false, false) && WordIs(j - 1, "having", false, false) && WordCodeIs(j + 1, 53) &&
+        WordClassIn(j - 2, WordClassSet{(1U << word_class::Noun) | (1U << word_class::Pronoun)}))
+      Word(j)->OutputFlag = 0;
+
+  const int subject = FindSubjectInClause(0);
+  for (int j = 0; j < subject; ++j) {
+    const TWypSlowoEn& w = *Word(j);
+    if (InSubjectGroup(SkipNotAndAdverbs(j + 1, false)) && !(w.PersonNumberCode == 2 && w.TenseCode == 7))
+      Word(j)->IncludeFeature(kVerbBeforeSubject);
+  }
+
+  if (!polish) return;
+  for (int j = 0; j < WordCount(); ++j) {
+    if (!LemmaIsOneOf(j, "<it><it1>") || !InSubjectGroup(j)) continue;
+    const int next = SkipNotAndAdverbs(j + 1, false);
+    if (IsVerbLike(next) && LemmaIsOneOf(next, "<provide><rain>")) Word(j)->OutputFlag = 0;
+  }
+  for (int j = 0; j + 1 < WordCount(); ++j) {
+    if (!WordIsOneOf(j, "<English><Dutch>", false, false) ||
+        !LemmaIsOneOf(j + 1, "<painting><paintings><art><arts>") || !IsNounGroupEnd(j + 1))
+      continue;
+    // "English painting": "malarstwo angielskie".
+    words.MoveWord(j, j + 2);
+    if (!InNounGroup(j + 1)) GroupOf(j)->SetLast(j + 1);
+    ++j;
+  }
+}
 
 // ==== Genitive attributes (position 94) and the German genitive (position 95) ====
 //
@@ -35,7 +317,6 @@ constexpr int kPossessive = 58;        // P
 constexpr int kGenitiveKept = 59;
 constexpr int kSaxonMoved = 60;        // SaP
 constexpr int kPossessiveMoved = 61;   // PP
-constexpr int kOwnTargetNumber = 90;
 constexpr int kTitle = 165;
 constexpr int kFirstName = 166;
 constexpr int kSurname = 169;

@@ -56,4 +56,8 @@ inline constexpr std::array<InstrumentNounRow, 11> InstrumentNouns = {{
     {"kick", "<heels>"},
 }};
 
+// The phrases that make "site" a web site, here or in a later utterance of
+// the same text.
+inline constexpr std::string_view kSitePhrases = "<internet site><Internet site><web site><Web site>";
+
 }  // namespace vrk

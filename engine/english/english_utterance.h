@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/english/english_words.h"
@@ -648,6 +649,9 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void RecodeAdjectiveAsNounHead(int a);
   // The role of -ing form p (gerund, participle) settled and applied.
   void ResolveIngForm(int p);
+  // The noun group after -ing word a becomes the object of the gerund or
+  // participle.
+  void SetGroupKindAfterIng(int a);
 
   // english_passes_ed_forms.cpp: -ed forms.
   void ResolveSubordinators();  // position 49
@@ -690,6 +694,40 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // english_passes_contact_relatives.cpp: contact relative clauses and verb complements.
   void ResolveVerbComplements();  // position 57
+  // The noun group at word i is followed by a relative clause without a
+  // relative word: a second noun group, its subject, and a verb that lacks
+  // its object or its prepositional complement. May add a trace to word i.
+  bool IsContactRelativeClause(int i);
+  // The same, where the clause of word i opens with no conjunction or with
+  // "when", "where", "and", "or", "," or "&".
+  bool IsBoundedContactRelative(int i);
+  bool OpensBoundedClause(int i) const;
+  // The noun groups at b and c after verb a are an indirect and a direct
+  // object rather than an object and a contact relative clause.
+  bool HasTwoObjects(int a, int b, int c);
+  // Word j is in a bare noun group and is not "who", "what" or "whom".
+  bool IsBareNonQuestionGroup(int j) const;
+  // Word i is a "to" that introduces an infinitive.
+  bool IsInfinitiveMarker(int i) const;
+  // Nothing but adverbs, a predicate verb or the end follows word x, or it is
+  // a coordinator: a preposition before it is left at the clause end.
+  bool IsStranded(int x) const;
+  // A verb that counts for a relative clause: not code 0 or 41, not 53
+  // without feature 36, not a base form after a "to" word.
+  bool IsCountedVerb(int k) const;
+  // Some counted verb stands before word a (during the passes that test
+  // many words, each word is read once).
+  bool HasCountedVerbBefore(int a) const;
+  // The relative word (or "CONJ1") goes into the contact relative clause
+  // after word i's group, and the clause's groups take their kinds and
+  // cases; true when the clause was taken (then no other rule applies).
+  bool InsertContactRelative(int i);
+  // The first of the verb-complement rules that applies at word i (help,
+  // fail, chance, let, succeed in, bare infinitives, be allowed to, reported
+  // clauses, wish, find/make it, "what"); whether one applied.
+  bool ResolveLexicalComplement(int i);
+  // Inserts a word the pass itself will not visit.
+  void InsertPassWord(int at, std::string_view text);
 
   // english_passes_conditional_clauses.cpp: conditional, temporal and purpose clauses.
   void ResolveConditionalClauses();  // position 67
@@ -720,25 +758,92 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ApplyNounRenderings();  // position 71
   void ApplyModifierRenderings();  // position 72
   void ApplyVerbIdioms();  // position 73
+  // Its idioms of "care" and of "be" at predicate verb i (d the head of
+  // its subject group, -1 without one).
+  void ApplyCareIdiom(int i);
+  void ApplyBeIdiom(int i, int d);
 
   // english_passes_preposition_adverb_renderings.cpp: renderings of prepositions, adverbs and reporting passives.
   void ApplyPrepositionRenderings();  // position 74
   void ApplyAdverbRenderings();  // position 75
   void RenderBelievedAsParenthesis();  // position 76
   void ApplyReportingPassives();  // position 77
+  // The rules of position 74 for preposition i: "for" with a time
+  // expression, the other prepositions by their construction (mainVerb the
+  // main verb of its clause, -1), "side" after a possessive, and the second
+  // collocation dictionary; the first three tell whether they settled the
+  // rendering.
+  bool RenderPrepositionFor(int i, int mainVerb);
+  bool RenderPrepositionByConstruction(int i, int mainVerb);
+  bool RenderSidePreposition(int i);
+  void RenderPrepositionByCollocation(int i);
+  // Polish: the form of "be" before adverb i ("on", "over") takes it into
+  // one verb, looked up as "be on" or "be over"; whether it did. Never in
+  // an utterance with a relative word.
+  bool JoinBeWithAdverb(int i, int mainVerb, bool relativeWord);
+  // The reporting passive with passive main verb c in the clause from clauseStart.
+  void ApplyReportingPassive(int c, int clauseStart);
+  // The first word from s on that is written; WordCount when none.
+  int FirstWrittenFrom(int s) const;
+  // The main verb of each word's clause (ClauseMainVerb), for the whole
+  // utterance in one walk; -1 where the clause has no verb-like word.
+  std::vector<int> ClauseMainVerbs() const;
 
   // english_passes_idiom_list.cpp: the idiom list and noun + infinitive renderings.
   void ApplyIdiomList();  // position 78
   void ApplyNounInfinitiveRenderings();  // position 80
+  // The branches of "as" and of the words not written with an initial
+  // capital inside the sentence.
+  void ApplyAsIdiom(int i);
+  void ApplyLowerCaseIdiom(int i);
+  // Word i has the initial-capital or the all-capitals mark.
+  bool HasCapitalMark(int i) const;
+  // The word after a comma that follows word i (the comma a word of its own
+  // or in the spacing); -1 when no comma follows.
+  int WordAfterComma(int i) const;
+  // A comma stands right before word i (a word of its own or in the spacing).
+  bool CommaBefore(int i) const;
+  // Polish: the to-infinitive b without a target verb form becomes a verbal
+  // noun in the genitive, with "do " before it on request; whether it did.
+  bool RenderVerbalNounAt(int b, bool withDo);
 
   // english_passes_governed_cases.cpp: governed cases.
   void AssignGovernedCases();  // position 81
-  void AssignPrepositionalObjectCases();  // position 82
+  void AssignPrepositionalObjectCases();  // position 82 (no effect)
+  // Word i's noun group (or word i outside one) takes case c; a preposition
+  // p goes before the group (group flag 38) or the word.
+  void SetGovernedCase(int i, int c, std::string_view p);
+  // The government of governor a for preposition b's text gives complement
+  // c its case; b is written as the target preposition, or hidden when the
+  // government has none. Whether a government was found.
+  bool AssignCaseThroughPreposition(int a, int b, int c);
+  // The direct government of governor a gives complement b its case.
+  bool AssignCaseFromGovernor(int a, int b);
+  // Verb v gives the group of word a its case: a subject by the "S" item,
+  // the dative of a person after "tell", "show", "promise", the objects of
+  // "call", a direct or two-object government, the genitive after a
+  // gerund. True when an object case was set.
+  bool AssignCaseFromVerb(int v, int a);
+  // Word i's group has neither a case nor a target case above 0.
+  bool GroupCaseUnset(int i) const;
+  // The word after word i's group; i+1 for a word in none.
+  int AfterGroup(int i) const;
+  // For every word, the first word of its clause in a subject group
+  // (FindSubjectInClause), all in one walk; -1 where there is none.
+  std::vector<int> ClauseSubjects() const;
+  // The government of word governor's first usable sense for the source
+  // preposition, which becomes the target preposition.
+  bool GovernmentOf(int governor, std::string& preposition, int& caseNumber);
 
   // english_passes_objects_group_cases.cpp: objects, predicative complements and group cases.
   void MarkDoubleObjects();  // positions 39, 55, 84
   void MarkPredicativeComplements();  // position 83
   void AssignGroupCases();  // position 86
+  // The predicate noun of word i's group takes the instrumental (Polish
+  // target) rather than the nominative; the clause verb may get feature 222.
+  bool PredicateNounIsInstrumental(int i);
+  // The object of a negated verb: the genitive for Polish, else the accusative.
+  void NegatedObjectCase(TWypGrupaEn& group);
 
   // english_passes_infinitives_tenses.cpp: infinitives, subject pronouns and clause tenses.
   void ClassifyInfinitives();  // position 40
@@ -750,6 +855,11 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // english_passes_final_idioms_genitives.cpp: final idioms, genitive attributes and the German genitive.
   void ApplyFinalIdiomList();  // position 93
+  // Its main walk of small idioms and word-order moves, the there-be rule of
+  // "there" at i, and the walks of word attributes after them.
+  void ApplyFinalIdiomWalk();
+  void ApplyThereBe(int i);
+  void ApplyFinalWordAttributes();
   void PlaceGenitiveAttributes();  // position 94
   void PlaceSaxonGenitiveForGerman();  // position 95
   // Word k starts a first name + surname or a title + name pair.
@@ -797,6 +907,30 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void StepStarting(int position, std::string_view name);
   // The owner's thread has been asked to stop.
   bool Cancelled() const;
+
+  // What a pass that tests many words for contact relative clauses keeps
+  // between the tests: a counted verb seen, the words known to hold none
+  // (0 up to ClearUpTo), the last "when" or "if" visited, and the words it
+  // inserted.
+  struct ComplementPassState {
+    int KnownVerb = -1;
+    int ClearUpTo = -1;
+    int LastWhenIf = -1;
+    std::unordered_set<const TCustomWypSlowo*> Inserted;
+  };
+  ComplementPassState* complementPass_ = nullptr;
+  // Makes the state of one pass current for as long as the pass runs.
+  class ComplementPassScope {
+   public:
+    explicit ComplementPassScope(TWypowiedzenieEn& u) : u_(u) { u_.complementPass_ = &State; }
+    ~ComplementPassScope() { u_.complementPass_ = nullptr; }
+    ComplementPassScope(const ComplementPassScope&) = delete;
+    ComplementPassScope& operator=(const ComplementPassScope&) = delete;
+    ComplementPassState State;
+
+   private:
+    TWypowiedzenieEn& u_;
+  };
 
   std::unique_ptr<TWypSlowaEn> words_;
 };

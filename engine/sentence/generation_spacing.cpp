@@ -24,13 +24,29 @@ constexpr std::string_view kDashWords = "<-><..>";
 
 void TCustomWypSlowa::RepairSpacing() {
   for (int i = 0; i < WordCount(); ++i) RepairWordSpacing(i);
+  const auto dropBlanks = [](std::string& text) { std::erase(text, ' '); };
+  // Hidden words that end the list ("Masz rację" for "You are right"): no
+  // blank stays between the last written word and the marks after them,
+  // unless one of them has prefix words; the spacing after the last one (up
+  // to the next sentence) stays.
+  int last = WordCount() - 1;
+  bool prefixes = false;
+  while (ValidWord(last) && WordAt(last).OutputFlag == 0) prefixes = prefixes || !WordAt(last--).PrefixWords.empty();
+  if (ValidWord(last) && last + 1 < WordCount() && !prefixes) {
+    std::string& after = SpacingAt(last).After;
+    while (EndsWithBlank(after)) after.pop_back();
+    for (int k = last + 1; k < WordCount(); ++k) {
+      dropBlanks(SpacingAt(k).Before);
+      if (k + 1 < WordCount()) dropBlanks(SpacingAt(k).After);
+    }
+  }
+
   // Hidden words that open the list: word by word each keeps one blank, so
   // a run of them leaves one before the first written word; it goes too (a
   // prefix the rules gave them keeps its own).
   int first = 0;
   while (ValidWord(first) && WordAt(first).OutputFlag == 0) ++first;
   if (first < 2 || !ValidWord(first)) return;
-  const auto dropBlanks = [](std::string& text) { std::erase(text, ' '); };
   for (int k = 0; k < first; ++k) {
     dropBlanks(SpacingAt(k).After);
     if (k > 0) dropBlanks(SpacingAt(k).Before);
@@ -53,8 +69,9 @@ void TCustomWypSlowa::RepairWordSpacing(int i) {
     return ValidWord(k) && IsInAngleList(WordAt(k).Text, list, false, false);
   };
 
-  // A comma among the prefix words takes the place of the blank before it.
-  if (word.PrefixWords.starts_with(',')) {
+  // A comma among the prefix words (or opening the leading words of the
+  // group the word starts) takes the place of the blank before it.
+  if (word.PrefixWords.starts_with(',') || (word.PrefixWords.empty() && word.GroupLeadText.starts_with(','))) {
     if (EndsWithBlank(here.Before)) {
       here.Before.pop_back();
     } else if (here.Before.empty() && EndsWithBlank(previous.After)) {

@@ -54,7 +54,8 @@ TEST(EnglishLexicalTranslation, VariantsSplitTokensAndClitics) {
       {"^He's big", "he=on is=być big=duży"},
       // A noun-and-verb code, as the cross-references give it.
       {"the can's*4 lid", "lid=pokrywka the=ten can1=puszka"},
-      {"let's go", "let=pozwolić us=my go=iść"},
+      // "let us" + infinitive is the first person plural of the verb alone.
+      {"let's go", "let= us= go=iść"},
       // The auxiliary of the compound form it makes with the verb is not
       // written, nor is the subject pronoun in Polish.
       {"I'd told/51", "I= had= told=powiedzieć"},

@@ -13,7 +13,8 @@
 // lemma (base form), ref (referenced word), ing, ed (the -ing and -ed roles).
 // Group items "gn.field" of word n's group: case, tcase (target case), kind,
 // gen (gender), tgen, num, flagN, mark (subject mark), tp (target person),
-// span (first-last), def (definiteness).
+// span (first-last), def (definiteness), lead (the leading words, UTF-8, "|"
+// between them).
 //
 // A pass over rows compared in the row notation with its rule traces
 // (ExpectRuleCases), the traces written "i:A][B" (RuleTraces) under a test
@@ -92,6 +93,9 @@ inline std::string FieldsOf(TWypowiedzenieEn& u, std::string_view items) {
       else if (name == "tp") value = std::to_string(g.TargetPersonNumberCode);
       else if (name == "span") value = std::to_string(g.First) + "-" + std::to_string(g.Last);
       else if (name == "def") value = std::to_string(g.Definiteness);
+      else if (name == "lead") {
+        for (const std::string& w : g.LeadingWords) value += (value.empty() ? "" : "|") + EngineToUtf8(w);
+      }
       else throw std::invalid_argument("unknown group check \"" + item + "\"");
     } else {
       const TWypSlowoEn& w = *u.Word(index);
