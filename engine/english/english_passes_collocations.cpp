@@ -71,7 +71,9 @@ constexpr CharSet kDeterminerCodesAfterIng = CharSet{80, 81, 104, 105} | CharSet
 
 bool HasNote(const TKolokacja& entry, std::string_view note) { return IsInAngleList(note, entry.Tags, false, false); }
 
-bool IsPatternPreposition(std::string_view element) { return IsInAngleList(element, kPatternPrepositions, false, false); }
+bool IsPatternPreposition(std::string_view element) {
+  return IsInAngleList(element, kPatternPrepositions, false, false);
+}
 
 // "W:" + a word: a literal word of the pattern.
 bool IsLiteralWord(std::string_view element) { return element.starts_with("W:"); }

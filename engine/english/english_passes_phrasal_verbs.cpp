@@ -206,9 +206,7 @@ bool TWypowiedzenieEn::JoinPhrasalVerb(int i, bool acrossObject, bool skipAdverb
 
   const bool between = a > i + 1;
   const int after = found + 1;
-  const auto endsWith = [&](std::string_view tail) {
-    return foundLemmas.size() >= tail.size() && foundLemmas.compare(foundLemmas.size() - tail.size(), tail.size(), tail) == 0;
-  };
+  const auto endsWith = [&](std::string_view tail) { return std::string_view(foundLemmas).ends_with(tail); };
   if (IsInAngleList(foundLemmas, LanguageWordLists(kLangEnglish).PhrasalVerbExclusions, false, false)) return false;
   if (between && (foundLemmas == "grow into" || foundLemmas == "grow out of")) return false;
   if (between && endsWith(" to") && WordCodeIs(after, 31)) return false;

@@ -27,13 +27,15 @@ FixtureDictionarySet& PhrasalVerbSet() {
                      "arrive at_#8 dochodzić *8 do $2", "care for_#8 lubić *8", "give up_{NOPRIOR} #8 rzucać *8",
                      "give back_#8 oddawać *8", "make up one's mind_#8 decydować *8 się",
                      "live on_#8 żyć *8 z $2", "wait for_#8 czekać *8 na $4", "grow into_#8 wrastać *8",
-                     "be back_#8 wracać *8", "be off_#8 wychodzić *8", "be about_#8 dotyczyć *8 $2", "be over_#8 kończyć *8 się"})},
+                     "be back_#8 wracać *8", "be off_#8 wychodzić *8", "be about_#8 dotyczyć *8 $2",
+                     "be over_#8 kończyć *8 się"})},
        {"eng5.so", kKindReferences,
         EngineLines({"put off\\Aput off", "put up\\Aput up", "put up with\\Aput up with",
                      "switch off\\Aswitch off", "switched off\\Aswitch off", "looked into\\Alook into",
                      "ran into\\Arun into", "arrive at\\Aarrive at", "cared for\\Acare for",
                      "give up\\Agive up", "give back\\Agive back", "make up one's mind\\Amake up one's mind",
-                     "live on\\Alive on", "wait for\\Await for", "grow into\\Agrow into", "is back\\Abe back", "is off\\Abe off",
+                     "live on\\Alive on", "wait for\\Await for", "grow into\\Agrow into", "is back\\Abe back",
+                     "is off\\Abe off",
                      "is about\\Abe about", "is over\\Abe over"})}},
       "phrasal_verbs_joins");
   return set;
