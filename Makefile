@@ -45,7 +45,7 @@ test-tsan: setup
 	@scripts/instrumented-build $(TSAN_BUILD) $(BUILD) thread
 	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target sentence_tests dictionaries_tests
 	@TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-	  ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) -R '^(TranslationThread|HtmlTranslation|DictionarySets|HeadwordLookup|HeadwordList)\.'
+	  ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) -R '^(TranslationThread|ItemThreads|HtmlTranslation|DictionarySets|HeadwordLookup|HeadwordList)\.'
 
 # Every fuzz target for FUZZ_TIME seconds (fuzz/README.md).
 fuzz: setup

@@ -12,10 +12,12 @@ namespace {
 
 // The pipe between the handler and the watcher: [0] read, [1] write.
 int quitPipe[2] = {-1, -1};
+volatile sig_atomic_t quitReceived = 0;
 
 extern "C" void OnQuitSignal(int) {
   const int saved = errno;
   const char byte = 1;
+  quitReceived = 1;
   [[maybe_unused]] const ssize_t written = ::write(quitPipe[1], &byte, 1);
   errno = saved;
 }
@@ -30,6 +32,8 @@ bool InstallQuitSignalHandlers() {
   action.sa_flags = SA_RESTART;
   return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
 }
+
+bool QuitSignalReceived() { return quitReceived != 0; }
 
 QuitSignalWatcher::QuitSignalWatcher(QObject* parent) : QObject(parent) {
   if (quitPipe[0] < 0) return;

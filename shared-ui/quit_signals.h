@@ -18,6 +18,10 @@ namespace vrk {
 // could not be set up (the signals then keep their default action).
 bool InstallQuitSignalHandlers();
 
+// Whether a quit signal has come since the handlers were installed (also
+// one that no watcher has read yet).
+bool QuitSignalReceived();
+
 class QuitSignalWatcher final : public QObject {
   Q_OBJECT
 

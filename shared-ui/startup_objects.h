@@ -43,6 +43,9 @@ T* FindStartupObject(const StartupContext& context, std::string_view name) {
   return qobject_cast<T*>(StartupQObject(context, name));
 }
 
+// The widget a start-up object holds; null when it holds none.
+QWidget* StartupWidget(StartupObject& object);
+
 // The widget of the program's main window; null before it exists.
 QWidget* StartupMainWindow(const StartupContext& context);
 

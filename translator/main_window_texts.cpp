@@ -22,6 +22,7 @@
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/settings_fonts.h"
 #include "engine/foundations/settings_object.h"
+#include "shared-ui/menu_helpers.h"
 #include "shared-ui/qt_fonts.h"
 #include "translator/main_window.h"
 #include "translator/model/main_window_rules.h"
@@ -33,69 +34,6 @@ namespace {
 QString Wide(const std::u16string& text) { return QString::fromStdU16String(text); }
 
 QString InterfaceText(int number) { return Wide(GetInterfaceTextW(Settings().JezykInterfejsu, number, false)); }
-
-// A hint is its caption without the accelerator marks ("&&" stays "&").
-QString WithoutAccelerators(const QString& caption) {
-  QString hint;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == u'&') {
-      if (i + 1 < caption.size() && caption[i + 1] == u'&') {
-        hint += u'&';
-        ++i;
-      }
-      continue;
-    }
-    hint += caption[i];
-  }
-  return hint;
-}
-
-// A menu item as the settings' help-file list inserts entries under it. The
-// settings keep these for as long as the program runs, longer than any
-// window, so they hold their Qt objects weakly and are kept to the end.
-class QtMenuItem final : public MenuItem {
- public:
-  QtMenuItem(QMenu* menu, QAction* action, int tag) : menu_(menu), action_(action), tag_(tag) {}
-  MenuItem* InsertItem(int position, std::u16string_view caption, int tag,
-                       std::function<void(MenuItem&)> onClick) override;
-  void SetCaption(std::u16string_view caption) override {
-    if (action_) action_->setText(Wide(std::u16string(caption)));
-  }
-  int Tag() const override { return tag_; }
-
- private:
-  QPointer<QMenu> menu_;
-  QPointer<QAction> action_;
-  int tag_;
-};
-
-std::vector<std::unique_ptr<QtMenuItem>>& KeptMenuItems() {
-  static std::vector<std::unique_ptr<QtMenuItem>> items;
-  return items;
-}
-
-MenuItem* QtMenuItem::InsertItem(int position, std::u16string_view caption, int tag,
-                                 std::function<void(MenuItem&)> onClick) {
-  if (!menu_) return nullptr;
-  const QList<QAction*> present = menu_->actions();
-  auto* action = new QAction(Wide(std::u16string(caption)), menu_);
-  menu_->insertAction(position >= 0 && position < present.size() ? present[position] : nullptr, action);
-  auto& kept = KeptMenuItems();
-  kept.push_back(std::make_unique<QtMenuItem>(nullptr, action, tag));
-  QtMenuItem* item = kept.back().get();
-  QObject::connect(action, &QAction::triggered, action, [item, onClick = std::move(onClick)] { onClick(*item); });
-  return item;
-}
-
-// Takes the radio items of a group out of their menu. They go later, since
-// one of them may be the item whose click is being handled.
-void ClearGroup(QActionGroup* group, QMenu* menu) {
-  for (QAction* action : group->actions()) {
-    group->removeAction(action);
-    menu->removeAction(action);
-    action->deleteLater();
-  }
-}
 
 }  // namespace
 
@@ -171,7 +109,7 @@ void TfrmMain::RebuildPairControls() {
   cmbLanguagePair->blockSignals(true);
   cmbLanguagePair->clear();
   QMenu* directions = Menu("mniKierunekTlumaczenia");
-  ClearGroup(directions_, directions);
+  ClearActionGroup(directions_, directions);
   for (int i = 0; i < settings.PairList.Count(); ++i) {
     const int pair = settings.PairList.GetItem(i)->Pair;
     const QString caption = Wide(PairCaption(pair));
@@ -188,27 +126,13 @@ void TfrmMain::RebuildPairControls() {
 }
 
 void TfrmMain::RebuildInterfaceLanguageMenu() {
-  TTransUstawienia& settings = Settings();
-  QMenu* menu = Menu("mniJezykInterfejsu");
-  ClearGroup(interfaceLanguages_, menu);
-  menu->menuAction()->setVisible(settings.InterfaceLanguageList.Count() > 1);
-  for (int i = 0; i < settings.InterfaceLanguageList.Count(); ++i) {
-    const int language = settings.InterfaceLanguageList.GetItem(i)->Language;
-    // Each language in its own name.
-    const std::u16string own = WideCapitalizeFirst(EngineToWide(LangConst(language).Name, language, true), false);
-    QAction* item = menu->addAction(Wide(own));
-    item->setCheckable(true);
-    item->setData(i);
-    item->setChecked(language == settings.JezykInterfejsu);
-    interfaceLanguages_->addAction(item);
-    connect(item, &QAction::triggered, this, [language] { Settings().SetInterfaceLanguage(language); });
-  }
+  FillInterfaceLanguageMenu(Menu("mniJezykInterfejsu"), interfaceLanguages_);
 }
 
 void TfrmMain::RebuildWorkingModeMenu() {
   TTransUstawienia& settings = Settings();
   QMenu* menu = Menu("pmnTrybPracy");
-  ClearGroup(workingModes_, menu);
+  ClearActionGroup(workingModes_, menu);
   for (std::size_t i = 0; i < settings.WorkingModes.size() && i < 17; ++i) {
     const TTrybRecord& mode = settings.WorkingModes[i];
     QAction* item = menu->addAction(Wide(mode.NameW));
@@ -222,11 +146,7 @@ void TfrmMain::RebuildWorkingModeMenu() {
 }
 
 void TfrmMain::ApplyHelpMenu() {
-  TPlikiPomocy& files = Settings().HelpFiles;
-  if (files.Count() == 0) return;
-  auto& kept = KeptMenuItems();
-  kept.push_back(std::make_unique<QtMenuItem>(Menu("mniPomoc"), Menu("mniPomoc")->menuAction(), 0));
-  files.AddMenuItems(*kept.back(), 1);
+  AddHelpFileItems(Menu("mniPomoc"), 1);
 }
 
 void TfrmMain::UpdateCaption() {

@@ -4,21 +4,13 @@
 #include <QWidget>
 #include <memory>
 
-#include "engine/dictionaries/dictionary_sets.h"
-#include "engine/english/english_engine.h"
-#include "engine/polish/polish_engine.h"
-#include "engine/dictionaries/product_value_codec.h"
 #include "engine/foundations/application_services.h"
-#include "engine/foundations/edition_record.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/settings_object.h"
-#include "engine/foundations/thread_base.h"
-#include "platform/registry/sqlite_registry_store.h"
 #include "shared-ui/application_shell.h"
 #include "shared-ui/desktop_adapters.h"
-#include "shared-ui/edit_helpers.h"
-#include "shared-ui/gui_wait.h"
 #include "shared-ui/intro_window.h"
+#include "shared-ui/program_services.h"
 #include "shared-ui/qt_broadcast_channel.h"
 #include "shared-ui/qt_thread_synchronizer.h"
 #include "shared-ui/quit_signals.h"
@@ -29,11 +21,6 @@
 namespace vrk {
 namespace {
 
-QWidget* WidgetOf(StartupObject& object) {
-  const auto* qt = dynamic_cast<QtStartupObject*>(&object);
-  return qt ? qobject_cast<QWidget*>(qt->Object()) : nullptr;
-}
-
 // The start's window-system steps over Qt.
 class TarvikQtHost final : public TarvikStartupHost {
  public:
@@ -42,7 +29,7 @@ class TarvikQtHost final : public TarvikStartupHost {
       : shell_(shell), desktop_(desktop), instead_(instead) {}
 
   void Created(std::string_view, StartupObject& object, bool main) override {
-    QWidget* widget = WidgetOf(object);
+    QWidget* widget = StartupWidget(object);
     if (!widget) return;
     widget->hide();
     // Closing the main window ends the program; closing any other does not.
@@ -65,19 +52,19 @@ class TarvikQtHost final : public TarvikStartupHost {
   }
 
   void ShowIntro(StartupObject& intro) override {
-    if (auto* window = qobject_cast<TfrmIntro*>(WidgetOf(intro)))
+    if (auto* window = qobject_cast<TfrmIntro*>(StartupWidget(intro)))
       window->ShowNow();
-    else if (QWidget* widget = WidgetOf(intro))
+    else if (QWidget* widget = StartupWidget(intro))
       widget->show();
   }
 
   void HideIntro(StartupObject& intro) override {
-    if (QWidget* widget = WidgetOf(intro)) widget->hide();
+    if (QWidget* widget = StartupWidget(intro)) widget->hide();
   }
 
   int RunEventLoop(StartupObject& mainWindow, StartupContext&) override {
     if (instead_) return instead_(mainWindow);
-    QWidget* window = WidgetOf(mainWindow);
+    QWidget* window = StartupWidget(mainWindow);
     if (window && shell_.ShowMainForm()) window->show();
     // A quit signal ends every event loop, a modal dialog's too; the program
     // then closes as its main window does, asking nothing.
@@ -107,15 +94,7 @@ class TarvikQtHost final : public TarvikStartupHost {
 
 }  // namespace
 
-void InitialiseTarvikModules() {
-  SetAppConst(ThisEditionConst());
-  InstallDefaultRegistryStore();
-  InstallProductValueCodec();
-  InstallDictionarySetsForSettings();
-  // The source languages' analyses, as the driver has them.
-  InstallEnglishEngine();
-  InstallPolishEngine();
-}
+void InitialiseTarvikModules() { InitialiseTranslatingModules(); }
 
 int RunTarvik(std::span<const std::string> arguments, const StartupTable& table) {
   return RunTarvik(arguments, table, {});
@@ -123,13 +102,7 @@ int RunTarvik(std::span<const std::string> arguments, const StartupTable& table)
 
 int RunTarvik(std::span<const std::string> arguments, const StartupTable& table,
               const std::function<int(StartupObject& mainWindow)>& instead) {
-  auto shell = std::make_shared<QtApplicationShell>();
-  auto synchronizer = std::make_shared<QtThreadSynchronizer>();
-  InstallApplicationShell(shell);
-  InstallThreadSynchronizer(synchronizer);
-  InstallMessagePump(std::make_shared<QtMessagePump>());
-  InstallEditorServices(std::make_shared<QtEditorServices>());
-  const std::unique_ptr<DesktopAdapters> desktop = InstallDesktopAdapters();
+  QtProgramServices services;
   // The other running programs' messages ("TransZmianaSU") reach the main
   // window through the channel.
   InstallBroadcastService(std::make_shared<QtBroadcastChannel>());
@@ -137,18 +110,13 @@ int RunTarvik(std::span<const std::string> arguments, const StartupTable& table,
   int code = 0;
   {
     StartupContext context;
-    TarvikQtHost host(*shell, *desktop, instead);
+    TarvikQtHost host(services.Shell(), services.Desktop(), instead);
     code = RunTarvikStartup(table, host, context, arguments);
     // No event loop runs the workers' calls any more.
-    synchronizer->Shutdown();
+    services.Synchronizer().Shutdown();
     context.DestroyAll();
   }
   InstallBroadcastService(nullptr);
-  InstallQuestionDialog(nullptr);
-  InstallEditorServices(nullptr);
-  InstallMessagePump(nullptr);
-  InstallThreadSynchronizer(nullptr);
-  InstallApplicationShell(nullptr);
   return code;
 }
 

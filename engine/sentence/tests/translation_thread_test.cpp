@@ -23,11 +23,13 @@
 #include "engine/sentence/utterance_base.h"
 #include "engine/sentence/utterance_list.h"
 #include "engine/sentence/word_base.h"
+#include "counting_synchronizer.h"
 #include "fixture_set_support.h"
 
 namespace vrk {
 namespace {
 
+using testing_support::CountingSynchronizer;
 using testing_support::FixtureSet;
 using testing_support::ReadFixture;
 
@@ -81,16 +83,6 @@ class RecordingThread : public TCustomTransThreadPlain {
                        OutputUtterance != nullptr && OutputUtterance->Owner != Utterances.get()});
     if (OnReport) OnReport();
   }
-};
-
-// Counts the calls that go through the synchroniser.
-class CountingSynchronizer : public ThreadSynchronizer {
- public:
-  void Synchronize(const std::function<void()>& work) override {
-    ++Calls;
-    work();
-  }
-  std::atomic<int> Calls{0};
 };
 
 class TranslationThread : public testing::Test {
