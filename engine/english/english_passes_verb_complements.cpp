@@ -2,6 +2,7 @@
 //
 // A passage still empty is built later; the pipeline already runs it at its
 // place.
+#include "engine/english/english_pass_helpers.h"
 #include "engine/english/english_pass_lists.h"
 #include "engine/english/english_utterance.h"
 #include "engine/foundations/engine_text.h"
@@ -30,6 +31,8 @@ constexpr std::string_view kZebyPrepositionVerbs =
     "<count on><rely upon><arrange for><long for><wait for><depend on><depend upon><egg on><rely on>";
 
 constexpr int kTenseClauseForm = 13;
+// A word that may be read as a noun or as a verb.
+constexpr int kNounVerbHomograph = 7;
 
 constexpr int kLinking = 54;
 constexpr int kClauseStart = 49;
@@ -134,7 +137,122 @@ void TWypowiedzenieEn::RenderPretendTo() {
   }
 }
 
-void TWypowiedzenieEn::ResolveNounVerbHomographs() {}
+void TWypowiedzenieEn::ResolveNounVerbHomographs() {
+  static constexpr FeatureSet kCompoundMarks{36, 37, 39, 40, 41};
+  static constexpr CharSet kPerceptionVerbCodes{31, 32, 35, 41, 51, 52, 53, 56, 57};
+  static constexpr CharSet kObjectPronounCodes{82, 103, 105};
+  // The next verb-like word after a word, shared by the walk.
+  english_passes::ForwardSearch nextVerbLike;
+  const auto verbLikeAfter = [&](int i) {
+    return nextVerbLike.From(i + 1, [this](int k) { return FindVerbLike(k, false); }) < WordCount();
+  };
+  const auto plural = [this](int k) { return InNounGroup(k) && GroupOf(k)->Number == 2; };
+  // HasRelativeClauseWord for ever later words, kept as the walk passes
+  // them: a relative word so far, or a "where" before any conjugated verb of
+  // its clause.
+  bool relativeSeen = false;
+  bool verbInClause = false;
+  int relativeWalked = 0;
+  const auto relativeBefore = [&](int i) {
+    for (; relativeWalked <= i && !relativeSeen; ++relativeWalked) {
+      const int k = relativeWalked;
+      if (k == 0 || WordHasFeature(k, kClauseStart)) verbInClause = false;
+      verbInClause = verbInClause || IsConjugatedVerb(k);
+      relativeSeen = WordIsOneOf(k, english_lists::kRelativeWords, false, false) ||
+                     (WordIs(k, "where", false, false) && !verbInClause);
+    }
+    return relativeSeen;
+  };
+  for (int i = 0; i < WordCount(); ++i) {
+    if (!WordHasFeature(i, kNounVerbHomograph) || WordHasAnyFeature(i, kCompoundMarks) ||
+        Word(i)->InfinitiveMark == 1)
+      continue;
+    const int c = i - 1;
+    const int d = i - 2;
+    const int code = Word(i)->GrammarCode;
+    const int saved = Word(i)->SavedGrammarCode;
+    int v = -1;
+    int n = -1;
+    if (saved == 4 && code == 1) {
+      if (WordIs(c, "which", false, false) && plural(d) && !verbLikeAfter(i)) {
+        v = i;
+      } else if ((WordCodeIn(c, kObjectPronounCodes) || WordIsOneOf(c, "<her1><you><it><you2><it2>", false, false)) &&
+                 LemmaIsOneOf(d, english_lists::kPerceptionVerbs) && WordCodeIn(d, kPerceptionVerbCodes)) {
+        v = i;
+        Word(i)->InfinitiveMark = 1;
+      }
+    } else if (saved == 17 && code == 15) {
+      if (WordIs(c, "which", false, false) && !verbLikeAfter(i)) v = i;
+    } else {
+      if (!relativeBefore(i)) {
+        const int before = GroupStart(c, true);
+        const bool bareGroup = InBareNounGroup(c);
+        if (saved == 4 && code == 31) {
+          if (bareGroup && WordCodeIs(NounGroupHead(c), 1) && IsConjugatedVerb(before) &&
+              !LemmaIsOneOf(before, english_lists::kPerceptionVerbs) && !plural(c)) {
+            n = i;
+            if (!GroupKindIs(c, 24)) GroupOf(c)->SetKind(11);
+          }
+        } else if (saved == 17 && code == 32) {
+          if (bareGroup && IsConjugatedVerb(before) && !LemmaIsOneOf(before, english_lists::kClauseOpeningVerbs) &&
+              !WordIsOneOf(GroupStart(c, false), "<a><an><one>", false, false) && !plural(c)) {
+            n = i;
+            if (!GroupKindIs(c, 24)) GroupOf(c)->SetKind(11);
+          }
+        } else if (LemmaIs(i, "be")) {
+          const int g = SkipNotAndAdverbs(i + 1, false);
+          if (GroupKindIn(g, Kinds({17, 24}))) {
+            int k = GroupEnd(g, true);
+            for (int passed = -1; passed != k;) {
+              passed = k;
+              while (WordClassIs(k, word_class::Conjunction) || WordClassIs(k, word_class::Adverb) ||
+                     WordIs(k, ",", false, false))
+                ++k;
+              if (WordClassIs(k, word_class::Preposition) && InPrepositionalGroup(k + 1)) k = GroupEnd(k + 1, true);
+              if (InPrepositionalGroup(k)) k = GroupEnd(k, true);
+            }
+            if ((WordCodeIs(k, 31) || WordCodeIs(k, 32)) && (SavedCodeIs(k, 4) || SavedCodeIs(k, 17)) &&
+                !WordClassIs(k - 1, word_class::Conjunction) && !WordIs(k - 1, ",", false, false))
+              n = k;
+          }
+        }
+      }
+    }
+    if (n < 0 && (saved == 4 || saved == 5 || saved == 17) && (code == 31 || code == 32)) {
+      const int after = SkipAdjuncts(i + 1, false, false, true);
+      if (InBareNounGroup(c) && GroupStart(c, false) == 0) {
+        if (IsPredicateVerb(after) &&
+            VerbFitsSubjectCode(saved, Word(after)->GrammarCode, Word(after)->Text))
+          n = i;
+      } else if (WordIsOneOf(c, "<and><or><&>", false, false)) {
+        const int partner = SkipPrepositionalGroups(c - 1, true);
+        bool onlyConjunctions = InBareNounGroup(partner);
+        for (int k = GroupStart(partner, false) - 1; onlyConjunctions && k >= 0; --k)
+          onlyConjunctions = WordClassIs(k, word_class::Conjunction);
+        if (onlyConjunctions && verbLikeAfter(i)) n = i;
+      }
+    }
+
+    if (v >= 0) {
+      RemoveFromNounGroup(v);
+      Word(v)->ChooseMeaningOfClass(word_class::Verb);
+      Word(v)->SetGrammarCode(english_passes::SavedCodeAsClass(*this, v, word_class::Verb));
+    }
+    if (n >= 0) {
+      if (!Word(n)->ChooseMeaningOfClass(word_class::Noun))
+        Word(n)->SetGrammarCode(english_passes::SavedCodeAsClass(*this, n, word_class::Noun));
+      const int kind = NounGroupElementKind(n - 1);
+      if (IsNounGroupEnd(n - 1) && kind >= 1 && kind <= 8) {
+        ExtendNounGroupTo(n - 1, n);
+        MarkGroupHead(n, false);
+      } else if (!IsInGroup(n)) {
+        GetWords()->AddGroup(n, group_class::Noun);
+        MarkGroupHead(n, false);
+      }
+    }
+  }
+}
+
 bool TWypowiedzenieEn::IsLinkingUse(int i) const {
   const int a = i + 1;
   if (LemmaIs(i, "feel") && WordIs(a, "cold", false, false)) return false;

@@ -30,6 +30,7 @@
 namespace vrk {
 
 class TWypowiedzenieEn;
+struct TKolokacja;
 namespace english_passes {
 class ForwardSearch;
 }
@@ -532,6 +533,17 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void JoinBePhrasalVerbs();  // position 34
   void JoinPhrasalVerbs();  // position 35
   void JoinPrepositionalPhrases();  // position 36
+  // Verb i and the particles after it (across its object, past "not" and
+  // adverbs, or as "be"/"have" + particle) become one word when the
+  // cross-reference dictionary leads the phrase to a main-dictionary entry;
+  // whether it joined.
+  bool JoinPhrasalVerb(int i, bool acrossObject, bool skipAdverbs, bool beHave);
+  // The text word a stands for in a looked-up phrasal verb: with
+  // possessiveAsOnes a possessive determiner reads "one's".
+  std::string PhrasalVerbPartText(int a, bool possessiveAsOnes) const;
+  // Word b may continue the phrasal verb of verb a (a refusal after a
+  // participle leaves a trace on a).
+  bool CanExtendPhrasalVerb(int a, int b);
   // Preposition i and the prepositional group after it become one word when
   // the main dictionary holds them as a fixed phrase.
   void JoinPrepositionalPhraseAt(int i);
@@ -722,6 +734,25 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // english_passes_collocations.cpp: collocation entries and valency patterns.
   void ApplyEntryNotes();  // position 79
+  // The notes of a collocation entry for word i read as a verb, an
+  // adjective or a noun.
+  bool VerbNotesHold(int i, const TKolokacja& entry) const;
+  bool AdjectiveNotesHold(int i, const TKolokacja& entry) const;
+  bool NounNotesHold(int i, const TKolokacja& entry) const;
+  // The word class the entry expects of word i by its class marker and
+  // notes; -1 when a note fails or the marker is unknown.
+  int ExpectedEntryClass(int i, const TKolokacja& entry) const;
+  // The relation (-1, 0..24) by which the entry's first pattern element is
+  // looked for from word i of class c; a noun entry of a preposition and
+  // "X" loses its "X" here.
+  int EntryRelation(int i, int c, TKolokacja& entry) const;
+  // The relation's own test of candidate j for head i, first the entry's
+  // first element.
+  bool EntryCandidateFits(int i, int j, std::string_view first, int r) const;
+  // The entry's pattern from head i by relation r: on a match the
+  // conjunction marker is applied, word i takes the entry's equivalents and
+  // the result is true.
+  bool MatchValencyPattern(int i, const TKolokacja& entry, int r);
 
   // english_passes_noun_verb_renderings.cpp: renderings of nouns, modifiers and verb idioms.
   void ApplyNounRenderings();  // position 71

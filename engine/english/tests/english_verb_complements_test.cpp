@@ -1,5 +1,6 @@
 // Verb complements: transitivity from the senses, object + "to" +
-// infinitive as a "żeby" clause, and "pretend to".
+// infinitive as a "żeby" clause, "pretend to", and the noun or verb reading
+// of noun/verb homographs.
 #include <gtest/gtest.h>
 
 #include "engine/foundations/language_table.h"
@@ -164,6 +165,51 @@ TEST(EnglishVerbComplements, BothWaysVerbBeforeToInfinitiveTrace) {
       {"{I/82}6 need/31+52 to/90 go/31", "", "{I/82}6 need/31 to/90 go/31"},
   };
   ExpectRuleCases(cases, &TWypowiedzenieEn::ResolveVerbComplementTypes);
+}
+
+// Word 7 marks the homograph; "saved" is the code its reading came from.
+TEST(EnglishVerbComplements, ResolveNounVerbHomographs) {
+  const RuleCase cases[] = {
+      // After "which" and a plural group with no verb to follow: the verb.
+      {"{the/116 dogs/15}6 which/105 bark/1+7", "3.saved=4 g1.num=2", "{the/116 dogs/15}6 which/105 bark/31"},
+      {"{the/116 dogs/15}6 which/105 bark/1+7 runs/32", "3.saved=4 g1.num=2 4.vt=1",
+       "{the/116 dogs/15}6 which/105 bark/1 runs/32"},
+      {"which/105 works/15+7", "1.saved=17", "which/105 works/32"},
+      // An object pronoun after a verb of perception: a bare infinitive.
+      {"I/101 saw/52 {her/103}11 cross/1+7", "3.saved=4 1.lemma=see", "I/101 saw/52 {her/103}11 cross/31"},
+      {"I/101 met/52 {her/103}11 cross/1+7", "3.saved=4 1.lemma=meet", "I/101 met/52 {her/103}11 cross/1"},
+      // After a conjugated verb's singular object: the noun, which ends that group.
+      {"{he/82}6 sells/32 {the/116 house/1}0 paint/31+7", "4.saved=4 1.vt=1 1.lemma=sell",
+       "{he/82}6 sells/32 {the/116 house/1 paint/1}11"},
+      {"{he/82}6 sees/32 {the/116 house/1}0 paint/31+7", "4.saved=4 1.vt=1 1.lemma=see",
+       "{he/82}6 sees/32 {the/116 house/1}0 paint/31"},
+      {"{he/82}6 sells/32 {the/116 car/1}0 parts/32+7", "4.saved=17 1.vt=1 1.lemma=sell",
+       "{he/82}6 sells/32 {the/116 car/1 parts/15}11"},
+      {"{he/82}6 knows/32 {the/116 car/1}0 parts/32+7", "4.saved=17 1.vt=1 1.lemma=know",
+       "{he/82}6 knows/32 {the/116 car/1}0 parts/32"},
+      {"{he/82}6 sells/32 {a/117 car/1}0 parts/32+7", "4.saved=17 1.vt=1 1.lemma=sell",
+       "{he/82}6 sells/32 {a/117 car/1}0 parts/32"},
+      // A relative word before it keeps those readings.
+      {"which/105 {he/82}6 sells/32 {the/116 car/1}0 parts/32+7", "5.saved=17 2.vt=1 2.lemma=sell",
+       "which/105 {he/82}6 sells/32 {the/116 car/1}0 parts/32"},
+      // After the group that opens the utterance, before a verb that fits it as a subject.
+      {"{the/116 water/1}0 level/31+7 rises/32", "2.saved=4 3.vt=1", "{the/116 water/1 level/1}0 rises/32"},
+      {"{the/116 water/1}0 level/31+7 rise/31", "2.saved=4 3.vt=1", "{the/116 water/1}0 level/31 rise/31"},
+      // After "and" and a group with only conjunctions before it: a noun group of its own.
+      {"{cats/15}6 and/130 dogs/32+7 run/32", "2.saved=17 3.vt=1", "{cats/15}6 and/130 {dogs/15}0 run/32"},
+      // A compound main verb or an infinitive is left alone.
+      {"which/105 works/15+7+36", "1.saved=17", "which/105 works/15"},
+      {"which/105 works/15+7", "1.saved=17 1.inf=1", "which/105 works/15"},
+  };
+  ExpectRuleCases(cases, [](TWypowiedzenieEn& u) { u.ResolveNounVerbHomographs(); });
+}
+
+// The verb reading after a verb of perception is a bare infinitive.
+TEST(EnglishVerbComplements, PerceptionVerbHomographIsInfinitive) {
+  EnglishUtterance u("I/101 saw/52 {her/103}11 cross/1+7");
+  testing_support::SetFields(*u, "3.saved=4 1.lemma=see");
+  u->ResolveNounVerbHomographs();
+  EXPECT_EQ(FieldsOf(*u, "3.inf; 3.class"), "3.inf=1; 3.class=1");
 }
 
 }  // namespace
