@@ -39,8 +39,13 @@ int TFormatyPlikow::IndexForFile(std::string& fileName, std::int32_t type) const
       if (formats_[static_cast<std::size_t>(i)]->Type == type) return i;
     return 0;
   }
+  // The extension and the dots are those of the file's own name: a dotted
+  // folder neither gives the name an extension nor keeps the one it has.
+  const std::size_t slash = fileName.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
   const std::size_t dot = fileName.rfind('.');
-  const std::string extension = dot == std::string::npos ? std::string() : fileName.substr(dot);
+  const bool hasExtension = dot != std::string::npos && dot >= nameStart;
+  const std::string extension = hasExtension ? fileName.substr(dot) : std::string();
   const std::string base = fileName.substr(0, fileName.size() - extension.size());
   const std::string bare = LowerCase1250(extension.empty() ? std::string_view() : std::string_view(extension).substr(1));
   int taken = -1;
@@ -53,7 +58,8 @@ int TFormatyPlikow::IndexForFile(std::string& fileName, std::int32_t type) const
     if (format.Extension == bare || format.Type == 6) taken = i;
   }
   if (taken < 0) return 0;
-  if (formats_[static_cast<std::size_t>(taken)]->Type != 6 && base.find('.') == std::string::npos) fileName = base;
+  if (formats_[static_cast<std::size_t>(taken)]->Type != 6 && base.find('.', nameStart) == std::string::npos)
+    fileName = base;
   return taken;
 }
 

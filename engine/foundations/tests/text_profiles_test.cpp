@@ -231,6 +231,8 @@ TEST(FileFormatsTest, IndexForFileInTheSaveList) {
       {"", 1, 0, ""},
       {"noext", 2, 4, "noext"},
       {"letter.doc", 2, 3, "letter"},
+      {"/home/a.b/report.rtf", 2, 0, "/home/a.b/report"},
+      {"/home/a.b/noext", 2, 4, "/home/a.b/noext"},
   };
   for (const auto& c : cases) {
     std::string name = c.name;
