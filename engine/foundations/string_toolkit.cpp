@@ -108,10 +108,7 @@ bool IsInAngleList(std::string_view word, std::string_view list, bool ignoreCase
     if (LiteralListIndex* index = IndexOfLiteralList(list)) return index->HasAngleItem(w, ignoreCase);
   }
   std::string needle;
-  needle.reserve(w.size() + 2);
-  needle += '<';
-  needle += w;
-  needle += '>';
+  AppendAngleItem(needle, w);
   if (ignoreCase) return LowerCase1250(list).find(needle) != std::string::npos;
   return list.find(needle) != std::string_view::npos;
 }

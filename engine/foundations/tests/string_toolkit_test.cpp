@@ -151,6 +151,30 @@ TEST(AngleList, Membership) {
   EXPECT_FALSE(AnyWordInAngleList("", "<>", CharSet(" "), false, false));
 }
 
+// A one-item question answers as the one-item list would, in every mode,
+// and for words and items holding the brackets themselves.
+TEST(AngleList, OneItemAsItsList) {
+  struct Case {
+    std::string_view word, item;
+  } cases[] = {
+      {"The", "the"}, {"the", "The"}, {"must2", "must"}, {"must2", "must2"}, {"22", "2"},
+      {"", ""},       {"a", ""},      {"ŁÓDŹ"_w, "łódź"_w}, {"a><b", "b"}, {"b", "a><b"},
+      {"<a>", "a"},   {"a", "<a>"},   {"the", "th"},
+  };
+  for (const auto& c : cases)
+    for (const bool ignoreCase : {false, true})
+      for (const bool stripDigits : {false, true}) {
+        std::string list;
+        AppendAngleItem(list, c.item);
+        EXPECT_EQ(IsAngleItem(c.word, c.item, ignoreCase, stripDigits),
+                  IsInAngleList(c.word, list, ignoreCase, stripDigits))
+            << c.word << " " << c.item << " " << ignoreCase << stripDigits;
+      }
+  EXPECT_TRUE(IsAngleItem("The", "the", true, false));
+  EXPECT_FALSE(IsAngleItem("The", "the", false, false));
+  EXPECT_TRUE(IsAngleItem("must2", "must", false, true));
+}
+
 TEST(CommaList, MembershipAndValues) {
   struct Case {
     std::string_view item;
