@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/foundations/affix_rules.h"
 #include "shared-ui/model/output_file_name.h"
 
 namespace vrk {
@@ -18,7 +19,7 @@ AddedFiles AddFiles(TListaPlikow& list, std::span<const std::string> names, std:
     entry.Nazwa = name;
     entry.NazwaZapisz = OutputFileNameFor(name);
     entry.Kierunek = direction;
-    if (EndsWithNoCase(name, ".doc")) added.AnyWordFile = true;
+    if (EndsWith(name, ".doc", false)) added.AnyWordFile = true;
   }
   added.Count = list.Count() - added.First;
   std::optional<EncodingChoice> forAll;
@@ -39,9 +40,9 @@ AddedFiles AddFiles(TListaPlikow& list, std::span<const std::string> names, std:
 }
 
 int OutputFilterIndex(std::string_view output) {
-  if (EndsWithNoCase(output, ".txt")) return 1;
-  if (EndsWithNoCase(output, ".rtf")) return 2;
-  if (EndsWithNoCase(output, ".doc")) return 3;
+  if (EndsWith(output, ".txt", false)) return 1;
+  if (EndsWith(output, ".rtf", false)) return 2;
+  if (EndsWith(output, ".doc", false)) return 3;
   return 4;
 }
 
@@ -57,13 +58,13 @@ std::string_view FilterDefaultExtension(int filterIndex) {
 std::string RenamedOutputName(std::string_view chosen, int filterIndex) {
   std::string name(chosen);
   if (filterIndex < 1 || filterIndex > 3) return name;
-  if (EndsWithNoCase(name, ".txt") || EndsWithNoCase(name, ".rtf") || EndsWithNoCase(name, ".doc"))
+  if (EndsWith(name, ".txt", false) || EndsWith(name, ".rtf", false) || EndsWith(name, ".doc", false))
     name.resize(name.size() - 4);
   return name + "." + std::string(FilterDefaultExtension(filterIndex));
 }
 
 bool SavesAsRichText(std::string_view output) {
-  return EndsWithNoCase(output, ".rtf") || EndsWithNoCase(output, ".doc");
+  return EndsWith(output, ".rtf", false) || EndsWith(output, ".doc", false);
 }
 
 bool ConfirmOverwrites(TListaPlikow& list, bool askBeforeOverwriting,

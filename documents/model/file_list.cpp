@@ -6,25 +6,17 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/foundations/affix_rules.h"
 #include "engine/foundations/registry_access.h"
 
 namespace vrk {
 
-bool EndsWithNoCase(std::string_view name, std::string_view suffix) {
-  if (name.size() < suffix.size()) return false;
-  const std::string_view tail = name.substr(name.size() - suffix.size());
-  for (std::size_t i = 0; i < suffix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(tail[i])) != std::tolower(static_cast<unsigned char>(suffix[i])))
-      return false;
-  return true;
-}
-
 bool TPlik::IsHtmlFile() const {
-  return EndsWithNoCase(Nazwa, ".htm") || EndsWithNoCase(Nazwa, ".html") || EndsWithNoCase(Nazwa, ".xml");
+  return EndsWith(Nazwa, ".htm", false) || EndsWith(Nazwa, ".html", false) || EndsWith(Nazwa, ".xml", false);
 }
-bool TPlik::IsXmlFile() const { return EndsWithNoCase(Nazwa, ".xml"); }
-bool TPlik::IsDocFile() const { return EndsWithNoCase(Nazwa, ".doc"); }
-bool TPlik::IsTextFile(bool anyButHtml) const { return anyButHtml ? !IsHtmlFile() : EndsWithNoCase(Nazwa, ".txt"); }
+bool TPlik::IsXmlFile() const { return EndsWith(Nazwa, ".xml", false); }
+bool TPlik::IsDocFile() const { return EndsWith(Nazwa, ".doc", false); }
+bool TPlik::IsTextFile(bool anyButHtml) const { return anyButHtml ? !IsHtmlFile() : EndsWith(Nazwa, ".txt", false); }
 
 TPlik* TListaPlikow::GetItem(int index) const {
   if (index < 0 || index >= Count()) return nullptr;

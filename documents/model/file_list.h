@@ -36,8 +36,6 @@ class TPlik {
   bool IsTextFile(bool anyButHtml) const;
 };
 
-// Whether a name ends with a suffix, without regard to ASCII case.
-bool EndsWithNoCase(std::string_view name, std::string_view suffix);
 
 // The list of queued files; owns its entries.
 class TListaPlikow {

@@ -125,7 +125,7 @@ void TWypowiedzenieEn::ResolveConditionalClauses() {
         Word(i - 1)->SetGrammarCode(kDroppedCode);
         Word(i - 1)->OutputFlag = 0;
       }
-    } else if (Word(i)->TextIsOneOf("<unless><lest>", false, false) && InNounGroup(i + 1)) {
+    } else if (OneOf(*this, i, "<unless><lest>") && InNounGroup(i + 1)) {
       const int w = GroupEnd(i + 1, true);
       if (IsVerb(*this, w) && Word(w)->NegationCode == 0) {
         // "unless he comes": the Polish "jeśli nie" negates the verb.

@@ -274,7 +274,7 @@ void TWypowiedzenieEn::ApplyNounInfinitiveRenderings() {
     TWypSlowoEn& w = *Word(i);
     if (w.TextIsOneOf("<available><acceptable><affordable>", false, false) && GroupKindIn(i, Kinds({17, 27}))) {
       RenderVerbalNounAt(SkipAdjunctRun(i + 1, false) + 1, true);
-    } else if (w.TextIsOneOf("<ability>", false, false) && IsNounGroupEnd(i)) {
+    } else if (w.TextIs("ability", false, false) && IsNounGroupEnd(i)) {
       RenderVerbalNounAt(i + 2, false);
     } else if (LemmaIsOneOf(i, "<restriction><task><thing><problem><variable><procedure>") && IsNounGroupEnd(i) &&
                WordsAre(i + 1, {"to", "be"}) && IsValidWord(i + 3) && EdRoleIs(i + 3, 1) &&

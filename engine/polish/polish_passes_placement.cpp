@@ -22,6 +22,9 @@ namespace {
 
 using namespace pl_variant;
 
+// The reflexive pronouns a subject pronoun goes after.
+constexpr std::string_view kSieSobie = "<się><sobie>"_w;
+
 // From i over "nie", "nie1", "nie2".
 int SkipNieWords(const TWypowiedzeniePl& u, int i, bool backwards) {
   static const std::string nie = AngleListOf({"nie", kNie1, kNie2});
@@ -145,7 +148,7 @@ void TWypowiedzeniePl::PlaceEnglishSubjectPronouns() {
     if (InVerbGroup(a) && (WordCodeIn(a, FiniteVerbCodes) || VoiceIs(a, 2) || VoiceIs(a, 3) || VoiceIs(a, 4))) {
       if (WordIs(i, kTo2, false, false) && FindSubjectInClause(i, true, true, true, true, true) != i) continue;
       placeBefore(i, a, true);
-    } else if (WordIsOneOf(a, AngleListOf({"się"_w, "sobie"}), false, false) && Word(a)->OutputFlag == 0 &&
+    } else if (WordIsOneOf(a, kSieSobie, false, false) && Word(a)->OutputFlag == 0 &&
                WordCodeIn(i - 2, FiniteVerbCodes) && InVerbGroup(i - 2) && WordHasFeature(i - 2, 55)) {
       placeBefore(i, i - 2, false);
     }

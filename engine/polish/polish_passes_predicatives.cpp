@@ -248,7 +248,6 @@ void TWypowiedzeniePl::MarkPredicatives() {
     // 3. Predicative nouns and adjectives.
     const bool adjectival = WordCodeIn(i, AdjectiveCodes) || WordCodeIn(i, ParticipleCodes);
     if (!(group.Kind == 0 || group.Kind == 11 || group.Kind == 15 || (group.Kind == 16 && adjectival))) continue;
-    static constexpr CharSet kPredicativeHeadCodes = CodesOf({{94, 94}, {97, 97}, {224, 226}, {247, 247}});
     if (WordCodeIn(NounGroupHead(i), kPredicativeHeadCodes)) {
       group.SetKind(24);
     } else if (adjectival) {
