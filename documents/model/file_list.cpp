@@ -1,6 +1,5 @@
 #include "file_list.h"
 
-#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <optional>
