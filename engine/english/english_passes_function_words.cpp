@@ -97,7 +97,7 @@ class FunctionWordStep {
     } else if (OneOf(u_, i, "<one><ones>")) {
       u_.ResolveOne(i, before_);
     } else if (u_.WordCodeIs(i, 41) || u_.WordHasFeature(i, 35)) {
-      u_.ResolveIngForm(i);
+      u_.ResolveIngForm(i, &before_);
     } else if (u_.WordCodeIs(i, 51) || u_.WordCodeIs(i, 56)) {
       u_.ResolveEdForm(i, false, &before_);
     }
@@ -539,6 +539,7 @@ void TWypowiedzenieEn::ResolveFunctionWords() {
       if (IsVerbLike(i)) before.VerbLike = i;
       if (WordClassIs(i, word_class::Noun)) before.Noun = i;
       if (WordIsOneOf(i, kWhWords, false, false)) before.WhWord = i;
+      if (WordCodeIs(i, 41)) before.IngCode = i;
       before.ContentCode = before.ContentCode || WordCodeIn(i, english_codes::kThatOpeningCodes);
       ++i;
     }

@@ -7,7 +7,8 @@
 // group, and then adjusts the group: a gerund becomes a group of its own
 // (neuter singular for Polish) and heads it, an adverbial participle leaves
 // the noun group it opened. Every search stays within a few words or the
-// groups right beside the word.
+// groups right beside the word; the nearest -ing word before it comes from
+// the walk of the function words.
 //
 // SetGroupKindAfterIng gives the noun group after an -ing word its kind: the
 // object of a gerund (41, 43 when it holds only modifiers, 16 + 41 for two
@@ -77,8 +78,8 @@ bool IsNounOrPronoun(const TWypowiedzenieEn& u, int i) { return IsNoun(u, i) || 
 // The -ing role of one word: the case tree and its traces.
 class IngFormDecision {
  public:
-  IngFormDecision(TWypowiedzenieEn& u, int i)
-      : role(u.Word(i)->IngRole), u_(u), i_(i), f_(i - 1), g_(i + 1), h_(i - 2) {}
+  IngFormDecision(TWypowiedzenieEn& u, int i, const TWypowiedzenieEn::WordsBefore* before)
+      : role(u.Word(i)->IngRole), u_(u), before_(before), i_(i), f_(i - 1), g_(i + 1), h_(i - 2) {}
 
   // Starts as the role the word has (an earlier rule of the walk may have
   // set one); the case tree after "being" and "worth" runs only while it is 0.
@@ -373,7 +374,8 @@ class IngFormDecision {
       Set(u_.Word(first)->IngRole, "[RZECZ_AO_ING (DZIEDZ)]");
       return;
     }
-    const int t = u_.FindCode(f_, CharSet{41}, true, false);
+    // The nearest word of code 41 at or before f: from the walk when it has one.
+    const int t = before_ != nullptr ? before_->IngCode : u_.FindCode(f_, CharSet{41}, true, false);
     if (Is(u_, h_, ",") && Is(u_, f_, "and") && u_.IsValidWord(t) && u_.IngRoleIs(t, 3)) {
       Set(3, "[ING_,_AND_ING (DZIEDZ)]");
     } else if (IsNoun(u_, h_) || u_.IngRoleIs(h_, 2)) {
@@ -400,6 +402,7 @@ class IngFormDecision {
   }
 
   TWypowiedzenieEn& u_;
+  const TWypowiedzenieEn::WordsBefore* before_;
   const int i_;
   const int f_;
   const int g_;
@@ -408,9 +411,9 @@ class IngFormDecision {
 
 }  // namespace
 
-void TWypowiedzenieEn::ResolveIngForm(int i) {
+void TWypowiedzenieEn::ResolveIngForm(int i, const WordsBefore* before) {
   if (!IsValidWord(i) || WordHasFeature(i, kContinuousFeature)) return;
-  IngFormDecision decision(*this, i);
+  IngFormDecision decision(*this, i, before);
   decision.Decide();
   const int role = decision.role;
   TWypSlowoEn& word = *Word(i);

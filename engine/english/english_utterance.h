@@ -645,8 +645,10 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
     bool PreviousNounSought = false;
     bool PreviousNounFound = false;
     int PreviousNounGender = -1;
-    // The nearest "which", "when", "where" or "whither"; the relative words.
+    // The nearest "which", "when", "where" or "whither", the nearest word
+    // of code 41; the relative words.
     int WhWord = -1;
+    int IngCode = -1;
     RelativeWordWalk Relatives;
   };
   // The same for word a by searching back from it (for direct calls).
@@ -663,8 +665,9 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ResolveParticipleClass();  // position 58
   // The adjective that becomes the last word of a noun group recoded as its head noun.
   void RecodeAdjectiveAsNounHead(int a);
-  // The role of -ing form p (gerund, participle) settled and applied.
-  void ResolveIngForm(int p);
+  // The role of -ing form p (gerund, participle) settled and applied; the
+  // walk of ResolveFunctionWords passes what it knows of the words before p.
+  void ResolveIngForm(int p, const WordsBefore* before = nullptr);
   // The noun group after -ing word a becomes the object of the gerund or
   // participle.
   void SetGroupKindAfterIng(int a);

@@ -60,6 +60,7 @@ TEST(EnglishIngForms, TransitivityTracesAndTheFirstCases) {
        "2.out; 3.f21", "2.out=0; 3.f21=1"},
       {"by/90 {being/41}4 {seen/51}0", "", 1, 2, "1:PRZYIMEK_ING_I (S?)", "by/90 {being/41}4 {seen/51}42",
        "1.tnum; 1.tgen; g1.gen; g2.flag20; g2.case", "1.tnum=1; 1.tgen=4; g1.gen=4; g2.flag20=1; g2.case=1"},
+      {"{he/82}6 left/52 ,=13 {being/41}0 {tired/51}0", "", 3, 3, "", "{he/82}6 left/52 , {being/41}0 {tired/51}42"},
       // "worth" + -ing in one group: the -ing form splits off.
       {"{worth/21 reading/41}24", "", 1, 2, "1:ING_WORTH (S)", "{worth/21}17 {reading/41}20"},
       // "having": after a preposition a gerund, else an adverbial participle.
@@ -143,6 +144,8 @@ TEST(EnglishIngForms, ClauseAnalysis) {
        "{he/82}6 left/52 , {slamming/41}0 {the/116 door/1}40"},
       {"{he/82}6 likes/32 {singing/41@2}0 and/91 {dancing/41}0", "", 4, 2, "4:RZECZ_AO_ING (DZIEDZ)",
        "{he/82}6 likes/32 {singing/41}0 and/91 {dancing/41}0"},
+      {"{he/82}6 left/52 ,=13 smiling/41@3 ,=13 and/91 {waving/41}0", "", 6, 3, "6:ING_,_AND_ING (DZIEDZ)",
+       "{he/82}6 left/52 , smiling/41 , and/91 {waving/41}0"},
       {"{he/82}6 likes/32 {music/1}0 and/91 {dancing/41}0", "", 4, 2, "4:RZECZ_AO_ING (S)",
        "{he/82}6 likes/32 {music/1}0 and/91 {dancing/41}0"},
       {"quickly/99 ,=13 {running/41}0 {home/1}0", "", 2, 3, "2:NOGN+,+ING+GNB", "quickly/99 , {running/41}0 {home/1}40"},
@@ -169,6 +172,35 @@ TEST(EnglishIngForms, GroupEndAndInsideCases) {
       {"{the/80 sleeping/41 dog/1}0", "", 1, 1, "1:ING_WSRODKU_GN (A)", "{the/80 sleeping/41 dog/1}0"},
   };
   ExpectIngCases(cases);
+}
+
+// The walk of the function words passes what it knows of the words before
+// each -ing and -ed form; the roles are those of direct calls word by word.
+TEST(EnglishIngForms, TheWalkGivesTheRolesOfDirectCalls) {
+  TestBuildGuard traces;
+  const char* rows[] = {
+      "{he/82}6 left/52 ,=13 smiling/41 ,=13 and/91 {waving/41}0",
+      "{the/116 man/1}0 who/82 painted/51+52 and/91 {the/116 boy/1}0 painted/51+52",
+      "{the/116 house/1}0 which/82 painted/51 {he/82}6 painted/51+52 there/99",
+      "{John/1}0 painted/51+52 ,=13 {walking/41}0 {home/1}0 ,=13 {he/82}6 sang/52",
+  };
+  for (const char* row : rows) {
+    EnglishUtterance walked(row);
+    walked->ResolveFunctionWords();
+    EnglishUtterance direct(row);
+    for (int i = 0; i < direct->WordCount(); ++i) {
+      if (direct->WordCodeIs(i, 41))
+        direct->ResolveIngForm(i);
+      else if (direct->WordCodeIs(i, 51))
+        direct->ResolveEdForm(i, false);
+    }
+    EXPECT_EQ(DescribeWords(*walked), DescribeWords(*direct)) << row;
+    EXPECT_EQ(RuleTraces(*walked), RuleTraces(*direct)) << row;
+    for (int i = 0; i < direct->WordCount(); ++i) {
+      EXPECT_EQ(walked->Word(i)->IngRole, direct->Word(i)->IngRole) << row << " " << i;
+      EXPECT_EQ(walked->Word(i)->EdRole, direct->Word(i)->EdRole) << row << " " << i;
+    }
+  }
 }
 
 TEST(EnglishIngForms, OpenGroupTraceOnlyInWorkingModeThirteen) {
