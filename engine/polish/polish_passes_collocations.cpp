@@ -231,8 +231,9 @@ void TWypowiedzeniePl::MatchCollocations() {
     }
     for (int k = 0; k < entries.Count(); ++k) {
       TKolokacja& entry = *entries.GetItem(k);
+      // A line without a target text is no collocation: it would hide the word.
       const int c = ClassOfMark(entry.Abbreviation);
-      if (c < 0 || !TestCollocationConditions(i, entry)) continue;
+      if (c < 0 || entry.Translation.empty() || !TestCollocationConditions(i, entry)) continue;
       if (!WordClassIs(i, c) && !(c == word_class::Adjective && WordHasFeature(i, kModifierUse))) continue;
       if (ApplyCollocation(i, entry, MatchCollocationPattern(i, c, entry))) break;
     }

@@ -43,31 +43,35 @@ const std::string& AbsentPronouns() {
   return list;
 }
 
-// What the clause of the word being visited holds; read once per clause and
-// again after a pass changed a group kind there.
+// What the clause of the word being visited holds, read once per clause.
+// The pass changes no kind these facts count but that of an object that
+// becomes the subject of a passive (Passive keeps the count).
 struct ClauseFacts {
   int First = -1, Last = -1;
-  bool Subject = false;          // a group of a subject kind (6, 9, 10, 31)
+  bool Subject = false;           // a group of a subject kind (6, 9, 10, 31)
   bool SubjectCandidate = false;  // also 15, 34, 35
   bool Subject35 = false;         // a subject kind or 35
-  bool Object = false;            // a group of kind 11
+  int ObjectWords = 0;            // words in groups of kind 11
   bool Verb = false;
 
-  void Read(const TWypowiedzeniePl& u, int i) {
+  void Follow(const TWypowiedzeniePl& u, int i) {
+    if (First >= 0 && i >= First && i <= Last) return;
     u.ClauseBounds(i, First, Last);
-    Subject = SubjectCandidate = Subject35 = Object = false;
+    Subject = SubjectCandidate = Subject35 = false;
+    ObjectWords = 0;
     for (int k = First; k <= Last; ++k) {
       Subject = Subject || u.IsSubjectCandidate(k, true, false, false, false, false);
       Subject35 = Subject35 || u.IsSubjectCandidate(k, true, false, true, false, false);
       SubjectCandidate = SubjectCandidate || u.IsSubjectCandidate(k, true, true, true, false, false);
-      Object = Object || u.GroupKindIs(k, 11);
+      ObjectWords += u.GroupKindIs(k, 11) ? 1 : 0;
     }
     Verb = u.FindVerbInClause(i) >= 0;
   }
-  void Follow(const TWypowiedzeniePl& u, int i) {
-    if (First < 0 || i < First || i > Last) Read(u, i);
+  // Word c's group of kind 11 or 39 becomes the subject of a passive (33).
+  void Passive(TWypowiedzeniePl& u, int c) {
+    if (u.GroupKindIs(c, 11)) ObjectWords -= u.GroupEnd(c, false) - u.GroupStart(c, false) + 1;
+    u.GroupOf(c)->SetKind(33);
   }
-  void Forget() { First = Last = -1; }
 };
 
 // The government a word gives a noun group for a source preposition (empty
@@ -123,10 +127,9 @@ void TWypowiedzeniePl::ResolveImpersonals() {
       int c = i - 1;
       while (WordIsOneOf(c, NieWordList(), false, false)) --c;
       if (GroupKindIn(c, Kinds({11, 39})) && WordCodeIs(n, 1)) {
-        GroupOf(c)->SetKind(33);
+        clause.Passive(*this, c);
         RelookUpWord(i, WordIs(i, "można"_w, false, false) ? kMozna1 : kTrzeba1, 0, "");
         Word(n)->IncludeFeature(kPassiveInfinitive);
-        clause.Forget();
       }
       continue;
     }
@@ -161,7 +164,6 @@ void TWypowiedzeniePl::ResolveImpersonals() {
             Word(f)->IncludeFeature(kClauseStart);
           }
           GroupOf(f)->TargetCase = 1;
-          clause.Forget();
         } else if (english) {
           Word(n)->PrefixWords.insert(0, "there ");
         }
@@ -199,7 +201,6 @@ void TWypowiedzeniePl::ResolveImpersonals() {
         const int genitive = after ? n : i - 1;
         Word(i)->ChangeText(kNet2);
         GroupOf(genitive)->SetKind(36);
-        clause.Forget();
       }
       continue;
     }
@@ -226,7 +227,7 @@ void TWypowiedzeniePl::ResolveImpersonals() {
       impersonal();
     } else if (clause.Subject) {
       if (j >= 0) verb.Meanings.GetItem(j).SenseIndex = verb.PickSenseRecord(j, true, 0, true);
-    } else if (clause.Object && !clause.Subject35) {
+    } else if (clause.ObjectWords > 0 && !clause.Subject35) {
       impersonal();
     } else if (j >= 0) {
       // Both readings stay open: the reflexive one first.

@@ -204,7 +204,7 @@ class PolishCollocations : public ::testing::Test {
  protected:
   PolishCollocations() {
     d.Main({"x_#1 x *1"});
-    d.Collocations({"grać_v. w c4 = play", "grać_v. na c6 = perform on", "spać_ = sleep", "kot_s. {plur} = cats",
+    d.Collocations({"grać_v. w", "grać", "grać_v. w c4 = play", "grać_v. na c6 = perform on", "spać_ = sleep", "kot_s. {plur} = cats",
                     "kot_s. = cat", "koty_s. = felines", "pies_s. = hound", "dom_x. = house", "dom_s. = home",
                     "miłość_s. w X = love", "duży_a. = big one", "stać_v. w c4 c2 = stand"});
   }
@@ -219,7 +219,7 @@ TEST_F(PolishCollocations, TheFirstApplicableEntryIsForced) {
     const char* forced;
   };
   const Case cases[] = {
-      // A preposition and the group's case after it.
+      // A preposition and the group's case after it (broken lines before it fail).
       {"[V1 gram/grać:2|grać:2~8] w:161 [N4@4 piłkę/piłka:181|piłka:181~2]", 0, "play"},
       {"[V1 gram/grać:2|grać:2~8] na:161 [N4@6 gitarze/gitara:181|gitara:181~2]", 0, "perform on"},
       {"[V1 gram/grać:2|grać:2~8] w:161 [N4@6 domu/dom:181|dom:181~2]", 0, ""},
