@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/dictionaries/dictionary_entry.h"
-#include "engine/foundations/engine_text.h"
 #include "engine/foundations/case_mapping.h"
+#include "engine/foundations/engine_text.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/string_toolkit.h"
 #include "engine/foundations/text_scanning.h"

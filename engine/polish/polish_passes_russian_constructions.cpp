@@ -1,6 +1,7 @@
 // The passes of the Polish utterance for Russian source text: possession
 // ("u menâ (net) X" as "(nie) mam X"), the instrumental agent of a passive
 // participle as "przez" + accusative, "odin iz", and "vse"/"godu".
+#include <cstdint>
 #include <string>
 #include <string_view>
 
