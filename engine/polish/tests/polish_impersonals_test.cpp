@@ -169,6 +169,32 @@ TEST_F(PolishImpersonals, NieMaWithASubjectOrFrenchTarget) {
   EXPECT_TRUE(french.GroupOf(1).HasFlag(2));
 }
 
+TEST_F(PolishImpersonals, RussianNetOfAVerblessClause) {
+  struct Case {
+    const char* text;
+    int genitive;  // the group that becomes "SG"; -1 none
+  };
+  const Case cases[] = {
+      {"net/net:163 [N@2 knigi/kniga:181]", 1},
+      {"[N@2 knigi/kniga:181] net/net:163", 0},
+      // A verb, a comma before, a subject or no genitive: left alone.
+      {"net/net:163 [N@2 knigi/kniga:181] [V1 est'/est':4]", -1},
+      {", net/net:163 [N@2 knigi/kniga:181]", -1},
+      {"[N6@1 on/on:160] net/net:163 [N@2 knigi/kniga:181]", -1},
+      {"net/net:163 [N@1 kniga/kniga:181]", -1},
+  };
+  for (const Case& c : cases) {
+    PolishUtterance u(c.text, {.Source = kLangRussian});
+    int net = 0;
+    while (u.Word(net).Text != "net") ++net;
+    u->ResolveImpersonals();
+    EXPECT_EQ(u.Word(net).Text, c.genitive >= 0 ? "net2" : "net") << c.text;
+    if (c.genitive >= 0) {
+      EXPECT_EQ(u.GroupOf(c.genitive).Kind, 36) << c.text;
+    }
+  }
+}
+
 TEST_F(PolishImpersonals, VerbsWithSieReadImpersonally) {
   struct Case {
     const char* text;
