@@ -315,6 +315,28 @@ TEST_F(PolishGovernment, PrepositionsAndCasesOfTheGovernor) {
   }
 }
 
+TEST_F(PolishGovernment, ACaseTargetTakesThePrepositionsOwnCase) {
+  // Nothing governs the group: the preposition's first government case, when
+  // its remark shares a case with the group, for a target with cases only.
+  PolishTestDictionaries cases;
+  cases.Main({"na_#75 on *51 $4 ``4", "iść_#8 go *8"});
+  struct Case {
+    int target;
+    const char* groupCases;
+    int targetCase;
+  };
+  const Case table[] = {{kLangGerman, "4", 4}, {kLangRussian, "4", 4}, {kLangGerman, "6", 0}, {kLangEnglish, "4", 0}};
+  for (const Case& c : table) {
+    PolishUtterance u("[V1 idę/iść:2] na:161 [N4@" + std::string(c.groupCases) + " spacer/spacer:181]",
+                      {.Target = c.target, .Dictionaries = &cases.Subset});
+    LookUp(u, 0);
+    LookUp(u, 1);
+    u->ApplyGovernment();
+    EXPECT_EQ(u.GroupOf(2).TargetCase, c.targetCase) << c.target << " " << c.groupCases;
+    EXPECT_EQ(u.GroupOf(2).HasFlag(13), c.targetCase > 0) << c.target << " " << c.groupCases;
+  }
+}
+
 TEST_F(PolishGovernment, TheVerbGovernsOneGroupBeforeItOnlyWithoutOneAfter) {
   // After the verb first; once it has governed, not before it.
   PolishUtterance both("[N@4 kota/kot:181] [V1 lubię/lubić:2] [N@4 psa/pies:181]", {.Dictionaries = &d.Subset});
