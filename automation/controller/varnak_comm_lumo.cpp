@@ -1,6 +1,24 @@
 #include "automation/controller/varnak_comm_lumo.h"
 
 namespace vrk {
+namespace {
+
+// What the bar runs for its controls: the add-in's events.
+constexpr char16_t kControlAction[] = u"!<Comvik.VarnakCommLumo>";
+
+// A visible button of the bar, beginning a group, before control `before`.
+std::shared_ptr<CommandBarButton> AddButton(CommandBar& bar, int before, int faceId, const std::u16string& caption) {
+  auto button = QueryHost<CommandBarButton>(bar.AddControl(kControlButton, 1, 1, before, false), "a button");
+  button->SetBeginGroup(true);
+  button->SetStyle(1);
+  button->SetFaceId(faceId);
+  button->SetCaption(caption);
+  button->SetVisible(true);
+  button->SetOnAction(kControlAction);
+  return button;
+}
+
+}  // namespace
 
 TVarnakCommLumo::~TVarnakCommLumo() {
   // A client that goes away in the middle of its text exchange closes it.
@@ -66,16 +84,10 @@ void TVarnakCommLumo::BuildBar(MailExplorer& explorer) {
   }
   auto bar = bars->Add(kCommandBarName, 1, false, false);
   bar->SetVisible(true);
-  const std::u16string action = u"!<Comvik.VarnakCommLumo>";
 
-  auto translate = QueryHost<CommandBarButton>(bar->AddControl(kControlButton, 1, 1, 1, false), "a button");
-  translate->SetBeginGroup(true);
-  translate->SetStyle(1);
-  translate->SetFaceId(4384);
-  translate->SetCaption(u"Tłumacz wiadomość");
-  translate->SetVisible(true);
-  translate->SetOnAction(action);
-  translateButton_ = translate->OnClick([this](CommandBarButton& button) { TranslateSelectedMessage(button); });
+  translateButton_ = AddButton(*bar, 1, 4384, u"Tłumacz wiadomość")->OnClick([this](CommandBarButton& button) {
+    TranslateSelectedMessage(button);
+  });
 
   auto combo = QueryHost<CommandBarComboBox>(bar->AddControl(kControlDropDown, 1, 1, 2, false), "a combo box");
   combo->SetTag(u"Direction");
@@ -86,17 +98,11 @@ void TVarnakCommLumo::BuildBar(MailExplorer& explorer) {
   combo->SetListIndex(1);
   combo->SetCaption(u"Kierunek tłumaczenia");
   combo->SetVisible(true);
-  combo->SetOnAction(action);
+  combo->SetOnAction(kControlAction);
   directionCombo_ = combo->OnChange([this](CommandBarComboBox& box) { DirectionComboChange(box); });
 
-  auto options = QueryHost<CommandBarButton>(bar->AddControl(kControlButton, 1, 1, 3, false), "a button");
-  options->SetBeginGroup(true);
-  options->SetStyle(1);
-  options->SetFaceId(1664);
-  options->SetCaption(u"Opcje tłumaczenia");
-  options->SetVisible(true);
-  options->SetOnAction(action);
-  optionsButton_ = options->OnClick([this](CommandBarButton&) { OptionsButtonClick(); });
+  optionsButton_ =
+      AddButton(*bar, 3, 1664, u"Opcje tłumaczenia")->OnClick([this](CommandBarButton&) { OptionsButtonClick(); });
 }
 
 void TVarnakCommLumo::OnDisconnection() {

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QPushButton>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -23,6 +24,9 @@
 #include "automation/comvik_windows.h"
 #include "automation/service_registration.h"
 #include "automation/tests/comvik_test_support.h"
+#include "shared-ui/program_services.h"
+#include "shared-ui/qt_thread_synchronizer.h"
+#include "shared-ui/question_box.h"
 #include "platform/hosts/test_hosts/test_office_host.h"
 
 using namespace vrk;
@@ -95,6 +99,7 @@ class ComvikServiceTest : public QObject {
 
   std::shared_ptr<TestHostScript> script_ = std::make_shared<TestHostScript>();
   std::shared_ptr<TestOfficeHost> office_ = std::make_shared<TestOfficeHost>(script_);
+  std::unique_ptr<QtProgramServices> services_;
   std::unique_ptr<ComvikWindows> windows_;
   std::unique_ptr<TVarnakCommControl> control_;
   std::unique_ptr<ComvikService> service_;
@@ -104,6 +109,8 @@ class ComvikServiceTest : public QObject {
   void initTestCase() {
     QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus: run under dbus-run-session");
     testing::StartDokvikTestProgram();
+    // The program's services: the workers' host calls run on this thread.
+    services_ = std::make_unique<QtProgramServices>();
     windows_ = std::make_unique<ComvikWindows>();
     control_ = std::make_unique<TVarnakCommControl>(*windows_);
     CommHosts hosts;
@@ -123,6 +130,8 @@ class ComvikServiceTest : public QObject {
     service_.reset();
     control_.reset();
     windows_.reset();
+    services_->Synchronizer().Shutdown();
+    services_.reset();
   }
 
   void theTextExchangeRunsOverTheBus() {
@@ -215,6 +224,35 @@ class ComvikServiceTest : public QObject {
     QCOMPARE(U(second->Content()), std::string("The cat.\r"));
     QVERIFY(U(first->Content()).starts_with("Ten duży pies. Ten duży pies."));
     QVERIFY(U(first->Content()).find("The") == std::string::npos);
+  }
+
+  // The progress window's abort button stops the job in hand: what was
+  // translated stays, the rest is left as it was.
+  void theAbortButtonOfTheProgressWindowStopsTheJob() {
+    std::u16string text;
+    for (int i = 0; i < 1000; ++i) text += u"The big dog. ";
+    auto document = TestTextDocument::Create(text, script_);
+    office_->Open("file:///tmp/stopped.odt", document);
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+      TfrmPytanie* box = windows_->QuestionBox();
+      if (!control_->Busy() || !box || !box->isVisible() || U(document->Content()).starts_with("The")) return;
+      box->btnTak->click();
+      press.stop();
+    });
+    press.start(5);
+    QVERIFY(RunClient([&] {
+      Client client(destination_);
+      const QString path = client.CreateObject();
+      client.Member(path, "Translate", {QStringLiteral("file:///tmp/stopped.odt"), 2, 0});
+      client.Member(path, "Release");
+    }));
+    QVERIFY(!press.isActive());
+    const std::string content = U(document->Content());
+    QVERIFY(content.starts_with("Ten duży pies."));
+    QVERIFY(content.ends_with("The big dog. \r"));
+    QVERIFY(!control_->Busy());
+    QVERIFY(!control_->CancelRequested());
   }
 
   void aFailureInsideAMemberIsTheServersErrorAndTheObjectStaysUsable() {
