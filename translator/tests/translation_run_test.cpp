@@ -197,21 +197,11 @@ class TranslationRunTest : public QObject {
  private slots:
   void initTestCase() {
     testing::StartUiTestProgram(1);
-    const fs::path dir = fs::path(VRK_TEST_TMP) / "run-dictionaries";
-    fs::create_directories(dir);
-    testing::BuildDictionary(dir, "engpol5.sg", kKindMain,
-                             {"the_#56 ten *52", "a_#56 jeden *53, jakiś *52", "and_#52 i, oraz, a", "cat_#1 kot *10",
-                              "dog_#1 pies *10", "house_#1 dom *11, budynek *11", "sleep_#8 spać *8 #1 sen *11",
-                              "big_#4 duży *5, wielki *5", "red_#4 czerwony *5", "go_#8 iść *8, pójść *9"});
-    // A test build reads the main dictionaries from the test's folder.
-    TVRKAppConst record = ThisEditionConst();
-    record.TestBuild = true;
-    record.DictionaryFolder = dir.string() + "/";
-    SetAppConst(record);
-    InstallDictionarySetsForSettings();
-    InstallEnglishEngine();
-    Settings().DataFolder = dir.string() + "/";
-    Settings().LoadDictionaries(kLangEnglish, kLangPolish, true, false);
+    testing::UseEnglishPolishRunDictionary(
+        fs::path(VRK_TEST_TMP) / "run-dictionaries",
+        {"the_#56 ten *52", "a_#56 jeden *53, jakiś *52", "and_#52 i, oraz, a", "cat_#1 kot *10", "dog_#1 pies *10",
+         "house_#1 dom *11, budynek *11", "sleep_#8 spać *8 #1 sen *11", "big_#4 duży *5, wielki *5",
+         "red_#4 czerwony *5", "go_#8 iść *8, pójść *9"});
   }
 
   void init() {
