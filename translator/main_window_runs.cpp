@@ -104,6 +104,7 @@ void TfrmMain::StartTranslation(int start, int end, int pauseMode, bool retransl
   RichEdit* source = window->Editor(kSourcePane);
   RichEdit* target = window->Editor(kTranslationPane);
 
+  StopSpeech();
   if (find_) find_->hide();
   if (replace_) replace_->hide();
   window->SetSentenceView(false);
@@ -228,7 +229,7 @@ void TfrmMain::SetRunning(bool on) {
   }
   if (runWindow_) runWindow_->SetTranslating(on);
   UpdateWindowActions();
-  if (updateSpeechActions) updateSpeechActions();
+  UpdateSpeechActions();
   UpdateCaption();
 }
 
