@@ -163,13 +163,7 @@ class InteractiveDialogsTest : public QObject {
     InstallQuestionDialog(questions_);
     InstallThreadSynchronizer(std::make_shared<QtThreadSynchronizer>());
     InstallEditorServices(std::make_shared<QtEditorServices>());
-    TTransUstawienia& settings = Settings();
-    settings.SprawdzajKierunekTekstu = false;
-    settings.KopiujTekstZrodlowy = 0;
-    settings.ZachowujPrzeklad = false;
-    settings.ZapisujPlikiTymczasowe = false;
-    settings.TlumaczenieDoArchiwum = false;
-    settings.KomunikatKoniecTlumaczenia = true;
+    testing::UsePlainRunSettings();
     main_ = std::make_unique<TfrmMain>();
     main_->show();
     if (Window().Pair() != kEnglishPolish) main_->ChangePair(kEnglishPolish);

@@ -209,13 +209,7 @@ class TranslationRunTest : public QObject {
     InstallQuestionDialog(questions_);
     InstallThreadSynchronizer(std::make_shared<QtThreadSynchronizer>());
     InstallEditorServices(std::make_shared<QtEditorServices>());
-    TTransUstawienia& settings = Settings();
-    settings.SprawdzajKierunekTekstu = false;
-    settings.KopiujTekstZrodlowy = 0;
-    settings.ZachowujPrzeklad = false;
-    settings.KomunikatKoniecTlumaczenia = true;
-    settings.ZapisujPlikiTymczasowe = false;
-    settings.TlumaczenieDoArchiwum = false;
+    testing::UsePlainRunSettings();
     main_ = std::make_unique<TfrmMain>();
     main_->show();
     QVERIFY(main_->ActiveWindow());

@@ -83,4 +83,17 @@ inline void UseEnglishPolishRunDictionary(const std::filesystem::path& dir, cons
   Settings().LoadDictionaries(kLangEnglish, kLangPolish, true, false);
 }
 
+// The run settings of those tests: no direction question, no source copy,
+// no kept translation, no temporary copies, no sentence memory, the
+// "interrupted" message on.
+inline void UsePlainRunSettings() {
+  TTransUstawienia& settings = Settings();
+  settings.SprawdzajKierunekTekstu = false;
+  settings.KopiujTekstZrodlowy = 0;
+  settings.ZachowujPrzeklad = false;
+  settings.KomunikatKoniecTlumaczenia = true;
+  settings.ZapisujPlikiTymczasowe = false;
+  settings.TlumaczenieDoArchiwum = false;
+}
+
 }  // namespace vrk::testing
