@@ -225,6 +225,9 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   // Whether the pair may change: no run goes in the active window, or the
   // user agreed to stop it.
   bool StopTranslationForPairChange();
+  // Sends a run's progress, pause and error reports here (every starter's
+  // runs report to the main window).
+  void ConnectRunReports(TTranslatorThread& run);
   // The pause box and the interactive dialogs of the runs (none: no pauses).
   void SetRunDialogs(TranslatorRunDialogs* dialogs) { runDialogs_ = dialogs; }
   // The run's clock: one second more (the timer's step).
