@@ -31,6 +31,10 @@ namespace {
 
 constexpr int kTextOutOfMemory = 128;
 constexpr int kTextUnknownError = 129;
+// The working modes that write the engine's view of the text (test tools).
+constexpr int kModeRuleTraces = 13;      // the source with each word's rule traces
+constexpr int kModeWorkingTexts = 15;    // each word's working text
+constexpr int kModeAmbiguousCodes = 16;  // as 13, the ambiguous codes traced too
 constexpr int kTextManyVariants = 120;  // "There are %s possible interpretations of this sentence. ..."
 
 // A count with its thousands grouped by commas ("#,###").
@@ -239,6 +243,7 @@ void TTranslatorThread::TranslateParagraph() {
   TCustomWypowiedzenie* previous = nullptr;
   while (TCustomWypowiedzenie* utterance = Utterances->SplitNext()) {
     CurrentUtterance = utterance;
+    if (Settings().TrybPracy == kModeAmbiguousCodes) utterance->TraceAmbiguousCodes();
     utterance->Analyse(0);
     outputText_.clear();
     if (Terminated()) return;
@@ -392,6 +397,22 @@ void TTranslatorThread::ChooseSentenceVariant(TCustomWypowiedzenie& utterance) {
   if (!Terminated()) words.ApplyVariant(ChosenVariant.Get());
 }
 
+std::u16string AnnotatedSource(TCustomWypowiedzenie& utterance, std::u16string_view source, int sourceStart,
+                               int language) {
+  // Inserted from the last word back, so that the earlier positions hold.
+  std::vector<std::pair<int, std::string>> traces;
+  for (const RunningWord& place : RunningWords(utterance)) {
+    const std::string trace = Trim(place.Word->RuleTrace);
+    const int at = place.Word->SourceStart - sourceStart;
+    if (!trace.empty() && at >= 0 && at <= static_cast<int>(source.size())) traces.emplace_back(at, trace);
+  }
+  std::stable_sort(traces.begin(), traces.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::u16string text(source);
+  for (const auto& [at, trace] : traces)
+    text.insert(static_cast<std::size_t>(at), TextToWideForLanguage(" " + trace + " ", language, true));
+  return text;
+}
+
 // --- Word operations of the dialogs -----------------------------------------------------
 //
 // They run on the UI thread and change the utterance that the worker owns:
@@ -504,7 +525,21 @@ void TTranslatorThread::WriteUtterance(TCustomWypowiedzenie& utterance) {
     const int outputStart = TargetEditor->SelStart();
     std::vector<TSledzSlowo> sourceWords, targetWords;
     int written = 0;
-    WriteWords(utterance, utterance.SourceStart, sourceWords, targetWords, written);
+    const int mode = Settings().TrybPracy;
+    if ((mode == kModeRuleTraces || mode == kModeAmbiguousCodes) && utterance.FromSentenceMemory == 0) {
+      // The source with the rule traces: no words to track.
+      const int offset =
+          std::clamp(utterance.SourceStart - paragraphStart_, 0, static_cast<int>(paragraphWide_.size()));
+      const std::u16string_view source =
+          std::u16string_view(paragraphWide_)
+              .substr(static_cast<std::size_t>(offset),
+                      static_cast<std::size_t>(std::max(0, utterance.SourceEnd - utterance.SourceStart)));
+      const std::u16string annotated = AnnotatedSource(utterance, source, utterance.SourceStart, SourceLanguage);
+      Insert(annotated);
+      outputText_ += annotated;
+    } else {
+      WriteWords(utterance, utterance.SourceStart, sourceWords, targetWords, written);
+    }
     const int outputEnd = TargetEditor->SelStart();
     if (!SourceMap) return;
     if (Retranslate) {
@@ -609,7 +644,13 @@ void TTranslatorThread::WriteWord(TCustomWypSlowo& word, const TPrzedPo& spacing
     look = Marked(look, settings.WieloznaczneCzcionka);
   }
   // A verbatim token keeps its source form, whatever the target's code page.
-  insert(word.HasFeature(feature::VerbatimToken) && !word.WideText.empty() ? word.WideText : pieces.Word, look);
+  if (settings.TrybPracy == kModeWorkingTexts) {
+    // The working text itself; a phrase's between "@" and "#".
+    const std::string text = word.Text.find(' ') != std::string::npos ? "@" + word.Text + "#" : word.Text;
+    insert(TextToWideForLanguage(text, SourceLanguage, true), look);
+  } else {
+    insert(word.HasFeature(feature::VerbatimToken) && !word.WideText.empty() ? word.WideText : pieces.Word, look);
+  }
 
   if (tracked) {
     target.End = written;

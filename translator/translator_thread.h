@@ -80,6 +80,13 @@ struct RunningWord {
   TCustomWypSlowo* Word = nullptr;
 };
 
+// The utterance's source text (`source`, which starts at the source
+// position `sourceStart`) with each word's trimmed rule trace, a blank on
+// each side, inserted before the word (working modes 13 and 16). Words
+// without a trace get nothing.
+std::u16string AnnotatedSource(TCustomWypowiedzenie& utterance, std::u16string_view source, int sourceStart,
+                               int language);
+
 // Every word of an utterance in output order, each followed by the words of
 // its nested utterances (recursively).
 std::vector<RunningWord> RunningWords(TCustomWypowiedzenie& utterance);

@@ -37,6 +37,7 @@
 #include "engine/foundations/interface_texts.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/settings_object.h"
+#include "engine/sentence/testing/utterance_builder.h"
 #include "engine/sentence/translation_thread.h"
 #include "engine/sentence/word_base.h"
 #include "shared-ui/edit_helpers.h"
@@ -421,6 +422,35 @@ class TranslationRunTest : public QObject {
     QCOMPARE(QString::fromStdU16String(Target().Text()), QString::fromStdU16String(automatic));
     Settings().TrybPracy = 0;
     main_->SetRunDialogs(nullptr);
+  }
+
+  void theModesThatShowTheEnginesViewWriteSourceOrWorkingTexts() {
+    // The traces go before their words, counted from the utterance's start.
+    testing_support::UtteranceBuilder<> b(kLangEnglish, kLangPolish);
+    b.Add({{.text = "The"}, {.text = "cat"}, {.text = "sleeps"}});
+    const int starts[] = {10, 14, 18};
+    const char* traces[] = {" A ", "", " B  C "};
+    for (int i = 0; i < 3; ++i) {
+      b.Word(i).SourceStart = starts[i];
+      b.Word(i).RuleTrace = traces[i];
+    }
+    QCOMPARE(QString::fromStdU16String(AnnotatedSource(b.Utterance(), u"The cat sleeps.", 10, kLangEnglish)),
+             QStringLiteral(" A The cat  B  C sleeps."));
+
+    struct Case {
+      int mode;
+      QString contains;
+    } const cases[] = {{13, QStringLiteral("sleeps")}, {16, QStringLiteral("sleeps")}, {15, QStringLiteral("house")}};
+    for (const Case& c : cases) {
+      Settings().TrybPracy = c.mode;
+      Source().SetText(c.mode == 15 ? u"The big house." : u"The cat sleeps.");
+      QVERIFY(RunAndWait("actTlumacz"));
+      const QString written = QString::fromStdU16String(Target().Text());
+      QVERIFY2(written.contains(c.contains), qPrintable(written));
+      QVERIFY2(!written.contains(QStringLiteral("kot")) && !written.contains(QStringLiteral("dom")),
+               qPrintable(written));
+    }
+    Settings().TrybPracy = 0;
   }
 
   void theDirectionQuestionCancelledLeavesBothPanes() {
