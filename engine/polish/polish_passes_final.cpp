@@ -265,6 +265,27 @@ void TWypowiedzeniePl::FinishSentence() {
         if (IsVerbGroupStart(after) || IsVerbGroupEnd(i - 1)) Word(i)->OutputFlag = 0;
       }
     }
+    // 3.3 The target gender and number of a verb of person 5 by its subject,
+    // or without one by the setting.
+    int first = -1, last = -1, clauseSubject = -1;
+    for (int i = 0; i < WordCount(); ++i) {
+      if (i > last) {
+        ClauseBounds(i, first, last);
+        clauseSubject = FindSubjectInClause(first, true, true, false, false, false);
+      }
+      TCustomWypGrupa& group = *GroupOf(i);
+      if (group.PersonNumberCode != 5 || !(InVerbGroup(i) || IsPredicative(i))) continue;
+      TWypSlowoPl& w = *Word(i);
+      if (clauseSubject < 0) {
+        if (vy <= 1) w.TargetGender = vy == 1 ? 3 : 0;
+      } else {
+        const TCustomWypGrupa& own = *GroupOf(clauseSubject);
+        group.IncludeFlag(kSubjectFlag);
+        group.TargetPersonNumberCode = own.TargetPersonNumberCode;
+        w.TargetGender = own.TargetGender;
+        w.TargetNumber = own.TargetNumber;
+      }
+    }
     // 3.5 Questions with "li".
     for (int i = 0; i < WordCount(); ++i) {
       if (IsVerbGroupEnd(i) && WordIs(i + 1, "li", false, false) &&

@@ -203,6 +203,18 @@ TEST_F(PolishFinishSentence, RussianPoliteVyBySetting) {
     EXPECT_EQ(u.GroupOf(0).TargetPersonNumberCode, c.pndoc) << c.setting;
     EXPECT_EQ(u.GroupOf(0).TargetGender, c.gender) << c.setting;
     EXPECT_EQ(u.GroupOf(0).TargetNumber, c.number) << c.setting;
+    // The verb follows its subject.
+    EXPECT_EQ(u.GroupOf(1).TargetPersonNumberCode, c.pndoc) << c.setting;
+    EXPECT_TRUE(u.GroupOf(1).HasFlag(35)) << c.setting;
+    EXPECT_EQ(u.Word(1).TargetGender, c.gender) << c.setting;
+    EXPECT_EQ(u.Word(1).TargetNumber, c.number) << c.setting;
+  }
+  // Without a subject the plain settings give the verb its gender.
+  for (int vy : {0, 1}) {
+    RussianVySetting setting(vy);
+    PolishUtterance u("[V1&pn=5 znali/znat':24]", {.Source = kLangRussian, .Target = kLangPolish});
+    u->FinishSentence();
+    EXPECT_EQ(u.Word(0).TargetGender, vy == 1 ? 3 : 0) << vy;
   }
   // Without a subject a polite verb gets the implied "vy0" before it.
   RussianVySetting setting(6);
