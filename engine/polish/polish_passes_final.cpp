@@ -61,6 +61,18 @@ constexpr CharSet kOdFiniteCodes =
 constexpr CharSet kHeadCodes = CodesOf({{91, 99}, {160, 160}, {181, 250}});
 constexpr CharSet kAdverbialParticiples = CodeList({51, 52});
 
+// The Russian predicative forms whose group takes a target gender, and the
+// forms that may be read as adverbs (option 28).
+constexpr int kAdverbOption = 28;
+constexpr int kObjectKind = 11;
+constexpr int kCoordinatedObjectKind = 12;
+constexpr CharSet kMasculinePredicativeCodes = CodeList({56, 73, 104, 124, 137});
+constexpr CharSet kPluralPredicativeCodes = CodeList({63, 80, 111, 131, 144});
+constexpr CharSet kSkiCodes = CodeList({69, 86, 117, 150});
+constexpr CharSet kNeuterCodes = CodeList({0, 68, 85, 116, 149});
+constexpr std::string_view kRussianCopulas = "<byt'><âvlât'sâ>"_w;
+constexpr std::string_view kRabotayushchie = "rabotaűşie"_w;
+
 // The Russian "vy" by the setting RuPlZaimekVy (2 to 6): the forced
 // rendering, the target person-number, gender and number, and "vaš".
 struct PoliteVy {
@@ -284,6 +296,36 @@ void TWypowiedzeniePl::FinishSentence() {
         group.TargetPersonNumberCode = own.TargetPersonNumberCode;
         w.TargetGender = own.TargetGender;
         w.TargetNumber = own.TargetNumber;
+      }
+    }
+    // 3.4 Gender and option fixes of predicative forms and adverbs.
+    int clauseVerb = -1;
+    last = -1;
+    for (int i = 0; i < WordCount(); ++i) {
+      if (i > last) {
+        ClauseBounds(i, first, last);
+        clauseVerb = FindVerbInClause(first);
+      }
+      TWypSlowoPl& w = *Word(i);
+      const bool predicative = IsPredicative(i);
+      const bool copula = clauseVerb >= 0 && LemmaIsOneOf(clauseVerb, kRussianCopulas);
+      if ((predicative && WordCodeIn(i, kMasculinePredicativeCodes) && w.Text.ends_with("go")) ||
+          (WordCodeIs(i, 155) && IsOneWordNounGroup(i) && w.Text.ends_with('h')) ||
+          (predicative && WordIs(i, kRabotayushchie, false, false))) {
+        GroupOf(i)->TargetGender = 0;
+      } else if (predicative && WordCodeIn(i, kPluralPredicativeCodes) &&
+                 (w.Text.ends_with("ie") || GroupKindIs(i, kObjectKind) || GroupKindIs(i, kCoordinatedObjectKind))) {
+        GroupOf(i)->TargetGender = 1;
+      }
+      if (WordCodeIn(i, kSkiCodes) && w.Text.ends_with("ski")) {
+        if (!copula) w.IncludeOption(kAdverbOption);
+        w.AddRuleTrace("[SKI_PRZYSŁ?]"_w);
+      } else if (WordCodeIn(i, kNeuterCodes)) {
+        if (!copula && !w.Meanings.HasCodeIn(CodeList({236}))) w.IncludeOption(kAdverbOption);
+        w.AddRuleTrace("[NEUT_PRZYSŁ?]"_w);
+      } else if (WordCodeIs(i, 119)) {
+        w.TargetVerbForm = 1;
+        w.IncludeOption(kAdverbOption);
       }
     }
     // 3.5 Questions with "li".

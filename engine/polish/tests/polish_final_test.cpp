@@ -227,6 +227,31 @@ TEST_F(PolishFinishSentence, RussianPoliteVyBySetting) {
   EXPECT_FALSE(implied.Word(1).HasFeature(feature::ClauseStart));
 }
 
+TEST_F(PolishFinishSentence, RussianFormsReadAsAdverbsAndTheirGenders) {
+  struct Case {
+    const char* text;
+    int word;
+    bool option28;
+    int targetGender;  // of the word's group
+    int verbForm;
+  };
+  const Case cases[] = {
+      {"[V1 govorit/govorit':4] po-russki/russkij:117", 1, true, -1, -1},
+      {"[V1 byl/byt':16] russki/russkij:117", 1, false, -1, -1},
+      {"[V1 govorit/govorit':4] horošo/horošij:116", 1, true, -1, -1},
+      {"[V1 govorit/govorit':4] horošo/horošij:116|horošo:236", 1, false, -1, -1},
+      {"[V1 govorit/govorit':4] x/x:119", 1, true, -1, 1},
+      {"[V1 vižu/videt':2] [N11 dvuh/dva:155]", 1, false, 0, -1},
+  };
+  for (const Case& c : cases) {
+    PolishUtterance u(c.text, {.Source = kLangRussian, .Target = kLangPolish});
+    u->FinishSentence();
+    EXPECT_EQ(u.Word(c.word).HasOption(28), c.option28) << c.text;
+    EXPECT_EQ(u.GroupOf(c.word).TargetGender, c.targetGender) << c.text;
+    EXPECT_EQ(u.Word(c.word).TargetVerbForm, c.verbForm) << c.text;
+  }
+}
+
 TEST_F(PolishFinishSentence, RussianSubjectPronounBeforeItsVerbIsDropped) {
   RussianVySetting setting(0);
   PolishUtterance u("[N6 â/â:160] [V1&pn=1 znaû/znat':2]", {.Source = kLangRussian, .Target = kLangPolish});
