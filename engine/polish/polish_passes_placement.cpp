@@ -91,7 +91,11 @@ void TWypowiedzeniePl::MoveWordKeepingGroup(int i, int j) {
   TCustomWypSlowa& words = *GetWords();
   TCustomWypSlowo* moved = Word(i);
   TCustomWypGrupa* group = IsInGroup(i) ? GroupOf(i) : nullptr;
+  // The text before the first word stays the utterance's opening text.
+  const bool atStart = (i == 0 || j == 0) && IsValidWord(i) && j != i && j != i + 1;
+  const std::string opening = words.BeforeAfter(0).Before;
   words.MoveWord(i, j);
+  if (atStart) words.BeforeAfter(0).Before = opening;
   if (group == nullptr || IsInGroup(words.IndexOfWord(moved)) || group->First < 0) return;
   const int at = words.IndexOfWord(moved);
   if (at < group->First) group->SetFirst(at);

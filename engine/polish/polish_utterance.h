@@ -541,7 +541,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void PlaceEnglishSubjectPronouns();
   // The word-order and target-form passes (PlaceAttributes, the post-passes
   // of polish_passes_target_order.cpp): word i moves before the word at j
-  // and stays in its group, whose span grows to it.
+  // and stays in its group, whose span grows to it; the text before the
+  // utterance's first word stays in front of it.
   void MoveWordKeepingGroup(int i, int j);
   // The selected case letter of word i's group (SetGroupTargetForms); 0
   // when it is in no group or none was chosen.

@@ -202,7 +202,17 @@ TEST(PolishPlacement, MovedAttributesStayInTheirGroup) {
   EXPECT_TRUE(u->InSameGroup(1, 2));
   EXPECT_EQ(u.GroupOf(1).First, 1);
   EXPECT_EQ(u.GroupOf(1).Last, 2);
-  PolishUtterance after("[N11 pełnego/pełny:100&ready=full_of_water kota/kot:181] [V widzi/widzieć:4]");
+  // Moved to the front, the adjective takes the utterance's opening text; a blank stays between the words.
+  PolishUtterance front("[N6 kot/kot:181 czarny/czarny:100&ready=black] [V śpi/spać:4]");
+  TCustomWypSlowa& words = *front->GetWords();
+  words.BeforeAfter(0).Before = "";
+  words.BeforeAfter(1).Before = " ";
+  words.BeforeAfter(0).After = "";
+  front->PlaceAttributes();
+  ASSERT_EQ(Order(front), "czarny kot śpi");
+  EXPECT_EQ(words.BeforeAfter(0).Before, "");
+  EXPECT_NE((words.BeforeAfter(0).After + words.BeforeAfter(1).Before).find(' '), std::string::npos);
+    PolishUtterance after("[N11 pełnego/pełny:100&ready=full_of_water kota/kot:181] [V widzi/widzieć:4]");
   after->PlaceAttributes();
   ASSERT_EQ(Order(after), "kota pełnego:61 widzi");
   EXPECT_TRUE(after->InSameGroup(0, 1));
