@@ -1,9 +1,13 @@
-// Placement of German adverbs, English object pronouns and attributes on
-// builder utterances, each with the word-order switch on and off, and the
-// fixed lists the placement passes compare with.
+// Word order for the targets on builder utterances, each with the word-order
+// switch on and off: German adverbs, English object pronouns and attributes,
+// and the German, Italian and Spanish post-passes (whose words stand for
+// their renderings: a word without alternatives renders its working text);
+// and the fixed lists the passes compare with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/foundations/engine_text.h"
@@ -68,6 +72,8 @@ struct MoveCase {
   std::string_view Text;
   int Target;
   std::string_view On;   // the order with the switch on
+  // Words given a first alternative with the text: (index, text).
+  std::vector<std::pair<int, std::string>> Alternatives = {};
 };
 
 // Runs the pass on each case with the switch on (the case's order) and off
@@ -77,6 +83,10 @@ void CheckMoves(const std::vector<MoveCase>& cases, void (TWypowiedzeniePl::*pas
     for (bool on : {true, false}) {
       OrderSwitches switches(on);
       PolishUtterance u(c.Text, {.Target = c.Target});
+      for (const auto& [k, text] : c.Alternatives) {
+        u.Word(k).Alternatives.Add();
+        u.Word(k).Alternatives.GetItem(0).EquivalentLines = {text};
+      }
       const std::string before = Order(u);
       ((*u).*pass)();
       EXPECT_EQ(Order(u), on ? std::string(c.On) : before) << c.Name << (on ? "" : " (switch off)");
@@ -96,6 +106,21 @@ TEST(PolishPlacementLists, CountsFirstAndLastItems) {
       {"object pronoun forms", Items(ObjectPronounFormList()), 44, "mnie", "nich"},
       {"pronouns before a verb", Items(PronounBeforeVerbList()), 27, "mi", "bardzo2"},
       {"German question adverbs", Items(GermanQuestionAdverbList()), 9, "gdzie", "do kiedy"},
+      {"Spanish indefinites", Items(SpanishIndefiniteList()), 8, "un", "muchas"},
+      {"German person pronouns", Items(GermanPersonPronounList()), 4, "wer", "irgendjemand"},
+      {"German thing pronouns", Items(GermanThingPronounList()), 5, "was", "nichts"},
+      {"German bare-infinitive verbs", Items(GermanBareInfinitiveVerbList()), 25, "sein", "helfen"},
+      {"German clause-end verbs", Items(GermanClauseEndVerbList()), 15, "dürfen", "laufen"},
+      {"German subordinating conjunctions", Items(GermanSubordinatingList()), 28, "bevor", "zumal da"},
+      {"German conjunction-only words", Items(GermanConjunctionOnlyList()), 9, "bis", "zumal"},
+      {"German question and relative words", Items(GermanQuestionWordList()), 25, "was", "derer"},
+      {"impersonal words", Items(ImpersonalInfinitiveWordList()), 14, "wolno11", "słychać było"},
+      {"German object pronouns", Items(GermanObjectPronounList()), 11, "mich", "sie"},
+      {"Italian determiners", Items(ItalianDeterminerList()), 10, "questo", "nessuno"},
+      {"Italian prenominal adjectives", Items(ItalianPrenominalList()), 15, "mio", "cattivo"},
+      {"Spanish determiners", Items(SpanishDeterminerList()), 6, "este", "ningún"},
+      {"Spanish prenominal adjectives", Items(SpanishPrenominalList()), 7, "mi", "grande"},
+      {"large numbers", Items(LargeNumberWordList()), 6, "tysiąc", "kwadrylion"},
   };
   for (const ListCase& l : lists) {
     ASSERT_EQ(l.Items.size(), l.Count) << l.Name;
@@ -109,6 +134,11 @@ TEST(PolishPlacementLists, CountsFirstAndLastItems) {
   const std::vector<std::string> objects = Items(ObjectPronounFormList());
   EXPECT_EQ(std::count(objects.begin(), objects.end(), "nim"), 2);
   EXPECT_EQ(std::count(objects.begin(), objects.end(), "nich"), 2);
+  const std::vector<std::string> bare = Items(GermanBareInfinitiveVerbList());
+  EXPECT_EQ(std::count(bare.begin(), bare.end(), "sollen"), 2);
+  EXPECT_EQ(std::count(bare.begin(), bare.end(), "wollen"), 2);
+  // The Italian openings in the engine encoding (ů is byte 249).
+  EXPECT_EQ(ItalianPhraseOpenings(), std::string_view("un ,pi\xF9 ,meno "));
 }
 
 TEST(PolishPlacement, GermanAdverbGoesBehindTheVerb) {
@@ -225,6 +255,58 @@ TEST(PolishPlacement, ManyOfThem) {
   ASSERT_EQ(Order(u), "wielu ich2 przyszło");
   ASSERT_EQ(u.GroupOf(1).LeadingWords, std::vector<std::string>{"of"});
   EXPECT_TRUE(u.GroupOf(1).HasFlag(39));
+}
+
+TEST(PolishTargetOrder, GermanObjectPronounsGoBehindTheVerb) {
+  CheckMoves(
+      {
+          {"in a main clause", "[N6 Ala/Ala:181] [N11 ihn/on:160] [V sieht/widzieć:4]", kLangGerman,
+           "Ala sieht ihn:61"},
+          {"an adverb before the pronoun goes too",
+           "[N6 Ala/Ala:181] heute/dziś:168 [N11 ihn/on:160] [V sieht/widzieć:4]", kLangGerman,
+           "Ala sieht ihn:61 heute:61"},
+          {"in a subordinate clause nothing moves",
+           "[V weiß/wiedzieć:4] | dass/że:162#120 [N6 Ala/Ala:181] [N11 ihn/on:160] [V sieht/widzieć:4]",
+           kLangGerman, "weiß dass Ala ihn sieht"},
+          {"at the start of a statement nothing moves", "[N11 ihn/on:160] [V sieht/widzieć:4] [N6 Ala/Ala:181]",
+           kLangGerman, "ihn sieht Ala"},
+          {"at the start of a question", "[N11 ihn/on:160] [V sieht/widzieć:4] [N6 Ala/Ala:181] ?", kLangGerman,
+           "sieht ihn:61 Ala"},
+          {"a subject pronoun stays", "[N6 sie/ona:160] [V schläft/spać:4]", kLangGerman, "sie schläft"},
+          {"Italian target", "[N6 Ala/Ala:181] [N11 ihn/on:160] [V sieht/widzieć:4]", kLangItalian,
+           "Ala ihn sieht"},
+      },
+      &TWypowiedzeniePl::ReorderForGerman);
+}
+
+TEST(PolishTargetOrder, ItalianAndSpanishModifiersAroundTheNoun) {
+  const std::string_view head = "[N0 gatto/kot:181#183 ten/ten:100]";
+  CheckMoves(
+      {
+          {"a determiner after the head goes before it", head, kLangItalian, "ten:61 gatto", {{1, "questo"}}},
+          {"another word after the head stays", head, kLangItalian, "gatto ten", {{1, "nero"}}},
+          {"a long adjective before a short head goes behind it",
+           "[N0 meraviglioso/cudowny:100 gatto/kot:181#183]", kLangItalian, "gatto meraviglioso:61"},
+          {"a short adjective stays", "[N0 bel/piękny:100 gatto/kot:181#183]", kLangItalian, "bel gatto"},
+          {"a long head keeps a long adjective", "[N0 meraviglioso/cudowny:100 elefante/słoń:181#183]",
+           kLangItalian, "meraviglioso elefante"},
+          {"a phrase goes behind", "[N0 molto_bel/piękny:100 gatto/kot:181#183]", kLangItalian,
+           "gatto molto bel:61"},
+          {"a phrase opening with piů stays", "[N0 piů_bel/piękny:100 gatto/kot:181#183]", kLangItalian,
+           "piů bel gatto"},
+          {"Spanish target", head, kLangSpanish, "gatto ten", {{1, "questo"}}},
+      },
+      &TWypowiedzeniePl::ReorderForItalian);
+  CheckMoves(
+      {
+          {"Spanish determiner", head, kLangSpanish, "ten:61 gatto", {{1, "este"}}},
+          {"a Spanish phrase goes behind", "[N0 muy_bueno/dobry:100 gato/kot:181#183]", kLangSpanish,
+           "gato muy bueno:61"},
+          {"a Spanish large number stays", "[N0 tysiąc_dolarów/tysiąc:100 gato/kot:181#183]", kLangSpanish,
+           "tysiąc dolarów gato"},
+          {"Italian target", head, kLangItalian, "gatto ten", {{1, "este"}}},
+      },
+      &TWypowiedzeniePl::ReorderForSpanish);
 }
 
 }  // namespace
