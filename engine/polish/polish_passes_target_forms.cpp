@@ -116,9 +116,8 @@ void TWypowiedzeniePl::SetGroupTargetForms() {
     clauseHasDative = false;
     for (int k = first; k >= 0 && k <= last; k = GroupEnd(k, false) + 1) {
       if (!GroupKindIs(k, 16) || !IsGroupStart(k)) continue;
-      const bool adjectival = WordClassIs(k, word_class::Adjective) && LastNounOfGroup(k) < 0;
       const bool clitic = Word(k)->PronounRole == 4 && IsBesideFiniteVerb(k);
-      if (!adjectival && !clitic) clauseHasDative = true;
+      if (!isAdjectivePhrase(k, LastNounOfGroup(k)) && !clitic) clauseHasDative = true;
     }
     return clauseHasDative;
   };
