@@ -198,7 +198,7 @@ void TWypowiedzeniePl::PlaceEnglishObjectPronouns() {
                 (WordClassIs(i + 1, word_class::Adverb) && Word(i + 1)->Text.find(' ') == std::string::npos)) &&
                isVerb(i + 2))
         target = i + 3;
-      if (target >= 0 && !LemmaIs(v, "ma3")) {
+      if (target >= 0 && !LemmaIs(v, kMa3)) {
         TCustomWypSlowo* pronoun = Word(i);
         const bool afterPreposition = WordClassIs(i - 1, word_class::Preposition);
         moveWordOrGroup(i, target);
