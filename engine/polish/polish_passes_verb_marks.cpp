@@ -517,8 +517,7 @@ void TWypowiedzeniePl::RecordSentenceSubjects() {
     const TCustomWypGrupa& group = *Group(g);
     if (group.First < 0 || !HasCode(CodeList({6, 32, 35, 36}), group.Kind)) continue;
     if (WordIsOneOf(group.First, "<ja><ty><Ty><my><wy><Wy>", false, false)) continue;
-    // The group's selected case letter: the first of its case letters.
-    const char selected = group.CaseNumberCodes.empty() ? '1' : group.CaseNumberCodes.front();
+    const char selected = static_cast<const TWypGrupaPl&>(group).SelectedCase;
     const int number = selected == 'A' ? 2 : selected == '1' ? 1 : group.TargetNumber;
     bool sc = false;
     if (group.Gender == 3) {

@@ -539,6 +539,14 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void PlaceEnglishObjectPronouns();
   void PlaceAttributes();
   void PlaceEnglishSubjectPronouns();
+  // The word-order and target-form passes (PlaceAttributes, the post-passes
+  // of polish_passes_target_order.cpp): word i moves before the word at j
+  // and stays in its group, whose span grows to it; the text before the
+  // utterance's first word stays in front of it.
+  void MoveWordKeepingGroup(int i, int j);
+  // The selected case letter of word i's group (SetGroupTargetForms); 0
+  // when it is in no group or none was chosen.
+  char SelectedCaseOf(int i) const;
   // polish_passes_impersonals.cpp: impersonal constructions, existence and government.
   void ResolveImpersonals();
   void ResolvePrzez();

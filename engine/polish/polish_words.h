@@ -36,6 +36,10 @@ class TWypGrupaPl : public TCustomWypGrupa {
   bool IsPrepositionalGroup() const override;
   // The kind is 6, 9, 10, 15, 31, 32, 34, 35 or 36.
   bool IsSubjectGroup() const override;
+
+  // The one case letter of CaseNumberCodes chosen for the target
+  // (SetGroupTargetForms); 0 until it is chosen.
+  char SelectedCase = 0;
 };
 
 // One word of Polish or Russian source text.

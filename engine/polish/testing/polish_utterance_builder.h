@@ -27,7 +27,8 @@
 //              reflexive flag.
 //   group      '[' then N (noun), V (verb) or X (none), the kind, then
 //              @CASES, !F,F (group flags) and &KEY=VALUE (lba rdz lbadoc
-//              rdzdoc casdoc pn vc pndoc vcdoc sub); its words follow, the
+//              rdzdoc casdoc pn vc pndoc vcdoc sub, and sel the selected
+//              case letter); its words follow, the
 //              last one ending in ']'.
 //   |          the next word starts a clause (feature 49).
 //   . ? ! ; :  a token of these follows the word before it (the text after it).
@@ -356,6 +357,11 @@ class PolishUtterance {
         const std::size_t eq = value.find('=');
         if (eq == std::string::npos) throw Bad(header, "a field without '='");
         const std::string key = value.substr(0, eq);
+        if (key == "sel") {
+          if (value.size() != eq + 2) throw Bad(header, "a selected case of more than one letter");
+          static_cast<TWypGrupaPl&>(group).SelectedCase = value[eq + 1];
+          continue;
+        }
         const int n = Number(header, std::string_view(value).substr(eq + 1));
         if (key == "lba") group.Number = n;
         else if (key == "rdz") group.Gender = n;

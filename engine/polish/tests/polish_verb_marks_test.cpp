@@ -298,8 +298,8 @@ TEST(PolishInsertImpliedSubjects, AfterNiechAnObjectForm) {
 
 TEST(PolishRecordSentenceSubjects, GenderNumberAndTheScFlag) {
   PolishUtterance u(
-      "[N6@1&rdz=3 radość/radość:183] [V1 trwa/trwać:4] | , [N32@A&rdz=0 panowie/pan:181] | , [N6@1 ja/ja:160] "
-      "[N10@1&rdz=1 stół/stół:181] | , [N35@2&rdz=4&lbadoc=2 dziecka/dziecko:187]");
+      "[N6@1&rdz=3&sel=1 radość/radość:183] [V1 trwa/trwać:4] | , [N32@2A&rdz=0&sel=A panowie/pan:181] | , "
+      "[N6@1 ja/ja:160] [N10@1&rdz=1 stół/stół:181] | , [N35@2&rdz=4&lbadoc=2&sel=2 dziecka/dziecko:187]");
   u->RecordSentenceSubjects();
   TPodmiotyZdan& s = u.List().Subjects;
   ASSERT_EQ(s.Count(), 3);
