@@ -274,7 +274,7 @@ void TTranslatorIE::ShowAlternatives() {
     if (after > 0) range->MoveEnd(TextUnit::kCharacter, -after);
     int leading = 0;
     while (range->Text().starts_with(u' ') && range->MoveStart(TextUnit::kCharacter, 1) > 0) ++leading;
-    while (range->Text().ends_with(u' ') && range->MoveEnd(TextUnit::kCharacter, -1) < 0) {
+    while (range->Text().ends_with(u' ') && range->MoveEnd(TextUnit::kCharacter, -1) > 0) {
     }
     clicked = range->Text();
     clickedText_ = clicked;

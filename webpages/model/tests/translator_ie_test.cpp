@@ -7,15 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/dictionaries/dictionary_sets.h"
-#include "engine/english/english_engine.h"
 #include "engine/foundations/engine_text.h"
-#include "engine/foundations/language_table.h"
-#include "engine/foundations/program_environment.h"
-#include "engine/foundations/settings_object.h"
-#include "engine/sentence/testing/fixture_dictionary_files.h"
 #include "platform/hosts/test_hosts/test_browser_host.h"
-#include "platform/registry/sqlite_registry_store.h"
+#include "webpages/model/testing/page_set.h"
 
 namespace vrk {
 namespace {
@@ -24,30 +18,18 @@ const int kEnglishPolish = LanguagesToPair(kLangEnglish, kLangPolish);
 
 std::string Utf8(const std::u16string& text) { return Utf16ToUtf8(text); }
 
-// The page set of seven lines, loaded as English-Polish.
 class TranslatorIETest : public testing::Test {
  protected:
   void SetUp() override {
     namespace fs = std::filesystem;
-    registry_ = std::make_unique<ScopedPrivateRegistry>(VRK_TEST_TMP);
-    const fs::path dir = fs::path(VRK_TEST_TMP) / testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     std::string error;
-    ASSERT_TRUE(testing_support::BuildFixtureDictionaries(fs::path(VRK_FIXTURES) / "page_set", dir, kLangEnglish,
-                                                          kLangPolish, error))
-        << error;
-    testing_support::LoadFixtureFolder(dir, kLangEnglish, kLangPolish);
-    InstallEnglishEngine();
-    Settings().TrybPracy = 0;
+    set_ = std::make_unique<testing_support::PageSet>(
+        fs::path(VRK_FIXTURES) / "page_set",
+        fs::path(VRK_TEST_TMP) / testing::UnitTest::GetInstance()->current_test_info()->name(), error);
+    ASSERT_TRUE(set_->Loaded()) << error;
     script_ = std::make_shared<TestHostScript>();
   }
-  void TearDown() override {
-    DictionarySets().Clear();
-    SetAppConst(ThisEditionConst());
-    SetProgramKind(0);
-    registry_.reset();
-  }
+  void TearDown() override { set_.reset(); }
 
   std::shared_ptr<TestHtmlDocument> Page(std::u16string title, std::u16string body) {
     return TestHtmlDocument::Create(script_, std::move(title), std::move(body));
@@ -56,7 +38,7 @@ class TranslatorIETest : public testing::Test {
     return std::make_shared<TestBrowser>(script_, u"page", u"file:///page.htm", std::move(document));
   }
 
-  std::unique_ptr<ScopedPrivateRegistry> registry_;
+  std::unique_ptr<testing_support::PageSet> set_;
   std::shared_ptr<TestHostScript> script_;
 };
 
