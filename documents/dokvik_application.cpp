@@ -6,11 +6,11 @@
 #include "documents/main_window_plik.h"
 #include "documents/model/dokvik_startup.h"
 #include "shared-ui/application_shell.h"
-#include "shared-ui/intro_window.h"
 #include "shared-ui/program_services.h"
 #include "shared-ui/qt_thread_synchronizer.h"
 #include "shared-ui/quit_signals.h"
 #include "shared-ui/startup_objects.h"
+#include "shared-ui/startup_steps.h"
 
 namespace vrk {
 namespace {
@@ -20,42 +20,21 @@ class DokvikQtHost final : public DokvikStartupHost {
   explicit DokvikQtHost(QtApplicationShell& shell) : shell_(shell) {}
 
   void Created(std::string_view, StartupObject& object, bool main) override {
-    QWidget* widget = StartupWidget(object);
-    if (!widget) return;
-    widget->hide();
-    // Closing the main window ends the program; closing any other does not.
-    widget->setAttribute(Qt::WA_QuitOnClose, main);
-    if (main) shell_.SetMainWindow(widget);
+    PrepareStartupWindow(shell_, object, main);
   }
-
-  void ShowIntro(StartupObject& intro) override {
-    if (auto* window = qobject_cast<TfrmIntro*>(StartupWidget(intro))) window->ShowNow();
-  }
-
-  void HideIntro(StartupObject& intro) override {
-    if (QWidget* widget = StartupWidget(intro)) widget->hide();
-  }
-
+  void ShowIntro(StartupObject& intro) override { ShowIntroWindow(intro); }
+  void HideIntro(StartupObject& intro) override { HideIntroWindow(intro); }
   bool QuitSignalled() override { return QuitSignalReceived(); }
 
   int RunEventLoop(StartupObject& mainWindow, const std::vector<std::string>& files) override {
     auto* window = qobject_cast<TfrmMainPlik*>(StartupWidget(mainWindow));
     if (!window) return 1;
     window->show();
-    // A quit signal ends every event loop (a modal dialog's too) and stops
-    // the run in hand; the program then closes as its window does, asking
-    // nothing.
-    QuitSignalWatcher watcher;
-    bool bySignal = false;
-    QObject::connect(&watcher, &QuitSignalWatcher::quitRequested, [&bySignal, window] {
-      if (bySignal) return;
-      bySignal = true;
-      window->StopForQuit();
-      QCoreApplication::exit(0);
-    });
     window->AddFiles(files);
-    const int code = QApplication::exec();
-    if (!bySignal) return code;
+    // A quit signal stops the run in hand; the program then closes as its
+    // window does, asking nothing.
+    const EventLoopEnd end = RunUntilClosedOrQuit([window] { window->StopForQuit(); });
+    if (!end.bySignal) return end.code;
     window->CloseWithoutQuestions();
     return 0;
   }

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "engine/foundations/program_environment.h"
-#include "engine/foundations/settings_object.h"
+#include "shared-ui/model/program_startup.h"
 
 namespace vrk {
 
@@ -35,30 +35,32 @@ DokvikCommandLine SplitDokvikCommandLine(std::span<const std::string> arguments)
   return line;
 }
 
+namespace {
+
+// The shared main block with the files of the command line.
+class DokvikProgramHost final : public ProgramStartupHost {
+ public:
+  DokvikProgramHost(DokvikStartupHost& host, const std::vector<std::string>& files) : host_(host), files_(files) {}
+  void Created(std::string_view name, StartupObject& object, bool main) override { host_.Created(name, object, main); }
+  void ShowIntro(StartupObject& intro) override { host_.ShowIntro(intro); }
+  void HideIntro(StartupObject& intro) override { host_.HideIntro(intro); }
+  bool QuitSignalled() override { return host_.QuitSignalled(); }
+  int RunEventLoop(StartupObject& mainWindow) override { return host_.RunEventLoop(mainWindow, files_); }
+
+ private:
+  DokvikStartupHost& host_;
+  const std::vector<std::string>& files_;
+};
+
+}  // namespace
+
 int RunDokvikStartup(const StartupTable& table, DokvikStartupHost& host, StartupContext& context,
                      std::span<const std::string> arguments) {
-  TTransUstawienia& settings = Settings();
-  DokvikCommandLine line = SplitDokvikCommandLine(arguments);
-  settings.SetDefaults(kProgramDocumentTranslator, line.settingsArguments);
+  const DokvikCommandLine line = SplitDokvikCommandLine(arguments);
   context.Documents = line.files;
-  context.MainWindowName = std::string(kDokvikWindows.front());
-  StartupObject* mainWindow = nullptr;
-  for (std::string_view name : kDokvikWindows) {
-    StartupObject* object = context.Create(table, name);
-    if (!object) continue;
-    const bool main = name == kDokvikWindows.front();
-    if (main) mainWindow = object;
-    host.Created(name, *object, main);
-  }
-  if (!mainWindow) return 1;
-  StartupObject* intro = context.Find("TfrmIntro");
-  if (intro) host.ShowIntro(*intro);
-  settings.Started = true;
-  settings.LoadForProgram(true);
-  if (intro) host.HideIntro(*intro);
-  // Settings that were never wholly loaded must not be written back.
-  if (host.QuitSignalled()) return 0;
-  return host.RunEventLoop(*mainWindow, line.files);
+  DokvikProgramHost programHost(host, line.files);
+  return RunProgramStartup(table, kDokvikWindows, kProgramDocumentTranslator, line.settingsArguments, programHost,
+                           context);
 }
 
 }  // namespace vrk

@@ -97,7 +97,10 @@ void TTranslatorIE::TranslateDocument(const std::shared_ptr<HtmlDocument>& docum
   if (OnStarted) OnStarted();
   progressCurrent_ = 0;
   if (OnProgressRange) OnProgressRange(progressStart_, progressCurrent_, progressEnd_);
-  if (document) {
+  // A direction that is no language pair would blank the page.
+  int source = -1, target = -1;
+  PairToLanguages(static_cast<std::uint8_t>(direction), source, target);
+  if (document && source >= 0 && target >= 0) {
     TranslateTitle(*document);
     TranslateFrame(document, kProgressEnd, 0, 1);
   }

@@ -26,7 +26,9 @@ class PageSet {
     const fs::path dir = scratch / "dictionaries";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    loaded_ = BuildFixtureDictionaries(sources, dir, kLangEnglish, kLangPolish, error);
+    const fs::path folder = sources.lexically_normal();
+    loaded_ = fs::is_directory(folder) && BuildFixtureDictionaries(folder, dir, kLangEnglish, kLangPolish, error);
+    if (!fs::is_directory(folder)) error = folder.string() + " is missing";
     LoadFixtureFolder(dir, kLangEnglish, kLangPolish);
     InstallEnglishEngine();
     Settings().TrybPracy = 0;
