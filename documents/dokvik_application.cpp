@@ -15,22 +15,15 @@
 namespace vrk {
 namespace {
 
-class DokvikQtHost final : public DokvikStartupHost {
+class DokvikQtHost final : public QtProgramStartupHost {
  public:
-  explicit DokvikQtHost(QtApplicationShell& shell) : shell_(shell) {}
+  DokvikQtHost(QtApplicationShell& shell, const StartupContext& context) : QtProgramStartupHost(shell), context_(context) {}
 
-  void Created(std::string_view, StartupObject& object, bool main) override {
-    PrepareStartupWindow(shell_, object, main);
-  }
-  void ShowIntro(StartupObject& intro) override { ShowIntroWindow(intro); }
-  void HideIntro(StartupObject& intro) override { HideIntroWindow(intro); }
-  bool QuitSignalled() override { return QuitSignalReceived(); }
-
-  int RunEventLoop(StartupObject& mainWindow, const std::vector<std::string>& files) override {
+  int RunEventLoop(StartupObject& mainWindow) override {
     auto* window = qobject_cast<TfrmMainPlik*>(StartupWidget(mainWindow));
     if (!window) return 1;
     window->show();
-    window->AddFiles(files);
+    window->AddFiles(context_.Documents);
     // A quit signal stops the run in hand; the program then closes as its
     // window does, asking nothing.
     const EventLoopEnd end = RunUntilClosedOrQuit([window] { window->StopForQuit(); });
@@ -40,7 +33,7 @@ class DokvikQtHost final : public DokvikStartupHost {
   }
 
  private:
-  QtApplicationShell& shell_;
+  const StartupContext& context_;
 };
 
 }  // namespace
@@ -48,7 +41,7 @@ class DokvikQtHost final : public DokvikStartupHost {
 int RunDokvik(std::span<const std::string> arguments, const StartupTable& table) {
   QtProgramServices services;
   StartupContext context;
-  DokvikQtHost host(services.Shell());
+  DokvikQtHost host(services.Shell(), context);
   const int code = RunDokvikStartup(table, host, context, arguments);
   // No event loop runs the workers' calls any more.
   services.Synchronizer().Shutdown();

@@ -29,6 +29,12 @@ void HideIntroWindow(StartupObject& intro) {
   if (QWidget* widget = StartupWidget(intro)) widget->hide();
 }
 
+void QtProgramStartupHost::Created(std::string_view, StartupObject& object, bool main) {
+  PrepareStartupWindow(shell_, object, main);
+}
+
+bool QtProgramStartupHost::QuitSignalled() { return QuitSignalReceived(); }
+
 EventLoopEnd RunUntilClosedOrQuit(const std::function<void()>& onQuitSignal) {
   QuitSignalWatcher watcher;
   EventLoopEnd end;

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
+#include "shared-ui/model/program_startup.h"
 #include "shared-ui/model/startup_table.h"
 
 namespace vrk {
@@ -26,5 +28,19 @@ struct EventLoopEnd {
   bool bySignal = false;
 };
 EventLoopEnd RunUntilClosedOrQuit(const std::function<void()>& onQuitSignal = {});
+
+// The window-system steps of a program's start over Qt; the program adds
+// its event loop.
+class QtProgramStartupHost : public ProgramStartupHost {
+ public:
+  explicit QtProgramStartupHost(QtApplicationShell& shell) : shell_(shell) {}
+  void Created(std::string_view name, StartupObject& object, bool main) override;
+  void ShowIntro(StartupObject& intro) override { ShowIntroWindow(intro); }
+  void HideIntro(StartupObject& intro) override { HideIntroWindow(intro); }
+  bool QuitSignalled() override;
+
+ private:
+  QtApplicationShell& shell_;
+};
 
 }  // namespace vrk

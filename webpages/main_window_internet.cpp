@@ -94,7 +94,7 @@ TfrmMainInternet::TfrmMainInternet(QWidget* parent)
   translator_->OnProgress = [this](int, int current, int) { prbPostep->setValue(current); };
   translator_->MakePopup = [this] { return std::make_unique<MenuPopup>(this); };
   BuildControls();
-  resize(560, 320);
+  resize(780, 340);
   AddLoadObserverFor(this, [this] { OnSettingsLoaded(); });
   AddSaveObserverFor(this, [this] { OnSettingsSaving(); });
   AddLanguageObserverFor(this, [this] { ApplyTexts(); });
@@ -252,6 +252,21 @@ BrowserWindows* TfrmMainInternet::Windows() {
 }
 
 void TfrmMainInternet::RefreshWindowList() {
+  // Reading the list waits on the browsers while events go on: a refresh
+  // asked for meanwhile runs once this one is over.
+  if (refreshing_) {
+    refreshAgain_ = true;
+    return;
+  }
+  refreshing_ = true;
+  do {
+    refreshAgain_ = false;
+    RefillWindowList();
+  } while (refreshAgain_);
+  refreshing_ = false;
+}
+
+void TfrmMainInternet::RefillWindowList() {
   rowMap_.clear();
   const QList<QTreeWidgetItem*> selected = lsvMain->selectedItems();
   const int remembered = selected.isEmpty() ? -1 : lsvMain->indexOfTopLevelItem(selected.front());

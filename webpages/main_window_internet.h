@@ -73,6 +73,7 @@ class TfrmMainInternet final : public QMainWindow, public ProgramMainWindow {
   void OnSettingsLoaded();
   void OnSettingsSaving();
   void ApplyTexts();
+  void RefillWindowList();
   void lsvMainClick();
   void RunOptionsDialog();
   BrowserWindows* Windows();
@@ -86,6 +87,8 @@ class TfrmMainInternet final : public QMainWindow, public ProgramMainWindow {
   std::unique_ptr<TTranslatorIE> translator_;
   bool translating_ = false;
   bool closing_ = false;
+  bool refreshing_ = false;
+  bool refreshAgain_ = false;
 };
 
 }  // namespace vrk

@@ -24,16 +24,9 @@
 namespace vrk {
 namespace {
 
-class NetvikQtHost final : public ProgramStartupHost {
+class NetvikQtHost final : public QtProgramStartupHost {
  public:
-  explicit NetvikQtHost(QtApplicationShell& shell) : shell_(shell) {}
-
-  void Created(std::string_view, StartupObject& object, bool main) override {
-    PrepareStartupWindow(shell_, object, main);
-  }
-  void ShowIntro(StartupObject& intro) override { ShowIntroWindow(intro); }
-  void HideIntro(StartupObject& intro) override { HideIntroWindow(intro); }
-  bool QuitSignalled() override { return QuitSignalReceived(); }
+  using QtProgramStartupHost::QtProgramStartupHost;
 
   int RunEventLoop(StartupObject& mainWindow) override {
     auto* window = qobject_cast<TfrmMainInternet*>(StartupWidget(mainWindow));
@@ -44,9 +37,6 @@ class NetvikQtHost final : public ProgramStartupHost {
     window->CloseWithoutQuestions();
     return 0;
   }
-
- private:
-  QtApplicationShell& shell_;
 };
 
 std::string Utf8(const std::u16string& text) { return Utf16ToUtf8(text); }

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "engine/foundations/program_environment.h"
-#include "shared-ui/model/program_startup.h"
 
 namespace vrk {
 
@@ -35,32 +34,11 @@ DokvikCommandLine SplitDokvikCommandLine(std::span<const std::string> arguments)
   return line;
 }
 
-namespace {
-
-// The shared main block with the files of the command line.
-class DokvikProgramHost final : public ProgramStartupHost {
- public:
-  DokvikProgramHost(DokvikStartupHost& host, const std::vector<std::string>& files) : host_(host), files_(files) {}
-  void Created(std::string_view name, StartupObject& object, bool main) override { host_.Created(name, object, main); }
-  void ShowIntro(StartupObject& intro) override { host_.ShowIntro(intro); }
-  void HideIntro(StartupObject& intro) override { host_.HideIntro(intro); }
-  bool QuitSignalled() override { return host_.QuitSignalled(); }
-  int RunEventLoop(StartupObject& mainWindow) override { return host_.RunEventLoop(mainWindow, files_); }
-
- private:
-  DokvikStartupHost& host_;
-  const std::vector<std::string>& files_;
-};
-
-}  // namespace
-
-int RunDokvikStartup(const StartupTable& table, DokvikStartupHost& host, StartupContext& context,
+int RunDokvikStartup(const StartupTable& table, ProgramStartupHost& host, StartupContext& context,
                      std::span<const std::string> arguments) {
   const DokvikCommandLine line = SplitDokvikCommandLine(arguments);
   context.Documents = line.files;
-  DokvikProgramHost programHost(host, line.files);
-  return RunProgramStartup(table, kDokvikWindows, kProgramDocumentTranslator, line.settingsArguments, programHost,
-                           context);
+  return RunProgramStartup(table, kDokvikWindows, kProgramDocumentTranslator, line.settingsArguments, host, context);
 }
 
 }  // namespace vrk
