@@ -15,6 +15,7 @@
 #include "shared-ui/qt_thread_synchronizer.h"
 #include "shared-ui/quit_signals.h"
 #include "shared-ui/startup_objects.h"
+#include "shared-ui/startup_steps.h"
 #include "stand_in_main_window.h"
 #include "translator/model/tarvik_startup.h"
 
@@ -29,13 +30,9 @@ class TarvikQtHost final : public TarvikStartupHost {
       : shell_(shell), desktop_(desktop), instead_(instead) {}
 
   void Created(std::string_view, StartupObject& object, bool main) override {
+    PrepareStartupWindow(shell_, object, main);
     QWidget* widget = StartupWidget(object);
-    if (!widget) return;
-    widget->hide();
-    // Closing the main window ends the program; closing any other does not.
-    widget->setAttribute(Qt::WA_QuitOnClose, main);
-    if (!main) return;
-    shell_.SetMainWindow(widget);
+    if (!widget || !main) return;
     // The global hot key is the main window's.
     if (auto* window = dynamic_cast<ProgramMainWindow*>(widget))
       QObject::connect(&desktop_.HotKeys(), &HotKeyEvents::pressed, widget,
@@ -51,32 +48,17 @@ class TarvikQtHost final : public TarvikStartupHost {
     return MakeStartupObject(std::make_unique<StandInMainWindow>(title));
   }
 
-  void ShowIntro(StartupObject& intro) override {
-    if (auto* window = qobject_cast<TfrmIntro*>(StartupWidget(intro)))
-      window->ShowNow();
-    else if (QWidget* widget = StartupWidget(intro))
-      widget->show();
-  }
-
-  void HideIntro(StartupObject& intro) override {
-    if (QWidget* widget = StartupWidget(intro)) widget->hide();
-  }
+  void ShowIntro(StartupObject& intro) override { ShowIntroWindow(intro); }
+  void HideIntro(StartupObject& intro) override { HideIntroWindow(intro); }
 
   int RunEventLoop(StartupObject& mainWindow, StartupContext&) override {
     if (instead_) return instead_(mainWindow);
     QWidget* window = StartupWidget(mainWindow);
     if (window && shell_.ShowMainForm()) window->show();
-    // A quit signal ends every event loop, a modal dialog's too; the program
-    // then closes as its main window does, asking nothing.
-    QuitSignalWatcher watcher;
-    bool bySignal = false;
-    QObject::connect(&watcher, &QuitSignalWatcher::quitRequested, [&bySignal] {
-      if (bySignal) return;
-      bySignal = true;
-      QCoreApplication::exit(0);
-    });
-    int code = QApplication::exec();
-    if (!bySignal) return code;
+    // After a quit signal the program closes as its main window does,
+    // asking nothing.
+    const EventLoopEnd end = RunUntilClosedOrQuit();
+    if (!end.bySignal) return end.code;
     if (auto* main = dynamic_cast<ProgramMainWindow*>(window))
       main->CloseWithoutQuestions();
     else if (ProgramKind() == kProgramDictionaryViewer)

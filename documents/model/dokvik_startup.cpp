@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "engine/foundations/program_environment.h"
-#include "engine/foundations/settings_object.h"
 
 namespace vrk {
 
@@ -35,30 +34,11 @@ DokvikCommandLine SplitDokvikCommandLine(std::span<const std::string> arguments)
   return line;
 }
 
-int RunDokvikStartup(const StartupTable& table, DokvikStartupHost& host, StartupContext& context,
+int RunDokvikStartup(const StartupTable& table, ProgramStartupHost& host, StartupContext& context,
                      std::span<const std::string> arguments) {
-  TTransUstawienia& settings = Settings();
-  DokvikCommandLine line = SplitDokvikCommandLine(arguments);
-  settings.SetDefaults(kProgramDocumentTranslator, line.settingsArguments);
+  const DokvikCommandLine line = SplitDokvikCommandLine(arguments);
   context.Documents = line.files;
-  context.MainWindowName = std::string(kDokvikWindows.front());
-  StartupObject* mainWindow = nullptr;
-  for (std::string_view name : kDokvikWindows) {
-    StartupObject* object = context.Create(table, name);
-    if (!object) continue;
-    const bool main = name == kDokvikWindows.front();
-    if (main) mainWindow = object;
-    host.Created(name, *object, main);
-  }
-  if (!mainWindow) return 1;
-  StartupObject* intro = context.Find("TfrmIntro");
-  if (intro) host.ShowIntro(*intro);
-  settings.Started = true;
-  settings.LoadForProgram(true);
-  if (intro) host.HideIntro(*intro);
-  // Settings that were never wholly loaded must not be written back.
-  if (host.QuitSignalled()) return 0;
-  return host.RunEventLoop(*mainWindow, line.files);
+  return RunProgramStartup(table, kDokvikWindows, kProgramDocumentTranslator, line.settingsArguments, host, context);
 }
 
 }  // namespace vrk

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shared-ui/model/program_startup.h"
 #include "shared-ui/model/startup_table.h"
 
 namespace vrk {
@@ -46,24 +47,11 @@ struct DokvikCommandLine {
 };
 DokvikCommandLine SplitDokvikCommandLine(std::span<const std::string> arguments);
 
-// The parts of the start that need the window system.
-class DokvikStartupHost {
- public:
-  virtual ~DokvikStartupHost() = default;
-  // An object was made (`main`: the program's main window).
-  virtual void Created(std::string_view name, StartupObject& object, bool main) = 0;
-  virtual void ShowIntro(StartupObject& intro) = 0;
-  virtual void HideIntro(StartupObject& intro) = 0;
-  // Whether a quit signal has come since the program started.
-  virtual bool QuitSignalled() = 0;
-  // Shows the main window, adds the files, runs the event loop and ends
-  // the program as closing the window does; the exit code.
-  virtual int RunEventLoop(StartupObject& mainWindow, const std::vector<std::string>& files) = 0;
-};
-
-// Carries out the main block; the exit code. The objects stay in `context`
+// Carries out the main block (RunProgramStartup with program kind 7); the
+// files of the command line are the context's Documents, which the host's
+// event loop adds to the list. The exit code. The objects stay in `context`
 // for the caller to free.
-int RunDokvikStartup(const StartupTable& table, DokvikStartupHost& host, StartupContext& context,
+int RunDokvikStartup(const StartupTable& table, ProgramStartupHost& host, StartupContext& context,
                      std::span<const std::string> arguments);
 
 }  // namespace vrk
