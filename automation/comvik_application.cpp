@@ -11,6 +11,7 @@
 #include "automation/service_registration.h"
 #include <cctype>
 #include "platform/hosts/libreoffice_host.h"
+#include "webpages/chromium/chromium_browser.h"
 #include "shared-ui/program_services.h"
 #include "shared-ui/qt_thread_synchronizer.h"
 #include "shared-ui/quit_signals.h"
@@ -45,7 +46,7 @@ std::optional<int> RunRegistrationSwitch(std::span<const std::string> arguments)
   return 1;
 }
 
-std::shared_ptr<BrowserWindows> MakeBrowserWindows() { return nullptr; }
+std::shared_ptr<BrowserWindows> MakeBrowserWindows() { return MakeChromiumBrowserWindows(); }
 
 CommHosts MakeComvikHosts() {
   CommHosts hosts;

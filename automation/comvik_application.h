@@ -16,9 +16,8 @@ namespace vrk {
 // with a message on standard error). Nothing for any other command line.
 std::optional<int> RunRegistrationSwitch(std::span<const std::string> arguments);
 
-// The browser windows whose pages the server translates. The one place that
-// makes the browser adapter: none is linked into this build yet, so no page
-// is found.
+// The browser windows whose pages the server translates: the one place that
+// makes the browser adapter (Chromium over its remote debugging protocol).
 std::shared_ptr<BrowserWindows> MakeBrowserWindows();
 
 // The hosts of the server's requests: the browser above and LibreOffice.
