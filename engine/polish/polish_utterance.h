@@ -487,6 +487,40 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void SetGroupSubkinds();
   // polish_passes_function_words.cpp: function words.
   void ResolveFunctionWords();
+
+  // --- Function words, negation, reflexives and pronouns: the resolvers
+  // and helpers of ResolveFunctionWords, ResolveReflexiveVerbs,
+  // MarkNegationScope, MarkPronounRoles, ResolveCopulaTo,
+  // PruneThirdPersonPronouns and AgreeKtoryWithAntecedent ---
+
+  // The reading of one function word at i. The walk tells some of them what
+  // stood before i: a verb form (V), or a verb form or noun (V, 91-99, 181-250).
+  void ResolveNegation(int i);
+  void ResolveTak(int i);
+  void ResolveJe(int i);
+  void ResolveNiech(int i);
+  void ResolveByly(int i);
+  void ResolveCzy(int i, bool verbFormBefore);
+  void ResolveKtory(int i, bool verbOrNounBefore);
+  void ResolveJaki(int i, bool verbOrNounBefore);
+  void ResolveWolno(int i);
+  // The target rendering of a negation reading at i ("nie1" ... "nie6").
+  void RenderNegation(int i);
+  // The walk's later rules for word i: "bardzo", "niech", purpose
+  // conjunctions, the comma before a relative, "jak", "raz", "chcieć"; then
+  // (unless i took a numbered reading) "dość", "ten sam", "im ... tym",
+  // "temu", numerals for Russian and the Russian comparatives. The second
+  // gives the index the walk goes on from.
+  void ResolveFurtherFunctionWord(int i, bool finiteBefore);
+  int ResolveRemainingFunctionWord(int i);
+  void ResolveRussianComparative(int i);
+  std::string_view JakReading(int i, bool finiteBefore) const;
+  // Word i looked up again under a variant text, keeping its grammar code
+  // (its features derived again for it); without an entry it only takes the text.
+  void RelookUpVariant(int i, std::string_view text);
+  // Word i is the whole utterance, or follows an opener alone, or stands
+  // first (or after an opener) before a comma, or between two commas.
+  bool StandsAlone(int i) const;
   // polish_passes_russian_constructions.cpp: Russian possession, agent and quantity constructions.
   void ResolveRussianPossession();
   void ResolveRussianAgentAndOdinIz();

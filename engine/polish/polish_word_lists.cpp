@@ -29,6 +29,16 @@ std::string_view TargetPrepositionList(int targetLanguage) {
 
 std::span<const TListaLaczliwosciItem> CollocabilityTable() { return kCollocability; }
 
+std::string_view NegativeWordList() { return kNegativeWords; }
+
+std::string_view ObjectPronounList() { return kObjectPronouns; }
+
+std::string_view ImpersonalPredicativeList() { return kImpersonalPredicatives; }
+
+std::string_view UtteranceOpenerList() { return kUtteranceOpeners; }
+
+std::string_view ThatAndKtoryList() { return kThatAndKtory; }
+
 std::string AngleListOf(std::initializer_list<std::string_view> items) {
   std::string list;
   for (std::string_view item : items) AppendAngleItem(list, item);
