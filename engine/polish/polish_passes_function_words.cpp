@@ -248,12 +248,16 @@ void TWypowiedzeniePl::ResolveRussianComparative(int i) {
 
 // --- The resolvers ---
 
-void TWypowiedzeniePl::RelookUpVariant(int i, std::string_view text) {
+void TWypowiedzeniePl::RelookUpVariant(int i, std::string_view text, bool keepText) {
+  if (IsValidWord(i)) RelookUpAs(i, text, Word(i)->GrammarCode, keepText);
+}
+
+void TWypowiedzeniePl::RelookUpAs(int i, std::string_view text, int code, bool keepText) {
   if (!IsValidWord(i)) return;
   TWypSlowoPl& w = *Word(i);
-  const int code = w.GrammarCode;
-  if (!RelookUpWord(i, text, code > 0 ? code : 0, text)) {
-    w.SetWorkText(text);
+  const std::string own = w.Text;
+  if (!RelookUpWord(i, text, code > 0 ? code : 0, keepText ? std::string_view(own) : text)) {
+    if (!keepText) w.SetWorkText(text);
     return;
   }
   if (code > 0) {
@@ -491,7 +495,7 @@ void TWypowiedzeniePl::ResolveKtory(int i, bool verbOrNounBefore) {
                     : kKtory1;
     }
   }
-  RelookUpVariant(i, reading);
+  RelookUpVariant(i, reading, true);
 }
 
 void TWypowiedzeniePl::ResolveJaki(int i, bool verbOrNounBefore) {
@@ -503,7 +507,7 @@ void TWypowiedzeniePl::ResolveJaki(int i, bool verbOrNounBefore) {
     reading = InNounGroup(c - 1) ? kJaki2 : kJaki1;
   else
     reading = IsOneWordNounGroup(i) ? kJaki4S : kJaki4;
-  RelookUpVariant(i, reading);
+  RelookUpVariant(i, reading, true);
 }
 
 void TWypowiedzeniePl::ResolveWolno(int i) {

@@ -516,11 +516,28 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void ResolveRussianComparative(int i);
   std::string_view JakReading(int i, bool finiteBefore) const;
   // Word i looked up again under a variant text, keeping its grammar code
-  // (its features derived again for it); without an entry it only takes the text.
-  void RelookUpVariant(int i, std::string_view text);
+  // (its features derived again for it), and its own text with keepText
+  // (the forms of "który" and "jaki", which the relative agreement reads);
+  // without an entry it only takes the text.
+  void RelookUpVariant(int i, std::string_view text, bool keepText = false);
+  // The same with the given grammar code (0: the entry's own).
+  void RelookUpAs(int i, std::string_view text, int code, bool keepText = false);
   // Word i is the whole utterance, or follows an opener alone, or stands
   // first (or after an opener) before a comma, or between two commas.
   bool StandsAlone(int i) const;
+  // The readings of "to" and of "ci" (written with a capital, or not) at i.
+  void ResolveTo(int i);
+  void ResolveCapitalCi(int i);
+  void ResolveCi(int i);
+  // "ci" followed by ", którzy" or "z2 was".
+  bool CiBeforeWhoOrWithYou(int i) const;
+  // Word i looked up again as a reading of "ci" with the code, its features
+  // derived again and its pronoun role cleared; as the plural subject "ci1"
+  // (its group plural nominative, kind 6); as the dative "ci2" (group
+  // codes "3", kind 16).
+  void TakeCiReading(int i, std::string_view reading, int code);
+  void TakeCiSubject(int i);
+  void TakeCiDative(int i);
   // polish_passes_russian_constructions.cpp: Russian possession, agent and quantity constructions.
   void ResolveRussianPossession();
   void ResolveRussianAgentAndOdinIz();
