@@ -97,9 +97,9 @@ void TWypowiedzeniePl::ResolveFurtherFunctionWord(int i, bool finiteBefore) {
   };
   if (w.Text == "bardzo") {
     if (isAdjectiveOrAdverb(i - 1) || isAdjectiveOrAdverb(i + 1))
-      SetWordText(i, kBardzo1);
+      SetVariantText(i, kBardzo1);
     else if (isVerb(i - 1) || isVerb(i + 1) || (WordIsOneOf(i + 1, NieWordList(), false, false) && isVerb(i + 2)))
-      SetWordText(i, kBardzo2);
+      SetVariantText(i, kBardzo2);
   } else if (w.Text == "niech" || w.Text == "niechaj" || w.Text == "chociaż"_w) {
     const int v = FindCode(i, FiniteVerbCodes, false, false);
     if (v >= 0 && ClauseStart(v) == ClauseStart(i)) {
@@ -116,7 +116,7 @@ void TWypowiedzeniePl::ResolveFurtherFunctionWord(int i, bool finiteBefore) {
     if (j < 0) return;
     const TWypSlowoPl& verb = *Word(j);
     if (verb.GrammarCode == 1) {
-      SetWordText(i, WithSuffix(w.Text, "1"));
+      SetVariantText(i, WithSuffix(w.Text, "1"));
       if (TargetLanguage == kLangEnglish) Word(i)->OutputFlag = 0;
     } else if (verb.TenseCode == 2 || (verb.TenseCode == 4 && verb.PersonNumberCode >= 1 && verb.PersonNumberCode <= 3)) {
       if (TargetLanguage == kLangEnglish) {
@@ -138,14 +138,14 @@ void TWypowiedzeniePl::ResolveFurtherFunctionWord(int i, bool finiteBefore) {
       w.OutputFlag = 0;
     }
   } else if (w.Text == "jak") {
-    SetWordText(i, JakReading(i, finiteBefore));
+    SetVariantText(i, JakReading(i, finiteBefore));
   } else if (LemmaIs(i, "raz")) {
     if (InNounGroup(i) && !IsOneWordGroup(i))
-      SetWordText(i, kRaz2);
+      SetVariantText(i, kRaz2);
     else if (InNounGroup(i))
-      SetWordText(i, w.Text == "raz" ? kRaz1 : kRaz2);
+      SetVariantText(i, w.Text == "raz" ? kRaz1 : kRaz2);
     else
-      SetWordText(i, kRaz2);
+      SetVariantText(i, kRaz2);
   } else if (LemmaIs(i, "chcieć"_w) && w.TenseCode == 4) {
     RelookUpVariant(i, kChciec2);
   }
@@ -191,8 +191,8 @@ int TWypowiedzeniePl::ResolveRemainingFunctionWord(int i) {
   } else if (w.Text == "im" && comparative(i + 1)) {
     for (int t = i + 2; t < WordCount(); ++t) {
       if (WordIs(t, "tym", false, false) && comparative(t + 1)) {
-        SetWordText(i, kIm2);
-        SetWordText(t, kTym2);
+        SetVariantText(i, kIm2);
+        SetVariantText(t, kTym2);
         dropOneWordGroup(i);
         dropOneWordGroup(t);
         break;
@@ -200,7 +200,7 @@ int TWypowiedzeniePl::ResolveRemainingFunctionWord(int i) {
     }
   } else if (w.Text == "temu" && LemmaIsOneOf(i - 1, "<miesiąc><rok><lata><tydzień><dzień><godzina><minuta>"_w) &&
              GroupCaseIn(i - 1, "4ABD", false)) {
-    SetWordText(i, kTemu2);
+    SetVariantText(i, kTemu2);
     dropOneWordGroup(i);
   } else if (SourceLanguage == kLangPolish && TargetLanguage == kLangRussian &&
              WordIsOneOf(i, "<dwa><trzy><cztery>", false, false)) {
@@ -247,6 +247,13 @@ void TWypowiedzeniePl::ResolveRussianComparative(int i) {
 }
 
 // --- The resolvers ---
+
+void TWypowiedzeniePl::SetVariantText(int i, std::string_view text) {
+  SetWordText(i, text);
+  // A dictionary without the reading gives the plain word back; the
+  // reading stays the word's text all the same.
+  if (IsValidWord(i) && Word(i)->Text != text) Word(i)->SetWorkText(text);
+}
 
 void TWypowiedzeniePl::RelookUpVariant(int i, std::string_view text, bool keepText) {
   if (IsValidWord(i)) RelookUpAs(i, text, Word(i)->GrammarCode, keepText);
@@ -310,7 +317,7 @@ void TWypowiedzeniePl::ResolveNegation(int i) {
   } else {
     reading = StandsAlone(i) ? kNie6 : kNie4;
   }
-  SetWordText(i, reading);
+  SetVariantText(i, reading);
   TWypSlowoPl& w = *Word(i);
   if (reading == kNie3) w.WordClass = word_class::Pronoun;
   RenderNegation(i);
@@ -367,7 +374,7 @@ void TWypowiedzeniePl::RenderNegation(int i) {
   }
 }
 
-void TWypowiedzeniePl::ResolveTak(int i) { SetWordText(i, StandsAlone(i) ? kTak1 : kTak2); }
+void TWypowiedzeniePl::ResolveTak(int i) { SetVariantText(i, StandsAlone(i) ? kTak1 : kTak2); }
 
 void TWypowiedzeniePl::ResolveJe(int i) {
   static constexpr std::string_view kBefore =
@@ -458,7 +465,7 @@ void TWypowiedzeniePl::ResolveCzy(int i, bool verbFormBefore) {
   const bool verbAfter = FindCode(i + 1, VerbFormCodes, false, false) >= 0;
   if (verbFormBefore && verbAfter &&
       (WordIs(i - 1, ",", false, false) || WordClassIs(i - 1, word_class::Conjunction))) {
-    SetWordText(i, kCzy2);
+    SetVariantText(i, kCzy2);
     return;
   }
   const auto modifier = [this](int k) {
@@ -467,9 +474,9 @@ void TWypowiedzeniePl::ResolveCzy(int i, bool verbFormBefore) {
   };
   if ((LastNounOfGroup(i - 1) >= 0 && LastNounOfGroup(i + 1) >= 0) ||
       (modifier(i - 1) && IsValidWord(i + 1) && Word(i - 1)->GrammarCode == Word(i + 1)->GrammarCode)) {
-    SetWordText(i, kCzy3);
+    SetVariantText(i, kCzy3);
   } else if (!(FinalTextContains("?") && !verbFormBefore)) {
-    SetWordText(i, kCzy4);
+    SetVariantText(i, kCzy4);
   }
 }
 
@@ -521,17 +528,17 @@ void TWypowiedzeniePl::ResolveWolno(int i) {
   const auto negated = [this](int k) { return WordIsOneOf(k - 1, NieWordList(), false, false); };
   int negation = -1;
   if (verb < 0 && infinitive >= 0) {
-    SetWordText(i, negated(i) ? kWolno12 : kWolno11);
+    SetVariantText(i, negated(i) ? kWolno12 : kWolno11);
     negation = i - 1;
   } else if (verb >= 0 && WordIs(verb, "było"_w, false, false)) {
     Word(verb)->SetGrammarCode(0);
     const bool neg = negated(i) || negated(verb);
-    SetWordText(i, neg ? kWolno22 : kWolno21);
+    SetVariantText(i, neg ? kWolno22 : kWolno21);
     negation = negated(i) ? i - 1 : verb - 1;
     Word(i)->TenseCode = 22;
     GroupOf(i)->VerbCode = 22;
   } else {
-    SetWordText(i, verb < 0 || infinitive >= 0 ? kWolno4 : kWolno3);
+    SetVariantText(i, verb < 0 || infinitive >= 0 ? kWolno4 : kWolno3);
   }
   if (TargetLanguage == kLangItalian && (Word(i)->Text == kWolno12 || Word(i)->Text == kWolno22) && negation >= 0 &&
       negated(negation + 1))

@@ -95,23 +95,23 @@ void TWypowiedzeniePl::ResolveCopulaTo() {
       ClauseBounds(i, first, last);
       for (int k = first; k <= last; ++k) {
         if (WordIs(k, kNie2, false, false)) {
-          SetWordText(i, kNiczym1);
+          SetVariantText(i, kNiczym1);
           break;
         }
         if (WordCodeIn(k, VerbFormCodes)) {
-          SetWordText(i, WordHasFeature(k, kNegatedFeature) ? kNiczym1 : kNiczym2);
+          SetVariantText(i, WordHasFeature(k, kNegatedFeature) ? kNiczym1 : kNiczym2);
           break;
         }
       }
     } else if (text == "ani") {
       if (TargetLanguage == kLangEnglish && !aniBefore) {
-        SetWordText(i, kAni1);
+        SetVariantText(i, kAni1);
         int first, last;
         ClauseBounds(i, first, last);
         for (int k = first; k <= last; ++k)
           if (WordCodeIn(k, kWideFiniteCodes)) Word(k)->ExcludeFeature(kNegatedFeature);
       } else if (TargetLanguage == kLangGerman && aniBefore) {
-        SetWordText(i, kAni2);
+        SetVariantText(i, kAni2);
       }
       aniBefore = true;
     } else if (WordIsOneOf(i, "<tam><tu><tutaj><gdzie>", false, false)) {
@@ -171,7 +171,7 @@ void TWypowiedzeniePl::ResolveTo(int i) {
   if (reading == kTo30 || reading == kTo31 || reading == kTo32)
     RelookUpAs(i, reading, reading == kTo32 ? kThirdPersonPluralPresent : kThirdPersonPresent);
   else
-    SetWordText(i, reading);
+    SetVariantText(i, reading);
   if (hadClauseStart) Word(i)->IncludeFeature(feature::ClauseStart);
 
   if (reading == kTo2 && WordIs(i - 1, ",", false, false) && WordHasFeature(i - 1, feature::ClauseStart)) {
@@ -186,7 +186,7 @@ void TWypowiedzeniePl::ResolveTo(int i) {
     if (InNounGroup(before) && InNounGroup(after)) reading = kTo4;
   }
   if (reading == kTo4) {
-    SetWordText(i, kTo4);
+    SetVariantText(i, kTo4);
     if (hadClauseStart) Word(i)->IncludeFeature(feature::ClauseStart);
     if (InNounGroup(i)) {
       TCustomWypGrupa& group = *GroupOf(i);
@@ -236,7 +236,7 @@ void TWypowiedzeniePl::TakeCiSubject(int i) {
 }
 
 void TWypowiedzeniePl::TakeCiDative(int i) {
-  SetWordText(i, kCi2);
+  SetVariantText(i, kCi2);
   if (!IsInGroup(i)) return;
   GroupOf(i)->CaseNumberCodes = "3";
   GroupOf(i)->SetKind(kDativeKind);

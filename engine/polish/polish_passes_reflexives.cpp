@@ -103,7 +103,7 @@ void TWypowiedzeniePl::ResolveReflexiveVerbs() {
         verb.IncludeOption(kReflexiveOption);
       }
     } else if (TargetLanguage == kLangFrench) {
-      SetWordText(s, sie ? kSie1 : kSobie1);
+      SetVariantText(s, sie ? kSie1 : kSobie1);
       TWypSlowoPl& p = *Word(s);
       if (WordClassIs(s + 1, word_class::Preposition)) {
         p.ReadyRendering = "soi";
@@ -171,7 +171,7 @@ void TWypowiedzeniePl::ResolveNalezy() {
     for (int k = first; k <= last; ++k)
       if (GroupKindIs(k, 15)) GroupOf(k)->SetKind(11);
     const bool present = WordIs(i, "należy"_w, false, false);
-    SetWordText(i, present ? kNalezy1 : kNalezalo1);
+    SetVariantText(i, present ? kNalezy1 : kNalezalo1);
     if (!present && TargetLanguage == kLangEnglish) Word(v)->TargetVerbForm = 91;
     Word(i)->SetGrammarCode(90);
   }

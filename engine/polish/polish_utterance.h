@@ -515,6 +515,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   int ResolveRemainingFunctionWord(int i);
   void ResolveRussianComparative(int i);
   std::string_view JakReading(int i, bool finiteBefore) const;
+  // Word i takes a numbered reading as its new text (looked up again; the
+  // text stays when the dictionaries lack the reading).
+  void SetVariantText(int i, std::string_view text);
   // Word i looked up again under a variant text, keeping its grammar code
   // (its features derived again for it), and its own text with keepText
   // (the forms of "który" and "jaki", which the relative agreement reads);
