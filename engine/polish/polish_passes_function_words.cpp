@@ -153,7 +153,7 @@ void TWypowiedzeniePl::ResolveFurtherFunctionWord(int i, bool finiteBefore) {
 
 std::string_view TWypowiedzeniePl::JakReading(int i, bool finiteBefore) const {
   const int v = FindVerbInClause(i);
-  if (v < i) return v >= 0 && LemmaIs(v, "wiedzieć") ? kJak0 : kJak1;
+  if (v < i) return v >= 0 && LemmaIs(v, "wiedzieć"_w) ? kJak0 : kJak1;
   if (FinalTextContains("?")) return kJak2;
   if (LemmaIsOneOf(v, "<mówić><powiedzieć>"_w)) return kJak30;
   if (finiteBefore) return kJak3;
@@ -226,7 +226,7 @@ void TWypowiedzeniePl::ResolveRussianComparative(int i) {
       w.OutputFlag = 0;
       Word(i + 1)->Degree = 2;
     }
-  } else if (WordIs(i, "bol'še", false, false)) {
+  } else if (WordIs(i, "bol'še"_w, false, false)) {
     if (InNounGroup(i + 1) && GroupCaseIn(i + 1, "2B", false)) {
       w.ForceEquivalents("więcej od $2"_w, false);
       GroupOf(i + 1)->TargetCase = 2;
@@ -264,7 +264,13 @@ void TWypowiedzeniePl::RelookUpAs(int i, std::string_view text, int code, bool k
   TWypSlowoPl& w = *Word(i);
   const std::string own = w.Text;
   if (!RelookUpWord(i, text, code > 0 ? code : 0, keepText ? std::string_view(own) : text)) {
-    if (!keepText) w.SetWorkText(text);
+    // The reading stays known: as the text, or as the base form beside the
+    // form; and so does its code.
+    if (code > 0 && code != w.GrammarCode) w.SetGrammarCode(code);
+    if (keepText)
+      w.BaseForm = std::string(text);
+    else
+      w.SetWorkText(text);
     return;
   }
   if (code > 0) {
