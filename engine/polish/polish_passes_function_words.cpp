@@ -25,6 +25,7 @@ constexpr int kNiechVerbFeature = 197;
 constexpr int kNiechPronounFeature = 198;
 constexpr int kSubjunctiveFlag = 6;  // a subjunctive-like clause
 constexpr int kNiechClauseFlag = 7;
+constexpr int kObjectKind = 11;
 
 constexpr CharSet kNarrowFiniteCodes = TWypowiedzeniePl::FiniteVerbCodes - CodeList({50, 90});
 constexpr CharSet kWideFiniteCodes = TWypowiedzeniePl::FiniteVerbCodes | CodeList({51, 52});
@@ -385,11 +386,21 @@ void TWypowiedzeniePl::ResolveTak(int i) { SetVariantText(i, StandsAlone(i) ? kT
 void TWypowiedzeniePl::ResolveJe(int i) {
   static constexpr std::string_view kBefore =
       "<mi><mnie><mię><ci><Ci><tobie><ciebie><Ciebie><Tobie><cię><go><mu><jemu><ją><je><nas><nam><was><wam><Was><Wam><im>"_w;
-  if (WordClassIs(i - 1, word_class::Verb) || WordIsOneOf(i - 1, kBefore, false, false) ||
-      WordClassIs(i + 1, word_class::Verb))
-    RelookUpVariant(i, kJe1);
-  else
-    RelookUpVariant(i, kJe2);
+  const bool afterVerb = WordClassIs(i - 1, word_class::Verb);
+  if (!afterVerb && !WordIsOneOf(i - 1, kBefore, false, false) && !WordClassIs(i + 1, word_class::Verb)) {
+    RelookUpVariant(i, kJe2);  // the verb keeps its form
+    return;
+  }
+  // The pronoun takes its entry's code. Read as a verb it may have become
+  // a verb group and a clause of its own: an object group now.
+  SetVariantText(i, kJe1);
+  if (IsOneWordGroup(i) && GroupOf(i)->GroupClass == group_class::Verb) {
+    TCustomWypGrupa& group = *GroupOf(i);
+    group.GroupClass = group_class::Noun;
+    group.CaseNumberCodes = "D";
+    group.SetKind(kObjectKind);
+  }
+  if (afterVerb) Word(i)->ExcludeFeature(feature::ClauseStart);
 }
 
 void TWypowiedzeniePl::ResolveNiech(int i) {
