@@ -6,6 +6,7 @@
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/dictionaries/search_options.h"
 #include "engine/english/english_pass_helpers.h"
+#include "engine/english/english_rule_tables.h"
 #include "engine/english/english_utterance.h"
 #include "engine/foundations/grammar_codes.h"
 #include "engine/foundations/language_table.h"
@@ -70,6 +71,17 @@ std::string JoinableHeadword(TPodZestawSlownikow& set, std::string_view form) {
 }
 
 }  // namespace
+
+// "be" + an adjective with a fixed preposition after it ("late for",
+// "keen on") is rendered as the adjective with its preposition, which the
+// shorter phrase "be late" would lose.
+bool TWypowiedzenieEn::HasFixedAdjectiveRendering(std::string_view phrase, int after) const {
+  if (!phrase.starts_with("be ") || !IsValidWord(after)) return false;
+  const std::string_view adjective = phrase.substr(3);
+  for (const TKolPrzym& row : AdjectiveCollocations)
+    if (adjective == row.Adjective && WordIs(after, row.Preposition, false, false)) return true;
+  return false;
+}
 
 // --- Phrasal verbs ---
 
@@ -211,6 +223,7 @@ bool TWypowiedzenieEn::JoinPhrasalVerb(int i, bool acrossObject, bool skipAdverb
   if (between && (foundLemmas == "grow into" || foundLemmas == "grow out of")) return false;
   if (between && endsWith(" to") && WordCodeIs(after, 31)) return false;
   if (VoiceIs(i, 2) ? between || InNounGroup(after) : between && InNounGroup(after)) return false;
+  if (beHave && HasFixedAdjectiveRendering(foundLemmas, after)) return false;
 
   if (GroupKindIs(after, 4)) GroupOf(after)->SetKind(11);
   verb.ChangeText(foundText);

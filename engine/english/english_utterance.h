@@ -544,6 +544,8 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // Word b may continue the phrasal verb of verb a (a refusal after a
   // participle leaves a trace on a).
   bool CanExtendPhrasalVerb(int a, int b);
+  // "be" + an adjective whose fixed preposition is word after: no phrase.
+  bool HasFixedAdjectiveRendering(std::string_view phrase, int after) const;
   // Preposition i and the prepositional group after it become one word when
   // the main dictionary holds them as a fixed phrase.
   void JoinPrepositionalPhraseAt(int i);

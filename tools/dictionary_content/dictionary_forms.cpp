@@ -224,12 +224,26 @@ int CombinedVerbCode(const std::set<int>& readings) {
   return *readings.begin();
 }
 
+// A verb headword of several words whose first word is a verb of its own
+// ("give up", "put up with"). A modal ("would like", "had better") or
+// "not"/"to" at the front makes no phrasal verb: the analysis reads those words one by one.
+bool IsPhrasalVerbHeadword(std::string_view headword, int wordClass) {
+  if (wordClass != 1) return false;
+  const std::string_view first = headword.substr(0, headword.find(' '));
+  static constexpr std::array<std::string_view, 13> kNotAVerbFirst = {
+      "will", "shall", "can", "could", "may", "might", "must", "ought", "should", "would", "had", "not", "to"};
+  return std::find(kNotAVerbFirst.begin(), kNotAVerbFirst.end(), first) == kNotAVerbFirst.end();
+}
+
 // English form codes 9, 10 and 13 are stored as 209, 210 and 213 (the
 // reader normalises them back), so that no line holds a tab or a line break.
 int StoredEnglishCode(int code) { return code == 9 || code == 10 || code == 13 ? code + 200 : code; }
 
+// A form of several words is kept only for a headword of several words (the
+// forms of a phrasal verb).
 void AddReference(std::vector<std::string>& lines, std::string_view form, int code, std::string_view headword) {
-  if (form.empty() || form.find(' ') != std::string_view::npos) return;
+  if (form.empty() || (form.find(' ') != std::string_view::npos && headword.find(' ') == std::string_view::npos))
+    return;
   AddComposedLine(lines, form, StoredEnglishCode(code), kReferenceSeparator, kNormalPriority, false, headword, 0);
 }
 
@@ -237,10 +251,12 @@ void AddReference(std::vector<std::string>& lines, std::string_view form, int co
 // sub-record code: the headword itself with the sub-record's grammar code,
 // and the forms the English generator makes for its word class.
 void EnglishReferences(const std::string& headword, const std::string& code, std::vector<std::string>& lines) {
-  if (headword.find(' ') != std::string::npos) return;
   // A contraction ("V", "E") has no forms: the look-up finds its own headword.
   if (code == "V" || code == "E") return;
   const int cls = WordClassOfEntryCode(code, kEnglish, false, false, headword);
+  // Of the headwords of several words only phrasal verbs have forms ("gives
+  // up", "put off"): the analysis joins a verb and its particles by them.
+  if (headword.find(' ') != std::string::npos && !IsPhrasalVerbHeadword(headword, cls)) return;
   const int own = EntryCodeToGrammarCode(code, kEnglish, false, false, headword);
   if (cls == 0) {
     const EnglishNounPluralSet p = EnglishNounPlurals(headword, code);

@@ -28,7 +28,7 @@ FixtureDictionarySet& PhrasalVerbSet() {
                      "give back_#8 oddawać *8", "make up one's mind_#8 decydować *8 się",
                      "live on_#8 żyć *8 z $2", "wait for_#8 czekać *8 na $4", "grow into_#8 wrastać *8",
                      "be back_#8 wracać *8", "be off_#8 wychodzić *8", "be about_#8 dotyczyć *8 $2",
-                     "be over_#8 kończyć *8 się"})},
+                     "be over_#8 kończyć *8 się", "be late_#8 spóźniać *8 się"})},
        {"eng5.so", kKindReferences,
         EngineLines({"put off\\Aput off", "put up\\Aput up", "put up with\\Aput up with",
                      "switch off\\Aswitch off", "switched off\\Aswitch off", "looked into\\Alook into",
@@ -36,7 +36,7 @@ FixtureDictionarySet& PhrasalVerbSet() {
                      "give up\\Agive up", "give back\\Agive back", "make up one's mind\\Amake up one's mind",
                      "live on\\Alive on", "wait for\\Await for", "grow into\\Agrow into", "is back\\Abe back",
                      "is off\\Abe off",
-                     "is about\\Abe about", "is over\\Abe over"})}},
+                     "is about\\Abe about", "is over\\Abe over", "is late\\Abe late"})}},
       "phrasal_verbs_joins");
   return set;
 }
@@ -107,6 +107,9 @@ TEST(EnglishPhrasalVerbs, JoinBePhrasalVerbs) {
       // Not before "to", "about" or "going", and never an excluded phrase.
       {"{it/82}6 is/32 about/90 {money/1}4", "1.lemma=be", "{it/82}6 is/32 about/90 {money/1}4"},
       {"{it/82}6 is/32 over/99", "1.lemma=be", "{it/82}6 is/32 over/99"},
+      // "late for" keeps its fixed rendering: no "be late" before it.
+      {"{he/82}6 is/32 late/21", "1.lemma=be", "{he/82}6 is_late/32"},
+      {"{he/82}6 is/32 late/21 for/90 {school/1}4", "1.lemma=be", "{he/82}6 is/32 late/21 for/90 {school/1}4"},
       // Only "be" and "have" are tried here.
       {"put/31 off/99", "", "put/31 off/99"},
   };
