@@ -36,13 +36,6 @@ constexpr CharSet kWideFiniteCodes = TWypowiedzeniePl::FiniteVerbCodes | CodeLis
 constexpr CharSet kThirdPluralCodes = CodeList({7, 24, 31, 45});
 constexpr CharSet kMotionVerbCodes = CodesOf({{1, 1}, {53, 62}, {64, 74}});
 
-const std::string& SubjectPronouns() {
-  static const std::string list =
-      AngleListOf({"ja", "ty", "Ty", "on", "ona", "ono", "my", "wy", "Wy", "oni", "one", kJa0, kTy0, kOn0, kOn2,
-                   kOn30, kOn31, kOna0, kOna2, kOna30, kOna31, kOno0, kOno3, kOno32, kMy0, kWy0});
-  return list;
-}
-
 constexpr std::string_view kKtoryForms =
     "<który><która><które><którego><któremu><którym><której><którą><którzy><których><którymi>"_w;
 
@@ -60,7 +53,7 @@ void TWypowiedzeniePl::MarkPronounRoles() {
   for (int i = 0; i < WordCount(); ++i) {
     TWypSlowoPl& w = *Word(i);
     const bool afterPreposition = WordClassIs(i - 1, word_class::Preposition);
-    if (WordIsOneOf(i, SubjectPronouns(), false, false))
+    if (WordIsOneOf(i, SubjectPronounList(), false, false))
       w.PronounRole = WordClassIs(SkipNieAndAdverbs(i + 1, false), word_class::Verb) ? 1 : 2;
     else if (WordIsOneOf(i, ObjectPronounList(), false, false))
       w.PronounRole = afterPreposition ? 3 : 4;

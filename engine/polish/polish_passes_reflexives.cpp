@@ -40,9 +40,7 @@ const std::string& ReflexiveSkipWords() {
   return list;
 }
 const std::string& ReflexiveStopWords() {
-  static const std::string list =
-      AngleListOf({"się"_w, "sobie", "ja", "ty", "Ty", "on", "ona", "ono", "my", "wy", "Wy", "oni", "one", kJa0,
-                   kTy0, kOn0, kOn2, kOn30, kOn31, kOna0, kOna2, kOna30, kOna31, kOno0, kOno3, kOno32, kMy0, kWy0});
+  static const std::string list = std::string(kSieSobie) + std::string(SubjectPronounList());
   return list;
 }
 

@@ -42,6 +42,7 @@ TEST(PolishFunctionWordLists, Counts) {
   EXPECT_EQ(ItemCount(ImpersonalPredicativeList()), 14u);
   EXPECT_EQ(ItemCount(UtteranceOpenerList()), 10u);
   EXPECT_EQ(ItemCount(ThatAndKtoryList()), 13u);
+  EXPECT_EQ(ItemCount(SubjectPronounList()), 26u);
 }
 
 TEST(PolishResolveFunctionWords, ReadingsAndEnglishRenderings) {
