@@ -191,6 +191,20 @@ TEST(PolishResolveFunctionWords, KtoryAndJakiKeepTheirFormsBesideTheReading) {
   }
 }
 
+TEST(PolishResolveFunctionWords, BylyAsFormerOrAsBe) {
+  // Another verb and an agreeing noun after it: the adjective, in the noun's group.
+  PolishUtterance former(
+      "[N były/być:16|być:16|były:109{0=1A}] [N@1&rdz=0 prezydent/prezydent:181] [V przyszedł/przyjść:16]");
+  former->ResolveFunctionWords();
+  EXPECT_EQ(EngineToUtf8(former.Word(0).Meanings.GetItem(0).Headword), "były");
+  EXPECT_TRUE(former->InSameGroup(0, 1));
+  // No other verb: the past of "być".
+  PolishUtterance be("[N były/być:109|były:109{0=1A}|być:16] [N@1&rdz=0 prezydent/prezydent:181]");
+  be->ResolveFunctionWords();
+  EXPECT_EQ(EngineToUtf8(be.Word(0).Meanings.GetItem(0).Headword), "być");
+  EXPECT_FALSE(be->InSameGroup(0, 1));
+}
+
 TEST(PolishResolveReflexiveVerbs, SenseChosenOrPronounKept) {
   // A reflexive sense: chosen, "się" not written.
   PolishUtterance u("[V uczę/uczyć:2|uczyć:2~8|uczyć:2~8/*r] się/się:160");
