@@ -4,9 +4,12 @@
 // code to its words is in the comments of the table (the rules that test it).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "engine/dictionaries/dictionary_entry.h"
+#include "engine/dictionaries/main_format_dictionary.h"
 #include "engine/english/english_words.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/language_table.h"
@@ -87,6 +90,50 @@ TEST_F(ShippedFunctionWords, TheCodeIsTheFirstReading) {
     ASSERT_EQ(list.WordCount(), 1);
     EXPECT_GT(list.GetWord(0)->GrammarCode, 100);
   }
+}
+
+// A word whose entry lists a preposition before an adverb reads first as
+// the preposition (90), or as the preposition-or-conjunction (96) when a
+// conjunction sub-record follows ("before" has an adjective one too).
+TEST_F(ShippedFunctionWords, APrepositionWithAnAdverbSenseReadsFirstAsAPreposition) {
+  TPodZestawSlownikow* subset = set_->GetSubset(set_->NewSubsetKey());
+  const struct {
+    std::string word;
+    int code;
+  } cases[] = {{"in", 90}, {"on", 90}, {"by", 90}, {"over", 90}, {"after", 96}, {"before", 90}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    TWypSlowaEn list(kLangEnglish, kLangPolish, subset);
+    list.AddWord(c.word, "", "", Utf8ToUtf16(c.word), false, 0, static_cast<int>(c.word.size()), {});
+    ASSERT_EQ(list.WordCount(), 1);
+    EXPECT_EQ(list.GetWord(0)->GrammarCode, c.code);
+  }
+}
+
+// Every numbered variant and joined phrase the English rules give a word is a
+// headword of the shipped main dictionary, with a coded sub-record and an
+// equivalent.
+TEST_F(ShippedFunctionWords, EveryVariantHeadwordOfTheRulesIsInTheMainDictionary) {
+  TPodZestawSlownikow* subset = set_->GetSubset(set_->NewSubsetKey());
+  ASSERT_NE(subset->Main, nullptr);
+  std::ifstream in(std::string(VRK_SOURCE_DIR) + "/engine/english/variant_headwords.txt");
+  ASSERT_TRUE(in.good());
+  int count = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    SCOPED_TRACE(line);
+    ++count;
+    int index = 0;
+    ASSERT_TRUE(subset->Main->FindWord(Utf8ToEngine(line), index));
+    const std::shared_ptr<const TTransSlownikSlowo> entry = subset->Main->SharedEntry(index);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_GT(entry->Subrecords.Count(), 0);
+    const TTransSlownikPodrekord& sub = *entry->Subrecords.GetItem(0);
+    EXPECT_FALSE(sub.Code.empty());
+    ASSERT_GT(sub.Meanings.Count(), 0);
+    EXPECT_FALSE(sub.Meanings.GetItem(0)->GetText().empty());
+  }
+  EXPECT_GT(count, 0);
 }
 
 }  // namespace

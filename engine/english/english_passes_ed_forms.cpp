@@ -10,7 +10,9 @@
 //
 // Every search stays inside the clause or stops at the first word that
 // decides, except the few that the rules name as reading the whole
-// utterance (a relative word before the word, a verb-like word before it).
+// utterance before the word (a relative word, a "which" or "where", a
+// verb-like word): the walk of the function words keeps those as it passes
+// the words, and only direct calls search back.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +47,7 @@ constexpr std::string_view kObjectInfinitiveBases = "<see><hear><feel><have1><he
 constexpr std::string_view kNoObjectStops = "<that3><that5><who><whom><who1><who2><whom1><what><which>";
 constexpr std::string_view kPronounHeads =
     "<I><me><we><us><he><him><she><her><they><them><you><you1><you2><thou>";
+constexpr std::string_view kWhWords = "<which><when><where><whither>";
 constexpr std::string_view kThatVariants = "<that><that1><that2><that3><that4><that5><that6><that7>";
 
 // The engine bytes of "!", "?", '"' and the typographic double quotes.
@@ -114,7 +117,8 @@ namespace {
 // role, the trace and the features to remove.
 class EdFormDecision {
  public:
-  EdFormDecision(TWypowiedzenieEn& u, int p, bool query) : u_(u), p_(p), query_(query) {}
+  EdFormDecision(TWypowiedzenieEn& u, int p, bool query, TWypowiedzenieEn::WordsBefore* before)
+      : u_(u), p_(p), query_(query), before_(before) {}
 
   int role = 0;
   int score = 100;
@@ -144,6 +148,16 @@ class EdFormDecision {
   // The word before the group of word i.
   int BeforeGroup(int i) const { return u_.GroupStart(i, true); }
   bool InBareNotModifiers(int i) const { return u_.InBareNounGroupNotKind50(i) && !u_.IsListEnd(i); }
+  // What stands before the word: from the walk's memory when it has one.
+  bool RelativeBefore() const {
+    return before_ != nullptr ? before_->Relatives.At(u_, p_) : u_.HasRelativeClauseWord(p_);
+  }
+  bool VerbLikeBefore() const {
+    return u_.IsValidWord(before_ != nullptr ? before_->VerbLike : u_.FindVerbLike(p_ - 1, true));
+  }
+  int WhWordBefore() const {
+    return before_ != nullptr ? before_->WhWord : u_.FindWord(p_ - 1, kWhWords, true, false, false);
+  }
 
   bool PreviousEndsWithMark() const {
     const TWypowiedzenieEn* previous = u_.Previous();
@@ -335,13 +349,13 @@ class EdFormDecision {
     } else {
       u_.CoordinatedParticipleRole(p, role, trace, query_);
     }
-    if (role == 0 && !u_.HasRelativeClauseWord(p) && !u_.GroupKindIs(Nf(p + 1), 11)) Set(1, "[ED(T)_A]");
+    if (role == 0 && !RelativeBefore() && !u_.GroupKindIs(Nf(p + 1), 11)) Set(1, "[ED(T)_A]");
   }
 
   // Rule 33.7: the relative analysis.
   void Relative() {
     const int p = p_;
-    const int h = u_.FindWord(p, "<which><when><where><whither>", true, false, false);
+    const int h = OneOf(u_, p, kWhWords) ? p : WhWordBefore();
     const bool verbAfterH = u_.IsValidWord(h) && u_.IsValidWord(u_.FindVerbLike(h, false));
     const int a = A(p - 1);
     if (Is(u_, h, "which") && !verbAfterH) {
@@ -383,7 +397,7 @@ class EdFormDecision {
     }
     // j walks right while no verb-like word stands before p, and stops at
     // the first word of a bare noun group.
-    bool v = !u_.IsValidWord(u_.FindVerbLike(p - 1, true));
+    bool v = !VerbLikeBefore();
     int j = p + 1;
     while (j < u_.WordCount() && !u_.IsVerbLike(j) && v) {
       if (u_.InBareNounGroup(j)) {
@@ -457,7 +471,8 @@ class EdFormDecision {
       Set(2, "[ED(V3)]");
     } else if (OneOf(u_, p, "<called><named><involved><applied><concerned>")) {
       Set(1, "[ED_ELSE][ED(A)]");
-    } else if (OneOf(u_, p, "<supposed><formed>") && u_.IsToInfinitive(p + 1)) {
+    } else if (OneOf(u_, p, "<supposed><formed>") && u_.IsToInfinitive(p + 2)) {
+      // "supposed to go": the infinitive after the "to" word that follows.
       Set(1, "[ED_ELSE][ED(A)2]");
     } else if (rest()) {
       Set(1, "[ED_ELSE][ED(A)3]");
@@ -470,18 +485,19 @@ class EdFormDecision {
   TWypowiedzenieEn& u_;
   int p_;
   bool query_;
+  TWypowiedzenieEn::WordsBefore* before_;
   int clauseWalkStart_ = 0;
 };
 
 }  // namespace
 
-int TWypowiedzenieEn::ResolveEdForm(int p, bool query) {
+int TWypowiedzenieEn::ResolveEdForm(int p, bool query, WordsBefore* before) {
   if (!IsValidWord(p)) return 0;
   TWypSlowoEn& word = *Word(p);
   if (word.HasFeature(36)) return 100;
   if (word.EdRole != 0) return word.EdRole == 2 ? 100 : 0;
 
-  EdFormDecision decision(*this, p, query);
+  EdFormDecision decision(*this, p, query, before);
   decision.Decide();
   const int role = decision.role;
   if (role == 1) decision.score = 0;

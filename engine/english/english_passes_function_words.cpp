@@ -34,6 +34,7 @@ namespace {
 
 using namespace english_passes;
 
+constexpr std::string_view kWhWords = "<which><when><where><whither>";
 constexpr std::string_view kPossessives = "<my><your><thy><his><her><her1><its><our><their>";
 constexpr std::string_view kWellDeterminers = "<a><the><my><your><thy><his><our><their>";
 constexpr std::string_view kSubjectPronouns = "<I><you1><thou><he><she><it1><we><they>";
@@ -96,9 +97,9 @@ class FunctionWordStep {
     } else if (OneOf(u_, i, "<one><ones>")) {
       u_.ResolveOne(i, before_);
     } else if (u_.WordCodeIs(i, 41) || u_.WordHasFeature(i, 35)) {
-      u_.ResolveIngForm(i);
+      u_.ResolveIngForm(i, &before_);
     } else if (u_.WordCodeIs(i, 51) || u_.WordCodeIs(i, 56)) {
-      u_.ResolveEdForm(i, false);
+      u_.ResolveEdForm(i, false, &before_);
     }
   }
 
@@ -537,10 +538,15 @@ void TWypowiedzenieEn::ResolveFunctionWords() {
       if (WordClassIs(i, word_class::Verb)) before.Verb = i;
       if (IsVerbLike(i)) before.VerbLike = i;
       if (WordClassIs(i, word_class::Noun)) before.Noun = i;
+      if (WordIsOneOf(i, kWhWords, false, false)) before.WhWord = i;
+      if (WordCodeIs(i, 41)) before.IngCode = i;
       before.ContentCode = before.ContentCode || WordCodeIn(i, english_codes::kThatOpeningCodes);
       ++i;
     }
-    while (IsValidWord(i) && WordHasFeature(i, kDeletedFeature)) GetWords()->DeleteWord(i);
+    while (IsValidWord(i) && WordHasFeature(i, kDeletedFeature)) {
+      GetWords()->DeleteWord(i);
+      before.Relatives.WordDeleted(i);
+    }
   }
 }
 

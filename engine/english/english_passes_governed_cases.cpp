@@ -222,6 +222,10 @@ void TWypowiedzenieEn::AssignGovernedCases() {
         GroupCaseUnset(d)) {
       const bool of = WordIs(c, "of", false, false);
       if (Word(c)->OutputFlag == 0 && !(of && GroupKindIs(d, 20))) continue;
+      // A rendering an earlier rule forced on the preposition ("for" of a
+      // time span: "przez $4") is not replaced by the governor's; the
+      // preposition governs its group itself.
+      if (WordHasFeature(c, feature::EquivalentsForced)) continue;
       bool r = false;
       if (of && cv >= 0 && GroupKindIs(cv + 1, 11) && !LemmaIs(cv, "become") && c == GroupEnd(cv + 1, true) &&
           Word(c)->Text != lp) {

@@ -147,22 +147,8 @@ void TWypowiedzenieEn::ResolveNounVerbHomographs() {
     return nextVerbLike.From(i + 1, [this](int k) { return FindVerbLike(k, false); }) < WordCount();
   };
   const auto plural = [this](int k) { return InNounGroup(k) && GroupOf(k)->Number == 2; };
-  // HasRelativeClauseWord for ever later words, kept as the walk passes
-  // them: a relative word so far, or a "where" before any conjugated verb of
-  // its clause.
-  bool relativeSeen = false;
-  bool verbInClause = false;
-  int relativeWalked = 0;
-  const auto relativeBefore = [&](int i) {
-    for (; relativeWalked <= i && !relativeSeen; ++relativeWalked) {
-      const int k = relativeWalked;
-      if (k == 0 || WordHasFeature(k, kClauseStart)) verbInClause = false;
-      verbInClause = verbInClause || IsConjugatedVerb(k);
-      relativeSeen = WordIsOneOf(k, english_lists::kRelativeWords, false, false) ||
-                     (WordIs(k, "where", false, false) && !verbInClause);
-    }
-    return relativeSeen;
-  };
+  RelativeWordWalk relatives;
+  const auto relativeBefore = [&](int i) { return relatives.At(*this, i); };
   for (int i = 0; i < WordCount(); ++i) {
     if (!WordHasFeature(i, kNounVerbHomograph) || WordHasAnyFeature(i, kCompoundMarks) ||
         Word(i)->InfinitiveMark == 1)

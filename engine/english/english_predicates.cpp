@@ -593,19 +593,28 @@ bool TWypowiedzenieEn::HasBareNounGroupBefore(int i) const {
   return false;
 }
 
-bool TWypowiedzenieEn::HasRelativeClauseWord(int i) const {
-  if (!IsValidWord(i)) return false;
-  // One walk from the start: a "where" counts when no conjugated verb
-  // stands before it in its clause.
-  bool where = false;
-  bool verbInClause = false;
-  for (int k = 0; k <= i; ++k) {
-    if (WordIsOneOf(k, kRelativeWords, false, false)) return true;
-    if (k == 0 || WordHasFeature(k, feature::ClauseStart)) verbInClause = false;
-    verbInClause = verbInClause || IsConjugatedVerb(k);
-    where = where || (WordIs(k, "where", false, false) && !verbInClause);
+bool TWypowiedzenieEn::HasRelativeClauseWord(int i) const { return RelativeWordWalk().At(*this, i); }
+
+bool TWypowiedzenieEn::RelativeWordWalk::At(const TWypowiedzenieEn& u, int i) {
+  if (!u.IsValidWord(i)) return false;
+  // A "where" counts when no conjugated verb stands before it in its clause.
+  for (; found_ < 0 && walked_ <= i; ++walked_) {
+    const int k = walked_;
+    if (k == 0 || u.WordHasFeature(k, feature::ClauseStart)) verbInClause_ = false;
+    verbInClause_ = verbInClause_ || u.IsConjugatedVerb(k);
+    if (u.WordIsOneOf(k, kRelativeWords, false, false) || (u.WordIs(k, "where", false, false) && !verbInClause_))
+      found_ = k;
   }
-  return where;
+  return found_ >= 0 && found_ <= i;
+}
+
+void TWypowiedzenieEn::RelativeWordWalk::WordDeleted(int i) {
+  if (i == found_) {
+    *this = RelativeWordWalk();
+    return;
+  }
+  if (i < found_) --found_;
+  if (i < walked_) --walked_;
 }
 
 bool TWypowiedzenieEn::IsQuestionStart(int i) const {

@@ -292,6 +292,19 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // A relative word at or anywhere before word i, or a "where" before any
   // conjugated verb of its clause (reads to the start).
   bool HasRelativeClauseWord(int i) const;
+  // HasRelativeClauseWord for the words of a walk: it reads each word once,
+  // however many words are asked about and in whatever order. WordDeleted
+  // keeps it in step with a walk that deletes a word.
+  class RelativeWordWalk {
+   public:
+    bool At(const TWypowiedzenieEn& u, int i);
+    void WordDeleted(int i);
+
+   private:
+    int walked_ = 0;       // the words before it have been read
+    int found_ = -1;       // the first word from which the answer is true
+    bool verbInClause_ = false;
+  };
   // The utterance ends with "?" and only adverbs, conjunctions and
   // interjections (after an opening "well ," or "hey ,") stand before word i.
   bool IsQuestionStart(int i) const;
@@ -634,6 +647,11 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
     bool PreviousNounSought = false;
     bool PreviousNounFound = false;
     int PreviousNounGender = -1;
+    // The nearest "which", "when", "where" or "whither", the nearest word
+    // of code 41; the relative words.
+    int WhWord = -1;
+    int IngCode = -1;
+    RelativeWordWalk Relatives;
   };
   // The same for word a by searching back from it (for direct calls).
   WordsBefore ScanWordsBefore(int a) const;
@@ -649,8 +667,9 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ResolveParticipleClass();  // position 58
   // The adjective that becomes the last word of a noun group recoded as its head noun.
   void RecodeAdjectiveAsNounHead(int a);
-  // The role of -ing form p (gerund, participle) settled and applied.
-  void ResolveIngForm(int p);
+  // The role of -ing form p (gerund, participle) settled and applied; the
+  // walk of ResolveFunctionWords passes what it knows of the words before p.
+  void ResolveIngForm(int p, const WordsBefore* before = nullptr);
   // The noun group after -ing word a becomes the object of the gerund or
   // participle.
   void SetGroupKindAfterIng(int a);
@@ -660,7 +679,9 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // The role of -ed form p: its score, 100 when settled as a past tense, 10
   // as a past tense by the final default, 0 adjectival; with query the role
   // is not applied.
-  int ResolveEdForm(int p, bool query);
+  // The walk of ResolveFunctionWords passes what it knows of the words
+  // before p; direct calls search back from p.
+  int ResolveEdForm(int p, bool query, WordsBefore* before = nullptr);
   // A partner of -ed form p across "and", "or", "," or "&" gives its role:
   // a past form (52) the past tense, a participle (53) the adjectival role,
   // another -ed form its own role; with a role found the trace is

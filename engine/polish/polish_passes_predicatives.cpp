@@ -267,6 +267,11 @@ void TWypowiedzeniePl::MarkPredicatives() {
       }
     }
   }
+  // 4. The copula passes between Polish and Russian.
+  if (SourceLanguage == kLangPolish && TargetLanguage == kLangRussian)
+    RenderRussianModalAndCopula();
+  else if (SourceLanguage == kLangRussian && TargetLanguage == kLangPolish)
+    InsertPolishCopula();
 }
 
 void TWypowiedzeniePl::NarrowSubjectCase() {

@@ -70,7 +70,8 @@ bool TWypowiedzeniePl::MatchesPatternSlot(int i, std::string_view element) const
   if (element.size() >= 2 && element.back() >= '1' && element.back() <= '6') {
     const std::string_view preposition = element.substr(0, element.size() - 1);
     if (IsInAngleList(preposition, PolishPrepositionList(), false, false))
-      return WordIs(i, preposition, false, false) && GroupCaseIn(i + 1, caseOf(element.back()), false);
+      // The word's variant digits (its sense, given by then) do not count.
+      return WordIs(i, preposition, false, true) && GroupCaseIn(i + 1, caseOf(element.back()), false);
   }
   return TCustomWypowiedzenie::MatchesPatternSlot(i, element);
 }

@@ -620,6 +620,35 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void ReorderForItalian();
   void ReorderForSpanish();
 
+  // --- The collocation matcher (MatchCollocations) and the Russian copula
+  // passes MarkPredicatives ends with (polish_passes_collocations.cpp,
+  // polish_passes_russian_modals.cpp) ---
+
+  // The entry's condition keywords hold for word i.
+  bool TestCollocationConditions(int i, const TKolokacja& entry) const;
+  // The pattern kind (0..18) by which the entry's first element is looked
+  // for from word i of the word class; -1 for none. A noun entry of a
+  // preposition and "X" loses its "X" here (the caller's copy).
+  int MatchCollocationPattern(int i, int wordClass, TKolokacja& entry) const;
+  // Word j (never i) may fill the first element for word i under the kind.
+  bool CollocationSlotCandidate(int i, int j, int kind, std::string_view element) const;
+  // The common matcher's candidate test: CollocationSlotCandidate.
+  bool CandidateFits(int i, int j, std::string_view element, int relation) const override;
+  // The whole pattern matches: word i takes the entry's target text.
+  bool ApplyCollocation(int i, const TKolokacja& entry, int kind);
+  // Polish source, Russian target: "musieć" as "nado" with the dative, the
+  // zero copula of the present.
+  void RenderRussianModalAndCopula();
+  // Russian source, Polish target: the copula of verbless clauses.
+  void InsertPolishCopula();
+  // The Polish present of "być" for subject word j ("jestem" ... "są"); empty
+  // for "vy" under a form-of-address setting outside 0..6.
+  std::string PolishBeForm(int j) const;
+  // The person-number Russian "vy" takes by the form-of-address setting
+  // (RuPlZaimekVy): 0-1 the second plural, 2-3 the third singular, above
+  // that the third plural.
+  static int RussianVyPerson();
+
  private:
   // Tells the observer of a stage.
   void Notify(int step, std::string_view name, int word = -1) const;

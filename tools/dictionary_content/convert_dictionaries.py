@@ -1205,8 +1205,12 @@ def main(argv=None):
     lemma_codes = c.polish_lemma_codes(paradigms)
     c.stats["Polish forms left out of the cross-references"] = sum(len(r[2].split("|")) for r in lemma_codes if r[2])
     write_lines(os.path.join(args.work, "polish_lemmas.tsv"), ["%s\t%s\t%s" % r for r in lemma_codes])
-    write_lines(os.path.join(args.work, "english_headwords.tsv"),
-                sorted({"%s\t%s" % (h, code) for h, code in heads if code}))
+    # By headword, and the codes of a headword in the order of its entry's
+    # sub-records: the first becomes the first reading of the word ("in" a
+    # preposition before an adverb), as the code order of the text would not.
+    head_codes = list(dict.fromkeys((h, code) for h, code in heads if code))
+    head_codes.sort(key=lambda row: row[0])
+    write_lines(os.path.join(args.work, "english_headwords.tsv"), ["%s\t%s" % row for row in head_codes])
     write_lines(os.path.join(args.work, "codes.tsv"),
                 sorted("%s\t%s\t%s\t%s" % (r.lemma, r.kind, r.code or "", r.how)
                        for r in c.coder.requests.values()))

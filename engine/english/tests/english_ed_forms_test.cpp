@@ -148,8 +148,13 @@ TEST(EnglishEdForms, RelativeAndNoObjectAnalyses) {
 TEST(EnglishEdForms, Fallback) {
   const EdCase cases[] = {
       {"{the/116 room/1}0 painted/51", "", 2, 2, 100, "2:ED(V1)", true},
+      {"{John/1}0 ,=13 {the/116 room/1}0 \" painted/51", "", 4, 2, 100, "4:PRZEC+GNB+ED][ED(V1)"},
+      {"{the/116 room/1}0 that/82+49 painted/51", "", 3, 2, 100, "3:ED_POTHATPOCZ(V?)"},
+      {"{the/116 red/21}0 painted/51", "", 2, 1, 0, "2:ED(V2)"},
+      {"{the/116 room/1}0 painted/51 walls/1 is/32", "4.op", 2, 1, 0, "2:ED(V?:ED_RZECZ_OPER)"},
       {"{Smith/1+155}0 called/51", "", 1, 2, 100, "1:ED(V3)"},
       {"{the/116 people/15}0 involved/51", "", 2, 1, 0, "2:ED_ELSE][ED(A)"},
+      {"{the/116 man/1}0 supposed/51 to/94 go/31", "", 2, 1, 0, "2:ED_ELSE][ED(A)2"},
       {"{the/116 box/1}0 made/51", "", 2, 1, 0, "2:ED_ELSE][ED(A)3"},
       {"{the/116 room/1}0 painted/51", "", 2, 2, 10, "2:ED_ELSE][ED(V)"},
   };

@@ -124,6 +124,8 @@ TEST(EnglishGovernedCases, AssignGovernedCases) {
       // Through the verb's preposition, then a second "for" by its own government.
       {"{I/82}6 wait/31 for/90 {the/80 bus/1}4 for/90 {an/80 hour/1}4", "", kLangPolish,
        "2.ready=na; g3.case=4; 5.ready=; g6.case=2"},
+      // A preposition whose rendering a rule forced keeps it and governs its group itself.
+      {"{I/82}6 wait/31 for/90+185 {an/80 hour/1}4", "", kLangPolish, "2.ready=; g3.case=2"},
       // An adjective governs through "of".
       {"{it/82}6 is/32 {full/21}17 of/90 {water/1}4", "", kLangPolish, "3.out=0; g4.case=2"},
       // A preposition alone.

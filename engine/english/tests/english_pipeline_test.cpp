@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "english_test_support.h"
 
@@ -59,6 +61,54 @@ TEST(EnglishPipeline, NamesAndMethodsMatchAndFourPassesRepeat) {
                                                          {"MarkDoubleObjects", {39, 55, 84}}};
   EXPECT_EQ(repeated, expected);
   EXPECT_EQ(positions.size(), 96u);
+}
+
+// A full analysis runs the passes of the table by position and name (the
+// target preparation between the last pass and the final choice).
+TEST(EnglishAnalyse, RunsThePassesOfTheTable) {
+  static constexpr std::string_view kTable[] = {
+      "FixArticlesAndDates", "ResolveCapitalisedWords", "JoinNumberUnitCompounds", "SplitFixedPhrases",
+      "ResolveContractions", "NarrowAmbiguousCodes", "ResolveModalsAndFunctionWords",
+      "ResolvePrepositionAdverbPairs", "SaveAmbiguousCodes", "ResolveNounVerbForms", "ResolveAfterDeterminers",
+      "FixVerbAfterPluralDeterminers", "ResolveAdjectivePrepositionPairs", "MarkPersonWords", "BuildNounGroups",
+      "AdjustNounGroups", "ResolveAdverbsAndConjunctions", "CheckHomographReadings", "LateNounVerbCorrections",
+      "ChooseIrregularFormMeanings", "DetachVerbsFromNounGroups", "ResolveWhatBeforeNoun", "JoinOneToPrecedingGroup",
+      "ResolvePronounForms", "MarkInfinitives", "AnalyseAuxiliaries", "MarkTimeNounsAndWhat",
+      "MarkTimeAndAnimalNouns", "MarkAgoAndMeasureGroups", "MarkWhileIfClauses", "MarkSubjectGroups",
+      "ApplyFormsOfAddress", "SetVerbDefaults", "JoinBePhrasalVerbs", "JoinPhrasalVerbs", "JoinPrepositionalPhrases",
+      "MarkVerbTransitivity", "ClassifyModifierGroups", "MarkDoubleObjects", "ClassifyInfinitives",
+      "MarkZebyComplements", "RenderPretendTo", "AnalyseQuestions", "NormaliseWordAttributes",
+      "MarkMoreMostDeterminers", "ResolveFunctionWords", "ResolveComparisonWords", "JoinTitlesAndNames",
+      "ResolveSubordinators", "ResolveNounVerbHomographs", "MarkNegation", "ResolveGetAnyEitherIf",
+      "AnalyseDatesAndClockTimes", "SetVerbDefaults", "MarkDoubleObjects", "MarkTimeAndOfPhrases",
+      "ResolveVerbComplements", "ResolveParticipleClass", "AnalyseRelativePronouns", "MarkClauseStartsBetweenVerbs",
+      "ResolveVerbComplementTypes", "MarkRelativeClauses", "MarkSubjectGroups", "MarkSecondSubjects", "MarkNegation",
+      "MatchVerbToSubject", "ResolveConditionalClauses", "CarryTenseToCoordinatedVerbs", "MarkDeterminerFeatures",
+      "InsertPronounBeforeWhat", "ApplyNounRenderings", "ApplyModifierRenderings", "ApplyVerbIdioms",
+      "ApplyPrepositionRenderings", "ApplyAdverbRenderings", "RenderBelievedAsParenthesis", "ApplyReportingPassives",
+      "ApplyIdiomList", "ApplyEntryNotes", "ApplyNounInfinitiveRenderings", "AssignGovernedCases",
+      "AssignPrepositionalObjectCases", "MarkPredicativeComplements", "MarkDoubleObjects",
+      "ClassifyCoordinatedGroups", "AssignGroupCases", "RenderQuantities", "DropSubjectPronouns",
+      "ApplySayThatTense", "ApplyTillUntilTense", "ApplyIfWhenTense", "MoveNegationFromThink", "ApplyFinalIdiomList",
+      "PlaceGenitiveAttributes", "PlaceSaxonGenitiveForGerman", "SettleHyphenCompounds", "ChooseTargetAspect",
+      "ApplyFinalWordRules", "ApplyPronounRenderings", "TraceUnresolvedConstructions", "ChooseEquivalents"
+  };
+  struct NameRecorder : EnglishAnalysisObserver {
+    void StepStarting(TWypowiedzenieEn&, int position, std::string_view name) override {
+      Steps.push_back(std::to_string(position) + ":" + std::string(name));
+    }
+    std::vector<std::string> Steps;
+  };
+  std::vector<std::string> expected;
+  for (int p = 1; p <= 100; ++p) expected.push_back(std::to_string(p) + ":" + std::string(kTable[p - 1]));
+  expected.push_back("0:PrepareTargetForms");
+  expected.push_back("101:" + std::string(kTable[100]));
+  WorkingModeGuard guard(0);
+  NameRecorder recorder;
+  EnglishUtterance u("{the/80 house/1}6 stands/32");
+  u->Observer = &recorder;
+  u->Analyse(0);
+  EXPECT_EQ(recorder.Steps, expected);
 }
 
 TEST(EnglishAnalyse, RunsTheStepsOfTheModes) {

@@ -322,6 +322,34 @@ TEST(EnglishPredicates, ClauseAndSentenceTests) {
   RunCases(cases);
 }
 
+// The walk of a pass answers as the search from the start, whatever the
+// order of the words asked about, also after the pass deletes a word.
+TEST(EnglishPredicates, RelativeWordWalkAnswersAsTheSearch) {
+  const char* rows[] = {"{the/80 man/1}0 who/82 came/52 and/91 sat/52",
+                        "lives/32 where/99 and/91+49 where/99 {he/82}6 lives/32",
+                        "where/99 {he/82}6 lives/32", "{he/82}6 sleeps/32"};
+  for (const char* row : rows) {
+    EnglishUtterance u(row);
+    const int n = u->WordCount();
+    TWypowiedzenieEn::RelativeWordWalk forwards;
+    TWypowiedzenieEn::RelativeWordWalk backwards;
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(forwards.At(*u, i), u->HasRelativeClauseWord(i)) << row << " " << i;
+      EXPECT_EQ(backwards.At(*u, n - 1 - i), u->HasRelativeClauseWord(n - 1 - i)) << row << " " << n - 1 - i;
+    }
+    EXPECT_FALSE(forwards.At(*u, n));
+  }
+  for (const int deleted : {0, 1, 2}) {
+    EnglishUtterance u("{he/82}6 who/82 where/99 lives/32 there/3");
+    TWypowiedzenieEn::RelativeWordWalk walk;
+    walk.At(*u, 3);
+    u->GetWords()->DeleteWord(deleted);
+    walk.WordDeleted(deleted);
+    for (int i = 0; i < u->WordCount(); ++i)
+      EXPECT_EQ(walk.At(*u, i), u->HasRelativeClauseWord(i)) << deleted << " " << i;
+  }
+}
+
 TEST(EnglishPredicates, SkipWalkers) {
   const WalkCase cases[] = {
       // Inserted adverbs: a comma-enclosed run counts with its closing comma.

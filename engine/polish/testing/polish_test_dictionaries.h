@@ -42,6 +42,8 @@ class PolishTestDictionaries {
     Fill(*Subset.Categories1, kKindCategories, lines);
     Subset.Categories1->ExpandCategories();
   }
+  // The pair's collocation lines ("headword_mark conditions pattern = target").
+  void Collocations(const std::vector<std::string>& lines) { Fill(*Subset.Collocations1, kKindCollocations1, lines); }
 
  private:
   void Fill(TTransSlownik& dictionary, int kind, const std::vector<std::string>& lines) {

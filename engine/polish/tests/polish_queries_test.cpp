@@ -105,6 +105,9 @@ TEST(PolishQueries, PatternSlots) {
           {text, [](U& u) { return u.MatchesPatternSlot(3, "do2"); }, 1},
           {text, [](U& u) { return u.MatchesPatternSlot(3, "na2"); }, 0},
           {text, [](U& u) { return u.MatchesPatternSlot(1, "na7"); }, 0},
+          // The preposition's sense digits are dropped.
+          {"na1:161 [N4@6 stole/stół:183]", [](U& u) { return u.MatchesPatternSlot(0, "na6"); }, 1},
+          {"na1:161 [N4@6 stole/stół:183]", [](U& u) { return u.MatchesPatternSlot(0, "na4"); }, 0},
           // Other elements: the common operation (base forms, group kinds).
           {text, [](U& u) { return u.MatchesPatternSlot(2, "stół"_w); }, 1},
           {text, [](U& u) { return u.MatchesPatternSlot(0, "D"); }, 1},
