@@ -235,15 +235,24 @@ void TfrmPytanie::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TfrmPytanie::SetProgressRange(TCustomTransThread2&, std::int32_t start, std::int32_t count, std::int32_t) {
+void TfrmPytanie::SetProgressRange(TCustomTransThread2&, std::int32_t start, std::int32_t count,
+                                   std::int32_t current) {
+  SetProgressRange(start, count, current);
+}
+
+void TfrmPytanie::SetProgressPosition(TCustomTransThread2&, std::int32_t start, std::int32_t count,
+                                      std::int32_t current) {
+  SetProgressPosition(start, count, current);
+}
+
+void TfrmPytanie::SetProgressRange(std::int32_t start, std::int32_t count, std::int32_t) {
   if (OnGuiThread(*this))
     ApplyRange(start, count);
   else
     QMetaObject::invokeMethod(this, [this, start, count] { ApplyRange(start, count); }, Qt::QueuedConnection);
 }
 
-void TfrmPytanie::SetProgressPosition(TCustomTransThread2&, std::int32_t start, std::int32_t count,
-                                      std::int32_t current) {
+void TfrmPytanie::SetProgressPosition(std::int32_t start, std::int32_t count, std::int32_t current) {
   if (OnGuiThread(*this))
     ApplyPosition(start, count, current);
   else

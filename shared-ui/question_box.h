@@ -63,6 +63,9 @@ class TfrmPytanie final : public QDialog {
   // CounterCaption, the caption to "current/start-count".
   void SetProgressRange(TCustomTransThread2& sender, std::int32_t start, std::int32_t count, std::int32_t current);
   void SetProgressPosition(TCustomTransThread2& sender, std::int32_t start, std::int32_t count, std::int32_t current);
+  // The same for a sender that is no thread (the live page translation).
+  void SetProgressRange(std::int32_t start, std::int32_t count, std::int32_t current);
+  void SetProgressPosition(std::int32_t start, std::int32_t count, std::int32_t current);
 
   // Called when Yes (captioned "&Abort") is pressed in kind 4.
   std::function<void()> OnYes;

@@ -29,6 +29,7 @@
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/settings_object.h"
+#include "platform/hosts/libreoffice_host.h"
 #include "shared-ui/qt_fonts.h"
 #include "shared-ui/settings_observers.h"
 #include "translator/bar_flow_layout.h"
@@ -154,6 +155,8 @@ TfrmMain::TfrmMain(WindowFinder findWindow) : findWindow_(std::move(findWindow))
 
   ConnectCommands();
   ConnectTranslateCommands();
+  ConnectSpeechCommands();
+  makeWordBasic = LibreOfficeWordBasicFactory();
   ConnectBroadcasts();
   qApp->installEventFilter(this);
   setAcceptDrops(true);
@@ -168,6 +171,11 @@ TfrmMain::~TfrmMain() {
   if (currentThread_) {
     currentThread_->Terminate();
     WaitForRunEnd();
+  }
+  // Nothing is read aloud into a pane that goes.
+  if (speechControl_ && Speech()) {
+    Speech()->Stop();
+    Speech()->ForgetControl(speechControl_.get());
   }
   // The tabs go first: their frames still reach this window's hooks.
   while (pgcTrans->count() > 0) delete pgcTrans->widget(0);
@@ -550,7 +558,7 @@ void TfrmMain::ApplySettings() {
   ApplyAutoSave();
 
   UpdateWindowActions();
-  if (updateSpeechActions) updateSpeechActions();
+  UpdateSpeechActions();
   QCoreApplication::processEvents();
 }
 

@@ -33,6 +33,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/hosts/office_host.h"
+#include "shared-ui/model/speech_objects.h"
 #include "shared-ui/startup_objects.h"
 #include "translator/model/run_progress.h"
 #include "translator/translation_window.h"
@@ -55,11 +57,16 @@ class TBaseThread;
 class TTranslatorThread;
 class TranslatorRunDialogs;
 class TfrmOpcjeTrans;
+class TfrmPytanie;
+class TfrmTlumaczPlikHTML;
 class TfrmSlownikZew;
 class TfrmZamien;
 class TdmTrans;
 class TfrmZnajdz;
 struct BroadcastMessage;
+
+// Whether a file's name ends with ".xml" (any case).
+bool IsXmlFileName(std::string_view name);
 
 // The owner-drawn progress panel of the status bar: filled from its left
 // edge in the highlight colour over (position - minimum) / (maximum -
@@ -143,8 +150,18 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   void UpdatePairDisplay();
   // Another tab may become the active one: no run is going, or it is paused.
   bool TabSwitchAllowed() const { return !running_ || paused_; }
-  // The speech actions follow the active pane.
-  std::function<void()> updateSpeechActions;
+  // The speech actions follow the active pane, the speech object's state
+  // and the running state (main_window_speech.cpp).
+  void UpdateSpeechActions();
+  // Ends what is read aloud (before a run and at the close).
+  void StopSpeech();
+  // Translates an HTML or XML file chosen in the dialog into a new file,
+  // showing its progress in the box (main_window_html.cpp).
+  void TranslateHtmlFile(TfrmTlumaczPlikHTML& dialog, TfrmPytanie& box);
+  // Opens a translated file afterwards (the shell's default when unset).
+  std::function<void(const std::string& file)> openOutput;
+  // Makes the export objects of the word processor (the office's by default).
+  WordBasicFactory makeWordBasic;
 
   // --- Documents and files (main_window_documents.cpp) ------------------------------------
   // The documents of the last run: every tab stored at the close comes back
@@ -208,6 +225,9 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   // Whether the pair may change: no run goes in the active window, or the
   // user agreed to stop it.
   bool StopTranslationForPairChange();
+  // Sends a run's progress, pause and error reports here (every starter's
+  // runs report to the main window).
+  void ConnectRunReports(TTranslatorThread& run);
   // The pause box and the interactive dialogs of the runs (none: no pauses).
   void SetRunDialogs(TranslatorRunDialogs* dialogs) { runDialogs_ = dialogs; }
   // The run's clock: one second more (the timer's step).
@@ -332,6 +352,12 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   // Asks with the "do not show again" box; `ticked` tells whether it was ticked.
   int AskWithCheckBox(int textNumber, int kind, bool& ticked);
 
+  // Speech and Word export (main_window_speech.cpp).
+  void ConnectSpeechCommands();
+  // The speech control over a pane (one kept for the pane read last).
+  SpeechControl* SpeechControlOf(RichEdit* pane);
+  void WordExport();
+
   // Events (main_window_events.cpp).
   bool CloseQuery();
   void Help();
@@ -370,6 +396,9 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   QPointer<QWidget> runPage_;
   TranslatorRunDialogs* runDialogs_ = nullptr;
   RunClock clock_;
+  std::shared_ptr<WordBasic> wordBasic_;
+  std::unique_ptr<SpeechControl> speechControl_;
+  const RichEdit* speechPane_ = nullptr;
   int lastRunError_ = 0;
   std::unique_ptr<QPrinter> printer_;
   std::vector<std::string> commandLineDocuments_;

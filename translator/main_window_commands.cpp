@@ -92,6 +92,7 @@ void TfrmMain::UpdateWindowActions() {
   }
   UpdateRecentFiles();
   ApplyToggleCaptions();
+  UpdateSpeechActions();
 }
 
 void TfrmMain::ConnectCommands() {

@@ -14,6 +14,7 @@
 // translate actions and the stop questions then find no run to act on.
 #include <QAction>
 #include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -104,6 +105,7 @@ void TfrmMain::StartTranslation(int start, int end, int pauseMode, bool retransl
   RichEdit* source = window->Editor(kSourcePane);
   RichEdit* target = window->Editor(kTranslationPane);
 
+  StopSpeech();
   if (find_) find_->hide();
   if (replace_) replace_->hide();
   window->SetSentenceView(false);
@@ -171,16 +173,7 @@ void TfrmMain::StartTranslation(int start, int end, int pauseMode, bool retransl
   run.SourceCopyFile = window->TemporaryPaneFile(true);
   run.TargetCopyFile = window->TemporaryPaneFile(false);
   run.Dialogs = runDialogs_;
-  run.Reports.ProgressMin = [this](int value) { SetProgressMin(value); };
-  run.Reports.ProgressMax = [this](int value) { SetProgressMax(value); };
-  run.Reports.ProgressPosition = [this](int value) {
-    SetProgressPosition(value);
-    clock_.NewProgress = true;
-  };
-  run.Reports.Paused = [this](bool paused) { SetPaused(paused); };
-  run.Reports.Error = [](int textNumber) {
-    AskQuestion(DialogOwner::MainForm, Text(textNumber), false, false, kAlignCentre, kQuestionOk);
-  };
+  ConnectRunReports(run);
   run.OnTerminate = [this](TBaseThread&) { TlumaczTerminate(); };
 
   if (settings.RodzajTekstuAuto) {
@@ -190,6 +183,27 @@ void TfrmMain::StartTranslation(int start, int end, int pauseMode, bool retransl
   runThread_ = std::move(thread);
   SetCurrentTranslatorThread(runThread_.get());
   runThread_->Resume();
+}
+
+void TfrmMain::ConnectRunReports(TTranslatorThread& run) {
+  QPointer<TfrmMain> self(this);
+  run.Reports.ProgressMin = [self](int value) {
+    if (self) self->SetProgressMin(value);
+  };
+  run.Reports.ProgressMax = [self](int value) {
+    if (self) self->SetProgressMax(value);
+  };
+  run.Reports.ProgressPosition = [self](int value) {
+    if (!self) return;
+    self->SetProgressPosition(value);
+    self->clock_.NewProgress = true;
+  };
+  run.Reports.Paused = [self](bool paused) {
+    if (self) self->SetPaused(paused);
+  };
+  run.Reports.Error = [](int textNumber) {
+    AskQuestion(DialogOwner::MainForm, Text(textNumber), false, false, kAlignCentre, kQuestionOk);
+  };
 }
 
 bool TfrmMain::StopTranslationForPairChange() {
@@ -228,7 +242,7 @@ void TfrmMain::SetRunning(bool on) {
   }
   if (runWindow_) runWindow_->SetTranslating(on);
   UpdateWindowActions();
-  if (updateSpeechActions) updateSpeechActions();
+  UpdateSpeechActions();
   UpdateCaption();
 }
 

@@ -168,7 +168,7 @@ void TfrmMain::UpdatePairDisplay() {
   const bool russianSource = activeWindow_->State().SourceLanguage == 6;
   btnFormatTekstu->setEnabled(russianSource);
   Menu("mniFormatTekstu")->setEnabled(russianSource);
-  if (updateSpeechActions) updateSpeechActions();
+  UpdateSpeechActions();
 }
 
 void TfrmMain::WindowStateChanged(TfraTranslationWindow* window) {
@@ -176,7 +176,7 @@ void TfrmMain::WindowStateChanged(TfraTranslationWindow* window) {
 }
 
 void TfrmMain::WindowActivePaneChanged(TfraTranslationWindow* window) {
-  if (window == activeWindow_ && updateSpeechActions) updateSpeechActions();
+  if (window == activeWindow_) UpdateSpeechActions();
 }
 
 void TfrmMain::AttachFindDialogs(TfrmZnajdz* find, TfrmZamien* replace) {

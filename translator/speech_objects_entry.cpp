@@ -5,6 +5,7 @@
 // speech settings are saved then, when the program had fully started and
 // preferences are saved automatically. Without a synthesiser or recogniser
 // the objects exist and do nothing.
+#include <QPointer>
 #include <memory>
 
 #include "engine/foundations/application_services.h"
@@ -13,6 +14,7 @@
 #include "engine/foundations/settings_object.h"
 #include "shared-ui/model/speech_objects.h"
 #include "shared-ui/ui_thread_poster.h"
+#include "translator/main_window.h"
 #include "translator/model/tarvik_startup.h"
 
 namespace vrk {
@@ -48,5 +50,12 @@ VRK_TARVIK_STEP(CreateSpeechObjects) {
     AskQuestion(DialogOwner::ActiveForm, GetInterfaceTextW(Settings().JezykInterfejsu, kSpeechErrorText, false),
                 false, false, kAlignCentre, kQuestionOk);
   };
+  // The main window's speech actions follow the object's state.
+  if (auto* main = FindStartupObject<TfrmMain>(context, kTranslatorWindow)) {
+    QPointer<TfrmMain> window(main);
+    speech->OnStateChange = [window](TGadanie&) {
+      if (window) window->UpdateSpeechActions();
+    };
+  }
   InstallSpeechObjects(std::move(speech), std::make_unique<TCzytanie>(MakeDesktopDictationEngine(UiThreadPoster())));
 }

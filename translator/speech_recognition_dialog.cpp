@@ -295,6 +295,7 @@ void TfrmSpeechRecognitionDialog::Translate() {
   const int runEnd = thread->RunEnd;
   thread->TemporarySave = false;
   thread->CopyFormatting = false;
+  if (connectReports) connectReports(*thread);
   thread->Resume();
   // The run writes through synchronised calls; they and the recogniser's
   // events are served here until it ends.

@@ -56,6 +56,9 @@ class TfrmSpeechRecognitionDialog final : public QDialog {
 
   // Makes the translator thread of a translation (tests give their own).
   std::function<std::unique_ptr<TTranslatorThread>()> makeTranslatorThread;
+  // Gives a translation's thread its reports before it starts (the main
+  // window shows the progress of every run).
+  std::function<void(TTranslatorThread&)> connectReports;
 
   RichEdit* redInput = nullptr;
   RichEdit* redOutput = nullptr;

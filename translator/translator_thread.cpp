@@ -7,7 +7,9 @@
 #include <system_error>
 
 #include "engine/dictionaries/dictionary_sets.h"
+#include "engine/foundations/application_services.h"
 #include "engine/foundations/code_pages.h"
+#include "engine/foundations/interface_texts.h"
 #include "engine/foundations/engine_encoding.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/settings_object.h"
@@ -17,6 +19,7 @@
 #include "engine/sentence/utterance_list.h"
 #include "engine/sentence/target_rendering.h"
 #include "engine/sentence/word_base.h"
+#include "engine/sentence/sentence_variants.h"
 #include "engine/sentence/word_list.h"
 #include "engine/sentence/word_vocabulary.h"
 #include "platform/converters/file_replace.h"
@@ -28,6 +31,22 @@ namespace {
 
 constexpr int kTextOutOfMemory = 128;
 constexpr int kTextUnknownError = 129;
+// The working modes that write the engine's view of the text (test tools).
+constexpr int kModeRuleTraces = 13;      // the source with each word's rule traces
+constexpr int kModeWorkingTexts = 15;    // each word's working text
+constexpr int kModeAmbiguousCodes = 16;  // as 13, the ambiguous codes traced too
+constexpr int kTextManyVariants = 120;  // "There are %s possible interpretations of this sentence. ..."
+
+// A count with its thousands grouped by commas ("#,###").
+std::u16string GroupedNumber(std::int64_t value) {
+  const std::string digits = std::to_string(value);
+  std::u16string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0 && digits[i - 1] != '-') grouped += u',';
+    grouped += static_cast<char16_t>(digits[i]);
+  }
+  return grouped;
+}
 
 // Working texts of punctuation tokens that are never marked.
 constexpr std::string_view kNeverMarked = "<,><-><..>";
@@ -76,6 +95,7 @@ TTranslatorThread::~TTranslatorThread() = default;
 
 void TTranslatorThread::Starting() {
   Synchronize([this] {
+    if (Dialogs) Dialogs->SetPair(Direction);
     paragraphText_.clear();
     paragraphWide_.clear();
     if (RunEnd < 0 || RunEnd > SourceEditor->TextLength()) RunEnd = SourceEditor->TextLength();
@@ -223,6 +243,7 @@ void TTranslatorThread::TranslateParagraph() {
   TCustomWypowiedzenie* previous = nullptr;
   while (TCustomWypowiedzenie* utterance = Utterances->SplitNext()) {
     CurrentUtterance = utterance;
+    if (Settings().TrybPracy == kModeAmbiguousCodes) utterance->TraceAmbiguousCodes();
     utterance->Analyse(0);
     outputText_.clear();
     if (Terminated()) return;
@@ -274,15 +295,26 @@ void TTranslatorThread::ParagraphDone() {
 void TTranslatorThread::InteractiveStep(TCustomWypowiedzenie& utterance) {
   if (Dialogs == nullptr) return;
   switch (Settings().TrybPracy) {
+    case 1:
+      ShowMeaningTable(utterance);
+      break;
+    case 2:
+      CorrectSentence(utterance);
+      break;
     case 3:
     case 4:
     case 6:
     case 7:
       ChooseWordsManually(utterance);
       break;
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+      ChooseSentenceVariant(utterance);
+      break;
     default:
-      // Sentence correction (2), the table of meanings (1) and the sentence
-      // variants (8 to 12) have no dialogs yet: they run as automatic modes.
       break;
   }
 }
@@ -290,24 +322,161 @@ void TTranslatorThread::InteractiveStep(TCustomWypowiedzenie& utterance) {
 void TTranslatorThread::ChooseWordsManually(TCustomWypowiedzenie& utterance) {
   // The dialog reads the word while the worker waits here; the word is not
   // touched by both at once.
+  const std::vector<RunningWord> words = RunningWords(utterance);
+  for (std::size_t running = 0; running < words.size(); ++running) {
+    if (Terminated()) return;
+    TCustomWypSlowo* word = words[running].Word;
+    if (!word->HasAlternatives()) continue;
+    CurrentWord = word;
+    CurrentWordIndex = static_cast<std::int32_t>(running);
+    ChosenAlternative.Set(-1);
+    StopRequested.Set(false);
+    bool shown = false;
+    Synchronize([this, &shown] { shown = Dialogs->ShowManualChoice(*this); });
+    if (!shown) return;
+    WaitUntil([this] { return StopRequested.Get() || ChosenAlternative.Get() >= 0; });
+    if (Terminated()) return;
+    const int chosen = ChosenAlternative.Get();
+    if (chosen >= 0 && chosen < word->AlternativeCount()) word->SelectAlternative(chosen);
+  }
+}
+
+void TTranslatorThread::CorrectSentence(TCustomWypowiedzenie& utterance) {
+  StopRequested.Set(false);
+  ContinueRun.Set(false);
+  const std::vector<RunningWord> words = RunningWords(utterance);
+  if (words.empty()) return;
+  CurrentWord = words.front().Word;
+  CurrentWordIndex = 0;
+  bool shown = false;
+  Synchronize([this, &shown] { shown = Dialogs->ShowCorrection(*this); });
+  // The dialog changes the words through the word operations meanwhile.
+  if (shown) WaitUntil([this] { return ContinueRun.Get(); });
+}
+
+void TTranslatorThread::ShowMeaningTable(TCustomWypowiedzenie& utterance) {
+  if (!utterance.HasAmbiguousWords()) return;
+  StopRequested.Set(false);
+  ContinueRun.Set(false);
+  bool shown = false;
+  Synchronize([this, &shown] {
+    SourceEditor->setFocus();
+    SourceEditor->SetSelStart(paragraphStart_);
+    shown = Dialogs->ShowMeaningTable(*this);
+  });
+  if (!shown) return;
+  WaitUntil([this] { return StopRequested.Get() || ContinueRun.Get(); });
+  if (StopRequested.Get()) Terminate();
+}
+
+void TTranslatorThread::ChooseSentenceVariant(TCustomWypowiedzenie& utterance) {
   TCustomWypSlowa& words = *utterance.GetWords();
-  for (int i = 0; i < words.WordCount() && !Terminated(); ++i) {
-    TCustomWypSlowo* word = words.GetWord(i);
-    if (word->HasAlternatives()) {
-      CurrentWord = word;
-      CurrentWordIndex = i;
-      ChosenAlternative.Set(-1);
-      StopRequested.Set(false);
-      bool shown = false;
-      Synchronize([this, &shown] { shown = Dialogs->ShowManualChoice(*this); });
-      if (!shown) return;
-      WaitUntil([this] { return StopRequested.Get() || ChosenAlternative.Get() >= 0; });
-      if (Terminated()) return;
-      const int chosen = ChosenAlternative.Get();
-      if (chosen >= 0 && chosen < word->AlternativeCount()) word->SelectAlternative(chosen);
+  VariantCount = words.EnumerateVariants();
+  ChosenVariant.Set(-1);
+  StopRequested.Set(false);
+  Synchronize([this] {
+    bool list = VariantCount > 1;
+    if (VariantCount > TZdania::kMaxRows) {
+      std::u16string question;
+      try {
+        question = WideFormat(GetInterfaceTextW(Settings().JezykInterfejsu, kTextManyVariants, false),
+                              {GroupedNumber(VariantCount), GroupedNumber(TZdania::kMaxRows)},
+                              Settings().JezykInterfejsu, false);
+      } catch (const WideFormatError&) {
+        question = GetInterfaceTextW(Settings().JezykInterfejsu, kTextManyVariants, false);
+      }
+      list = AskQuestion(DialogOwner::MainForm, question, false, false, kAlignCentre, kQuestionYesNo) == kModalYes;
     }
-    if (word->SubUtterances)
-      for (int k = 0; k < word->SubUtterances->Count(); ++k) ChooseWordsManually(*word->SubUtterances->GetItem(k));
+    if (!list || !Dialogs->ShowSentenceChoice(*this)) ChosenVariant.Set(0);
+  });
+  WaitUntil([this] { return StopRequested.Get() || ChosenVariant.Get() >= 0; });
+  if (StopRequested.Get()) {
+    Terminate();
+    return;
+  }
+  if (!Terminated()) words.ApplyVariant(ChosenVariant.Get());
+}
+
+std::u16string AnnotatedSource(TCustomWypowiedzenie& utterance, std::u16string_view source, int sourceStart,
+                               int language) {
+  // Inserted from the last word back, so that the earlier positions hold.
+  std::vector<std::pair<int, std::string>> traces;
+  for (const RunningWord& place : RunningWords(utterance)) {
+    const std::string trace = Trim(place.Word->RuleTrace);
+    const int at = place.Word->SourceStart - sourceStart;
+    if (!trace.empty() && at >= 0 && at <= static_cast<int>(source.size())) traces.emplace_back(at, trace);
+  }
+  std::stable_sort(traces.begin(), traces.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::u16string text(source);
+  for (const auto& [at, trace] : traces)
+    text.insert(static_cast<std::size_t>(at), TextToWideForLanguage(" " + trace + " ", language, true));
+  return text;
+}
+
+// --- Word operations of the dialogs -----------------------------------------------------
+//
+// They run on the UI thread and change the utterance that the worker owns:
+// safe only because the worker is waiting on its hand-shake meanwhile and
+// does nothing else.
+
+std::vector<RunningWord> RunningWords(TCustomWypowiedzenie& utterance) {
+  std::vector<RunningWord> result;
+  std::function<void(TCustomWypowiedzenie&)> walk = [&](TCustomWypowiedzenie& u) {
+    TCustomWypSlowa& words = *u.GetWords();
+    for (int i = 0; i < words.WordCount(); ++i) {
+      TCustomWypSlowo* word = words.GetWord(i);
+      result.push_back({&words, i, word});
+      if (word->SubUtterances)
+        for (int k = 0; k < word->SubUtterances->Count(); ++k) walk(*word->SubUtterances->GetItem(k));
+    }
+  };
+  walk(utterance);
+  return result;
+}
+
+TCustomWypSlowo* TTranslatorThread::GetWordByIndex(int index) {
+  if (CurrentUtterance == nullptr || index < 0) return nullptr;
+  const std::vector<RunningWord> words = RunningWords(*CurrentUtterance);
+  return index < static_cast<int>(words.size()) ? words[static_cast<std::size_t>(index)].Word : nullptr;
+}
+
+void TTranslatorThread::SelectCurrentWord(int index) {
+  if (TCustomWypSlowo* word = GetWordByIndex(index)) {
+    CurrentWord = word;
+    CurrentWordIndex = index;
+  }
+}
+
+bool TTranslatorThread::ChooseForCurrentWord(int alternative) {
+  if (CurrentWord == nullptr || alternative < 0 || alternative >= CurrentWord->AlternativeCount()) return false;
+  CurrentWord->SelectAlternative(alternative);
+  return true;
+}
+
+void TTranslatorThread::SetOwnTranslation(int index, std::string_view text) {
+  TCustomWypSlowo* word = GetWordByIndex(index);
+  if (word == nullptr || !word->Alternatives.InsertWithText(0, text)) return;
+  word->SelectAlternative(0);
+}
+
+void TTranslatorThread::SelectWordAlternative(int index, int alternative) {
+  TCustomWypSlowo* word = GetWordByIndex(index);
+  if (word != nullptr && alternative >= 0 && alternative < word->AlternativeCount())
+    word->SelectAlternative(alternative);
+}
+
+void TTranslatorThread::MoveWord(int from, int to) {
+  if (CurrentUtterance == nullptr || from < 0) return;
+  const std::vector<RunningWord> words = RunningWords(*CurrentUtterance);
+  const int count = static_cast<int>(words.size());
+  if (from >= count) return;
+  const RunningWord& moved = words[static_cast<std::size_t>(from)];
+  if (to >= 0 && to < count) {
+    const RunningWord& target = words[static_cast<std::size_t>(to)];
+    if (target.List != moved.List || target.Index == moved.Index) return;
+    moved.List->MoveWord(moved.Index, target.Index > moved.Index ? target.Index + 1 : target.Index);
+  } else if (to > from) {
+    moved.List->MoveWord(moved.Index, moved.List->WordCount());
   }
 }
 
@@ -356,7 +525,21 @@ void TTranslatorThread::WriteUtterance(TCustomWypowiedzenie& utterance) {
     const int outputStart = TargetEditor->SelStart();
     std::vector<TSledzSlowo> sourceWords, targetWords;
     int written = 0;
-    WriteWords(utterance, utterance.SourceStart, sourceWords, targetWords, written);
+    const int mode = Settings().TrybPracy;
+    if ((mode == kModeRuleTraces || mode == kModeAmbiguousCodes) && utterance.FromSentenceMemory == 0) {
+      // The source with the rule traces: no words to track.
+      const int offset =
+          std::clamp(utterance.SourceStart - paragraphStart_, 0, static_cast<int>(paragraphWide_.size()));
+      const std::u16string_view source =
+          std::u16string_view(paragraphWide_)
+              .substr(static_cast<std::size_t>(offset),
+                      static_cast<std::size_t>(std::max(0, utterance.SourceEnd - utterance.SourceStart)));
+      const std::u16string annotated = AnnotatedSource(utterance, source, utterance.SourceStart, SourceLanguage);
+      Insert(annotated);
+      outputText_ += annotated;
+    } else {
+      WriteWords(utterance, utterance.SourceStart, sourceWords, targetWords, written);
+    }
     const int outputEnd = TargetEditor->SelStart();
     if (!SourceMap) return;
     if (Retranslate) {
@@ -461,7 +644,13 @@ void TTranslatorThread::WriteWord(TCustomWypSlowo& word, const TPrzedPo& spacing
     look = Marked(look, settings.WieloznaczneCzcionka);
   }
   // A verbatim token keeps its source form, whatever the target's code page.
-  insert(word.HasFeature(feature::VerbatimToken) && !word.WideText.empty() ? word.WideText : pieces.Word, look);
+  if (settings.TrybPracy == kModeWorkingTexts) {
+    // The working text itself; a phrase's between "@" and "#".
+    const std::string text = word.Text.find(' ') != std::string::npos ? "@" + word.Text + "#" : word.Text;
+    insert(TextToWideForLanguage(text, SourceLanguage, true), look);
+  } else {
+    insert(word.HasFeature(feature::VerbatimToken) && !word.WideText.empty() ? word.WideText : pieces.Word, look);
+  }
 
   if (tracked) {
     target.End = written;

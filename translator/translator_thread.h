@@ -21,6 +21,11 @@
 // (atomic, with wake-ups); Terminate ends every wait. The dialogs that set
 // them are reached through TranslatorRunDialogs; without one the run makes
 // no pause and no interactive step.
+//
+// While the worker waits, the dialogs may also change the utterance through
+// the word operations below (on the UI thread). That is safe only because
+// the worker does nothing else while it waits: it reads the utterance again
+// once the wait is over.
 #pragma once
 
 #include <chrono>
@@ -38,6 +43,7 @@
 namespace vrk {
 
 class TTranslatorThread;
+class TCustomWypSlowa;
 
 // The dialogs of a run: the pause box and the interactive steps. Called on
 // the UI thread; they answer through the thread's hand-shake fields.
@@ -53,7 +59,37 @@ class TranslatorRunDialogs {
   // 4, 6 and 7): it answers ChosenAlternative, or StopRequested to keep the
   // word's choice. False when there is no such dialog (no choice is asked).
   virtual bool ShowManualChoice(TTranslatorThread& /*thread*/) { return false; }
+  // The manual-choice dialog in correction mode (working mode 2) over the
+  // whole utterance, word 0 current: it answers ContinueRun.
+  virtual bool ShowCorrection(TTranslatorThread& /*thread*/) { return false; }
+  // The table of meanings of the utterance (working mode 1): it answers
+  // ContinueRun, or StopRequested to end the run.
+  virtual bool ShowMeaningTable(TTranslatorThread& /*thread*/) { return false; }
+  // The list of the utterance's whole-sentence variants (working modes 8 to
+  // 12): it answers ChosenVariant, or StopRequested to end the run.
+  virtual bool ShowSentenceChoice(TTranslatorThread& /*thread*/) { return false; }
+  // The run's pair, told at its start.
+  virtual void SetPair(int /*pair*/) {}
 };
+
+// A word of an utterance by its running index: the word list that holds it
+// and its position there.
+struct RunningWord {
+  TCustomWypSlowa* List = nullptr;
+  int Index = -1;
+  TCustomWypSlowo* Word = nullptr;
+};
+
+// The utterance's source text (`source`, which starts at the source
+// position `sourceStart`) with each word's trimmed rule trace, a blank on
+// each side, inserted before the word (working modes 13 and 16). Words
+// without a trace get nothing.
+std::u16string AnnotatedSource(TCustomWypowiedzenie& utterance, std::u16string_view source, int sourceStart,
+                               int language);
+
+// Every word of an utterance in output order, each followed by the words of
+// its nested utterances (recursively).
+std::vector<RunningWord> RunningWords(TCustomWypowiedzenie& utterance);
 
 // What a run reports to the window that shows its progress (UI thread).
 struct TranslatorRunReports {
@@ -104,6 +140,28 @@ class TTranslatorThread : public TCustomTransThread2 {
   HandshakeValue<bool> ContinueRun{*this, false};
   HandshakeValue<bool> StopRequested{*this, false};
   HandshakeValue<int> ChosenAlternative{*this, -1};
+  HandshakeValue<int> ChosenVariant{*this, -1};
+  // The utterance's count of whole-sentence variants (working modes 8 to 12).
+  std::int64_t VariantCount = 0;
+
+  // --- Word operations of the dialogs (UI thread, while the worker waits) ---------------
+  // During an interactive step CurrentWord is the word shown and
+  // CurrentWordIndex its running index in CurrentUtterance.
+  // The word of the current utterance with that running index; null outside.
+  TCustomWypSlowo* GetWordByIndex(int index);
+  // The word with that running index becomes the current word.
+  void SelectCurrentWord(int index);
+  // A valid alternative index becomes the current word's choice; false otherwise.
+  bool ChooseForCurrentWord(int alternative);
+  // A new alternative with the text (engine text of the target language),
+  // at position 0 of the word with that running index, becomes its choice.
+  void SetOwnTranslation(int index, std::string_view text);
+  // A valid alternative of the word with that running index becomes its choice.
+  void SelectWordAlternative(int index, int alternative);
+  // Moves a word before another word of the same word list (after it when
+  // moving forward); to the end of its list when `to` names no word and is
+  // above `from`; nothing otherwise.
+  void MoveWord(int from, int to);
 
   // --- Run state the starter reads after the end ---------------------------------------
   // The loop ran to the run's end (not stopped by Terminate).
@@ -137,6 +195,9 @@ class TTranslatorThread : public TCustomTransThread2 {
   // The working mode's interactive step over the utterance.
   void InteractiveStep(TCustomWypowiedzenie& utterance);
   void ChooseWordsManually(TCustomWypowiedzenie& utterance);
+  void CorrectSentence(TCustomWypowiedzenie& utterance);
+  void ShowMeaningTable(TCustomWypowiedzenie& utterance);
+  void ChooseSentenceVariant(TCustomWypowiedzenie& utterance);
   void PauseHere();
   void PauseAfterUtterance(const TCustomWypowiedzenie& utterance);
   void PauseAfterParagraph();

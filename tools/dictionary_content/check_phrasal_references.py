@@ -1,13 +1,13 @@
 """The English cross-references lead every form of a phrasal verb to its
 headword, and make no forms for headwords of several words that are not
-phrasal verbs (a modal at the front, a noun)."""
+phrasal verbs (a modal, "be" or "have" at the front, a noun)."""
 
 import argparse
 import os
 import subprocess
 import sys
 
-HEADWORDS = "give up\t8\nput off\t8\nwould like\t8\nnot to mention\t8\nAdam's apple\t1\ngive\t8\n"
+HEADWORDS = "give up\t8\nput off\t8\nwould like\t8\nbe on\t8\nnot to mention\t8\nAdam's apple\t1\ngive\t8\n"
 
 # form: the headword its reference leads to, or None for no reference.
 EXPECTED = {
@@ -21,6 +21,7 @@ EXPECTED = {
     "gives": "give",
     "would like": None,
     "woulds like": None,
+    "is on": None,
     "not to mentions": None,
     "Adam's apple": None,
 }

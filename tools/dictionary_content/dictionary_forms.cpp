@@ -226,12 +226,17 @@ int CombinedVerbCode(const std::set<int>& readings) {
 
 // A verb headword of several words whose first word is a verb of its own
 // ("give up", "put up with"). A modal ("would like", "had better") or
-// "not"/"to" at the front makes no phrasal verb: the analysis reads those words one by one.
+// "not"/"to" at the front makes no phrasal verb: the analysis reads those
+// words one by one. Nor do "be" and "have": the shipped headwords led by
+// them are mostly "be" with an adjective or a participle ("be found", "be
+// on"), which the analysis renders itself as a predicative or a passive;
+// joined, "The book is on the table." would lose its preposition.
 bool IsPhrasalVerbHeadword(std::string_view headword, int wordClass) {
   if (wordClass != 1) return false;
   const std::string_view first = headword.substr(0, headword.find(' '));
-  static constexpr std::array<std::string_view, 13> kNotAVerbFirst = {
-      "will", "shall", "can", "could", "may", "might", "must", "ought", "should", "would", "had", "not", "to"};
+  static constexpr std::array<std::string_view, 15> kNotAVerbFirst = {
+      "will", "shall", "can", "could", "may", "might", "must", "ought",
+      "should", "would", "had", "not", "to", "be", "have"};
   return std::find(kNotAVerbFirst.begin(), kNotAVerbFirst.end(), first) == kNotAVerbFirst.end();
 }
 

@@ -136,6 +136,11 @@ class SpeechRecognitionDialogTest : public QObject {
     TfrmSpeechRecognitionDialog window;
     std::vector<std::pair<int, int>> ranges;
     window.makeTranslatorThread = [&ranges] { return std::make_unique<RecordingThread>(ranges); };
+    // Each run reports its progress where the program wants it.
+    std::vector<int> maxima;
+    window.connectReports = [&maxima](TTranslatorThread& run) {
+      run.Reports.ProgressMax = [&maxima](int value) { maxima.push_back(value); };
+    };
     window.ShowForDirection(1);
     Hear(u"one cat");
     Hear(u"two dogs");
@@ -144,6 +149,7 @@ class SpeechRecognitionDialogTest : public QObject {
     Hear(u"three birds");
     window.btnTlumacz->click();
     QCOMPARE(ranges, (std::vector<std::pair<int, int>>{{0, twoSentences}, {twoSentences, window.redInput->TextLength()}}));
+    QCOMPARE(maxima, (std::vector<int>{twoSentences, window.redInput->TextLength()}));
     QCOMPARE(window.TranslatedLength(), window.redInput->TextLength());
     QCOMPARE(window.btnTlumacz->text(), Interface(2167));
     QVERIFY(window.btnStart->isEnabled());

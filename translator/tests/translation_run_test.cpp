@@ -37,6 +37,7 @@
 #include "engine/foundations/interface_texts.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/settings_object.h"
+#include "engine/sentence/testing/utterance_builder.h"
 #include "engine/sentence/translation_thread.h"
 #include "engine/sentence/word_base.h"
 #include "shared-ui/edit_helpers.h"
@@ -197,21 +198,11 @@ class TranslationRunTest : public QObject {
  private slots:
   void initTestCase() {
     testing::StartUiTestProgram(1);
-    const fs::path dir = fs::path(VRK_TEST_TMP) / "run-dictionaries";
-    fs::create_directories(dir);
-    testing::BuildDictionary(dir, "engpol5.sg", kKindMain,
-                             {"the_#56 ten *52", "a_#56 jeden *53, jakiś *52", "and_#52 i, oraz, a", "cat_#1 kot *10",
-                              "dog_#1 pies *10", "house_#1 dom *11, budynek *11", "sleep_#8 spać *8 #1 sen *11",
-                              "big_#4 duży *5, wielki *5", "red_#4 czerwony *5", "go_#8 iść *8, pójść *9"});
-    // A test build reads the main dictionaries from the test's folder.
-    TVRKAppConst record = ThisEditionConst();
-    record.TestBuild = true;
-    record.DictionaryFolder = dir.string() + "/";
-    SetAppConst(record);
-    InstallDictionarySetsForSettings();
-    InstallEnglishEngine();
-    Settings().DataFolder = dir.string() + "/";
-    Settings().LoadDictionaries(kLangEnglish, kLangPolish, true, false);
+    testing::UseEnglishPolishRunDictionary(
+        fs::path(VRK_TEST_TMP) / "run-dictionaries",
+        {"the_#56 ten *52", "a_#56 jeden *53, jakiś *52", "and_#52 i, oraz, a", "cat_#1 kot *10", "dog_#1 pies *10",
+         "house_#1 dom *11, budynek *11", "sleep_#8 spać *8 #1 sen *11", "big_#4 duży *5, wielki *5",
+         "red_#4 czerwony *5", "go_#8 iść *8, pójść *9"});
   }
 
   void init() {
@@ -219,13 +210,7 @@ class TranslationRunTest : public QObject {
     InstallQuestionDialog(questions_);
     InstallThreadSynchronizer(std::make_shared<QtThreadSynchronizer>());
     InstallEditorServices(std::make_shared<QtEditorServices>());
-    TTransUstawienia& settings = Settings();
-    settings.SprawdzajKierunekTekstu = false;
-    settings.KopiujTekstZrodlowy = 0;
-    settings.ZachowujPrzeklad = false;
-    settings.KomunikatKoniecTlumaczenia = true;
-    settings.ZapisujPlikiTymczasowe = false;
-    settings.TlumaczenieDoArchiwum = false;
+    testing::UsePlainRunSettings();
     main_ = std::make_unique<TfrmMain>();
     main_->show();
     QVERIFY(main_->ActiveWindow());
@@ -437,6 +422,35 @@ class TranslationRunTest : public QObject {
     QCOMPARE(QString::fromStdU16String(Target().Text()), QString::fromStdU16String(automatic));
     Settings().TrybPracy = 0;
     main_->SetRunDialogs(nullptr);
+  }
+
+  void theModesThatShowTheEnginesViewWriteSourceOrWorkingTexts() {
+    // The traces go before their words, counted from the utterance's start.
+    testing_support::UtteranceBuilder<> b(kLangEnglish, kLangPolish);
+    b.Add({{.text = "The"}, {.text = "cat"}, {.text = "sleeps"}});
+    const int starts[] = {10, 14, 18};
+    const char* traces[] = {" A ", "", " B  C "};
+    for (int i = 0; i < 3; ++i) {
+      b.Word(i).SourceStart = starts[i];
+      b.Word(i).RuleTrace = traces[i];
+    }
+    QCOMPARE(QString::fromStdU16String(AnnotatedSource(b.Utterance(), u"The cat sleeps.", 10, kLangEnglish)),
+             QStringLiteral(" A The cat  B  C sleeps."));
+
+    struct Case {
+      int mode;
+      QString contains;
+    } const cases[] = {{13, QStringLiteral("sleeps")}, {16, QStringLiteral("sleeps")}, {15, QStringLiteral("house")}};
+    for (const Case& c : cases) {
+      Settings().TrybPracy = c.mode;
+      Source().SetText(c.mode == 15 ? u"The big house." : u"The cat sleeps.");
+      QVERIFY(RunAndWait("actTlumacz"));
+      const QString written = QString::fromStdU16String(Target().Text());
+      QVERIFY2(written.contains(c.contains), qPrintable(written));
+      QVERIFY2(!written.contains(QStringLiteral("kot")) && !written.contains(QStringLiteral("dom")),
+               qPrintable(written));
+    }
+    Settings().TrybPracy = 0;
   }
 
   void theDirectionQuestionCancelledLeavesBothPanes() {

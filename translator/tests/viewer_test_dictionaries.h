@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/dictionaries/dictionary_builder.h"
+#include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/dictionaries/dictionary_sets.h"
+#include "engine/english/english_engine.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/program_environment.h"
@@ -63,6 +65,35 @@ inline void UseTestViewerFolder(const std::filesystem::path& dir, bool testMenus
   Settings().SetDefaults(kProgramDictionaryViewer, {});
   Settings().DataFolder = dir.string() + "/";
   Settings().SetInterfaceLanguage(kLangEnglish);
+}
+
+// A test build whose English-Polish main dictionary, built from UTF-8
+// lines, lies in `dir` and is loaded, with the English engine installed:
+// the fixture of the translation runs' tests.
+inline void UseEnglishPolishRunDictionary(const std::filesystem::path& dir, const std::vector<std::string>& lines) {
+  std::filesystem::create_directories(dir);
+  BuildDictionary(dir, "engpol5.sg", kKindMain, lines);
+  TVRKAppConst record = ThisEditionConst();
+  record.TestBuild = true;
+  record.DictionaryFolder = dir.string() + "/";
+  SetAppConst(record);
+  InstallDictionarySetsForSettings();
+  InstallEnglishEngine();
+  Settings().DataFolder = dir.string() + "/";
+  Settings().LoadDictionaries(kLangEnglish, kLangPolish, true, false);
+}
+
+// The run settings of those tests: no direction question, no source copy,
+// no kept translation, no temporary copies, no sentence memory, the
+// "interrupted" message on.
+inline void UsePlainRunSettings() {
+  TTransUstawienia& settings = Settings();
+  settings.SprawdzajKierunekTekstu = false;
+  settings.KopiujTekstZrodlowy = 0;
+  settings.ZachowujPrzeklad = false;
+  settings.KomunikatKoniecTlumaczenia = true;
+  settings.ZapisujPlikiTymczasowe = false;
+  settings.TlumaczenieDoArchiwum = false;
 }
 
 }  // namespace vrk::testing

@@ -11,8 +11,9 @@
 // ended, the tab is written to OUTPUT as a workspace file. No question box
 // is shown: each question is printed on stderr as "question: TEXT" (line
 // breaks as \n) and answered OK for kind 0, and for kinds 1 and 2 with the
-// --answer result (default 7, No; 2 counts as 7 in a Yes/No box). Exit 0,
-// or 1 when opening, the run or the writing failed.
+// --answer result (default 7, No; 2 counts as 7 in a Yes/No box). No
+// interactive dialog is shown either, whatever the stored working mode. Exit
+// 0, or 1 when opening, the run or the writing failed.
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
@@ -97,6 +98,9 @@ int TranslateInWindow(vrk::StartupObject& mainObject, const Options& options) {
     return 1;
   }
   vrk::InstallQuestionDialog(std::make_shared<PrintedQuestions>(options.Answer));
+  // No dialog waits for a user: whatever working mode is stored, the run
+  // makes no interactive step.
+  main->SetRunDialogs(nullptr);
   // Nothing of this run is kept as a temporary document.
   vrk::TTransUstawienia& settings = vrk::Settings();
   settings.ZapisujPlikiTymczasowe = false;
