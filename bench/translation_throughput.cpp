@@ -12,13 +12,6 @@
 // 100,000 words.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -31,8 +24,6 @@
 
 #include "bench_support.h"
 #include "engine/foundations/language_table.h"
-
-extern char** environ;
 
 namespace {
 
@@ -133,66 +124,10 @@ const LongText& OneWord() {
 }
 
 // A running `vrk translate --pair enpl` reading a text file.
-class Translator {
+class Translator : public vrk::bench::DriverRun {
  public:
-  explicit Translator(const std::string& path = Text().Path, const std::vector<std::string>& options = {}) {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, path.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    const std::string program = vrk::ProgramFolder() + "vrk";
-    std::vector<std::string> args = {program, "translate", "--pair", "enpl"};
-    args.insert(args.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    output_ = fds[0];
-    if (failed != 0) throw std::runtime_error("cannot start " + program);
-  }
-  ~Translator() {
-    close(output_);
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  Translator(const Translator&) = delete;
-  Translator& operator=(const Translator&) = delete;
-
-  // Reads until the first byte of output has come; false at the end.
-  bool WaitForOutput() {
-    char c;
-    const ssize_t n = read(output_, &c, 1);
-    bytes_ += n > 0 ? n : 0;
-    return n > 0;
-  }
-  // Reads everything and waits for the program to end; its exit status.
-  int Finish() {
-    char buffer[65536];
-    for (ssize_t n; (n = read(output_, buffer, sizeof buffer)) > 0;) bytes_ += n;
-    int status = 0;
-    rusage usage{};
-    wait4(pid_, &status, 0, &usage);
-    peakKilobytes_ = usage.ru_maxrss;
-    pid_ = -1;
-    return status;
-  }
-  long Bytes() const { return bytes_; }
-  // The program's peak resident memory, known after Finish.
-  long PeakKilobytes() const { return peakKilobytes_; }
-
- private:
-  pid_t pid_ = -1;
-  int output_ = -1;
-  long bytes_ = 0;
-  long peakKilobytes_ = 0;
+  explicit Translator(const std::string& path = Text().Path, const std::vector<std::string>& options = {})
+      : DriverRun("enpl", path, options) {}
 };
 
 // The peak memory of a run with the shipped set and no text.

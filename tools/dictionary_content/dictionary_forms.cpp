@@ -18,7 +18,8 @@
 //       the dictionary builder. CORE (UTF-8, "#" starts a comment):
 //       hand-made references "form code headword"; those of a form come
 //       first and replace the form's generated references of a determiner
-//       or pronoun code of the same headword. MAIN (UTF-8 main-dictionary
+//       or pronoun code of the same headword (Polish ones with priority 90,
+//       above the references of words without inflection). MAIN (UTF-8 main-dictionary
 //       source lines, the main dictionary and the proper names): the
 //       headwords the references may lead to; a lemma of IN that none holds
 //       gives no reference, and every word without inflection (an adverb,
@@ -310,6 +311,9 @@ void EnglishReferences(const std::string& headword, const std::string& code, std
   }
 }
 
+// The priority of the Polish core references.
+constexpr int kCoreReferencePriority = 90;
+
 // The hand-made references of a core file as composed lines; false with a
 // message for a line that is not "form code headword".
 bool CoreReferences(const std::string& path, int language, std::vector<std::string>& lines) {
@@ -331,8 +335,10 @@ bool CoreReferences(const std::string& path, int language, std::vector<std::stri
       std::cerr << "dictionary_forms: " << path << ": not \"form code headword\": " << EngineToUtf8(line) << "\n";
       return false;
     }
+    // A Polish core reference also comes before the references of a word
+    // without inflection spelt as it is (priorities 80 and 70 below).
     AddComposedLine(lines, form, language == kEnglish ? StoredEnglishCode(number) : number, kReferenceSeparator,
-                    kNormalPriority, false, headword, 0);
+                    language == kEnglish ? kNormalPriority : kCoreReferencePriority, false, headword, 0);
   }
   return true;
 }

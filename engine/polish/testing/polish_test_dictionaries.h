@@ -42,6 +42,11 @@ class PolishTestDictionaries {
     Fill(*Subset.Categories1, kKindCategories, lines);
     Subset.Categories1->ExpandCategories();
   }
+  // The categories of the target language.
+  void TargetCategories(const std::vector<std::string>& lines) {
+    Fill(*Subset.Categories2, kKindCategories, lines);
+    Subset.Categories2->ExpandCategories();
+  }
   // The pair's collocation lines ("headword_mark conditions pattern = target").
   void Collocations(const std::vector<std::string>& lines) { Fill(*Subset.Collocations1, kKindCollocations1, lines); }
 

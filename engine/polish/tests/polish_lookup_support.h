@@ -68,6 +68,21 @@ class ModeGuard {
   std::uint8_t saved_;
 };
 
+// Sets one field of the settings for a test and restores it:
+//   SettingGuard polite(Settings().PlPanPaniGrzecznosciowe, true);
+template <class T>
+class SettingGuard {
+ public:
+  SettingGuard(T& field, T value) : field_(field), saved_(field) { field_ = value; }
+  ~SettingGuard() { field_ = saved_; }
+  SettingGuard(const SettingGuard&) = delete;
+  SettingGuard& operator=(const SettingGuard&) = delete;
+
+ private:
+  T& field_;
+  T saved_;
+};
+
 // The word list of one utterance over a dictionary subset.
 class LookUpList {
  public:
@@ -107,5 +122,19 @@ class LookUpList {
   TWypowiedzeniePl* utterance_ = nullptr;
   int offset_ = 0;
 };
+
+// Every word of the utterance whose base form the dictionaries hold takes
+// its meanings from them, keeping its text and grammar code (words built
+// by hand, polish_utterance_builder.h, have no equivalents of their own).
+inline void LookUpBaseForms(TWypowiedzeniePl& u) {
+  for (int i = 0; i < u.WordCount(); ++i) {
+    TWypSlowoPl& w = *u.Word(i);
+    const std::string text = w.Text, base = w.BaseForm;
+    const int code = w.GrammarCode;
+    if (!u.IsInDictionaries(base, u.SourceLanguage)) continue;
+    u.RelookUpWord(i, base, code, text);
+    w.GrammarCode = code;
+  }
+}
 
 }  // namespace vrk::testing_support

@@ -104,8 +104,9 @@ TEST(PolishWordLists, TheCodeSetsOfThePasses) {
 }
 
 // The headwords of the Polish-English core with their sub-records: the code
-// after "#" and the renderings ("word *code"), as UTF-8.
-std::map<std::string, std::vector<std::string>> CoreEntries() {
+// after "#" and the renderings ("word *code"), as UTF-8; `lines` counts the
+// lines of each headword.
+std::map<std::string, std::vector<std::string>> CoreEntries(std::map<std::string, int>* lines = nullptr) {
   const std::filesystem::path core =
       std::filesystem::path(VRK_FIXTURES).parent_path().parent_path().parent_path().parent_path() / "data" / "core" /
       "poleng.txt";
@@ -117,6 +118,7 @@ std::map<std::string, std::vector<std::string>> CoreEntries() {
     if (line.empty() || line[0] == '#') continue;
     const std::size_t underscore = line.find('_');
     if (underscore == std::string::npos) continue;
+    if (lines != nullptr) ++(*lines)[line.substr(0, underscore)];
     std::string body = line.substr(underscore + 1);
     std::size_t p = 0;
     while ((p = body.find('#', p)) != std::string::npos) {
@@ -129,12 +131,13 @@ std::map<std::string, std::vector<std::string>> CoreEntries() {
 }
 
 // Every reading a rule can give a word for an English target is a headword
-// of the Polish-English core with a code and an English rendering; the
-// texts are unique and differ from plain words.
+// of the Polish-English core, on one line, with a code and an English
+// rendering; the texts are unique and differ from plain words.
 TEST(PolishVariantHeadwords, EveryEnglishReadingIsInTheCore) {
   const auto variants = PolishVariantHeadwords();
   ASSERT_FALSE(variants.empty());
-  const auto core = CoreEntries();
+  std::map<std::string, int> lines;
+  const auto core = CoreEntries(&lines);
   std::set<std::string> texts, names;
   for (const VariantHeadword& v : variants) {
     const std::string text = EngineToUtf8(v.Text);
@@ -150,6 +153,7 @@ TEST(PolishVariantHeadwords, EveryEnglishReadingIsInTheCore) {
       ADD_FAILURE() << text << " is no headword of data/core/poleng.txt";
       continue;
     }
+    EXPECT_EQ(lines[text], 1) << text << " stands on more than one line of the core";
     for (const std::string& sub : entry->second) {
       const std::size_t blank = sub.find(' ');
       EXPECT_NE(blank, 0u) << text << ": a sub-record without its code";
