@@ -487,6 +487,60 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void SetGroupSubkinds();
   // polish_passes_function_words.cpp: function words.
   void ResolveFunctionWords();
+
+  // --- Function words, negation, reflexives and pronouns: the resolvers
+  // and helpers of ResolveFunctionWords, ResolveReflexiveVerbs,
+  // MarkNegationScope, MarkPronounRoles, ResolveCopulaTo,
+  // PruneThirdPersonPronouns and AgreeKtoryWithAntecedent ---
+
+  // The reading of one function word at i. The walk tells some of them what
+  // stood before i: a verb form (V), or a verb form or noun (V, 91-99, 181-250).
+  void ResolveNegation(int i);
+  void ResolveTak(int i);
+  void ResolveJe(int i);
+  void ResolveNiech(int i);
+  void ResolveByly(int i);
+  void ResolveCzy(int i, bool verbFormBefore);
+  void ResolveKtory(int i, bool verbOrNounBefore);
+  void ResolveJaki(int i, bool verbOrNounBefore);
+  void ResolveWolno(int i);
+  // The target rendering of a negation reading at i ("nie1" ... "nie6").
+  void RenderNegation(int i);
+  // The walk's later rules for word i: "bardzo", "niech", purpose
+  // conjunctions, the comma before a relative, "jak", "raz", "chcieć"; then
+  // (unless i took a numbered reading) "dość", "ten sam", "im ... tym",
+  // "temu", numerals for Russian and the Russian comparatives. The second
+  // gives the index the walk goes on from.
+  void ResolveFurtherFunctionWord(int i, bool finiteBefore);
+  int ResolveRemainingFunctionWord(int i);
+  void ResolveRussianComparative(int i);
+  std::string_view JakReading(int i, bool finiteBefore) const;
+  // Word i takes a numbered reading as its new text (looked up again; the
+  // text stays when the dictionaries lack the reading).
+  void SetVariantText(int i, std::string_view text);
+  // Word i looked up again under a variant text, keeping its grammar code
+  // (its features derived again for it), and its own text with keepText
+  // (the forms of "który" and "jaki", which the relative agreement reads);
+  // without an entry it only takes the text.
+  void RelookUpVariant(int i, std::string_view text, bool keepText = false);
+  // The same with the given grammar code (0: the entry's own).
+  void RelookUpAs(int i, std::string_view text, int code, bool keepText = false);
+  // Word i is the whole utterance, or follows an opener alone, or stands
+  // first (or after an opener) before a comma, or between two commas.
+  bool StandsAlone(int i) const;
+  // The readings of "to" and of "ci" (written with a capital, or not) at i.
+  void ResolveTo(int i);
+  void ResolveCapitalCi(int i);
+  void ResolveCi(int i);
+  // "ci" followed by ", którzy" or "z2 was".
+  bool CiBeforeWhoOrWithYou(int i) const;
+  // Word i looked up again as a reading of "ci" with the code, its features
+  // derived again and its pronoun role cleared; as the plural subject "ci1"
+  // (its group plural nominative, kind 6); as the dative "ci2" (group
+  // codes "3", kind 16).
+  void TakeCiReading(int i, std::string_view reading, int code);
+  void TakeCiSubject(int i);
+  void TakeCiDative(int i);
   // polish_passes_russian_constructions.cpp: Russian possession, agent and quantity constructions.
   void ResolveRussianPossession();
   void ResolveRussianAgentAndOdinIz();

@@ -34,6 +34,19 @@ std::string_view TargetPrepositionList(int targetLanguage);
 // The 12 records of the collocability table, in their order.
 std::span<const TListaLaczliwosciItem> CollocabilityTable();
 
+// The lists of the function-word, negation and pronoun passes
+// (polish_passes_function_words.cpp, polish_passes_reflexives.cpp,
+// polish_passes_pronouns.cpp): the 22 negative words, the 44 object
+// pronoun forms, the 14 impersonal predicatives, the 10 utterance openers,
+// "że" with the 12 relative "który" words (13), and the 26 subject pronouns.
+std::string_view NegativeWordList();
+std::string_view ObjectPronounList();
+std::string_view ImpersonalPredicativeList();
+std::string_view UtteranceOpenerList();
+std::string_view ThatAndKtoryList();
+// The nominative personal pronouns and the implied-subject markers (26).
+std::string_view SubjectPronounList();
+
 // An angle list of the items, in their order ("<a><b>").
 std::string AngleListOf(std::initializer_list<std::string_view> items);
 

@@ -143,7 +143,10 @@ TEST(PolishVariantHeadwords, EveryEnglishReadingIsInTheCore) {
     const std::string text = EngineToUtf8(v.Text);
     EXPECT_TRUE(texts.insert(text).second) << text << " twice";
     EXPECT_TRUE(names.insert(std::string(v.Name)).second) << v.Name << " twice";
-    EXPECT_NE(text.find_first_of("0123456789"), std::string::npos) << text << ": no digit";
+    // "tensam" (the joined "ten sam") is the one reading without a digit.
+    if (text != "tensam") {
+      EXPECT_NE(text.find_first_of("0123456789"), std::string::npos) << text << ": no digit";
+    }
     if (v.Reach != VariantReach::English) continue;
     const auto entry = core.find(text);
     if (entry == core.end()) {
