@@ -382,4 +382,14 @@ class PolishUtterance {
   std::vector<std::unique_ptr<PolishUtterance>> nested_;
 };
 
+// The working texts of the words as UTF-8, joined by the separator.
+inline std::string WordTexts(PolishUtterance& u, std::string_view separator = " ") {
+  std::string out;
+  for (int i = 0; i < u->WordCount(); ++i) {
+    if (i > 0) out += separator;
+    out += EngineToUtf8(u.Word(i).Text);
+  }
+  return out;
+}
+
 }  // namespace vrk::testing_support

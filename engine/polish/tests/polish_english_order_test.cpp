@@ -17,13 +17,7 @@ namespace vrk {
 namespace {
 
 using testing_support::PolishUtterance;
-
-// The working texts of the words, blank-separated.
-std::string Texts(PolishUtterance& u) {
-  std::string out;
-  for (int i = 0; i < u->WordCount(); ++i) out += (i ? " " : "") + EngineToUtf8(u.Word(i).Text);
-  return out;
-}
+using testing_support::WordTexts;
 
 // The rule traces, "word:trace" for each traced word in order.
 std::string Traces(PolishUtterance& u) {
@@ -126,7 +120,7 @@ TEST(PolishEnglishOrder, MovesGroupsOfClauses) {
   for (const OrderCase& c : cases) {
     PolishUtterance u(c.Text);
     u->ReorderForEnglish();
-    EXPECT_EQ(Texts(u), c.Order) << c.Name;
+    EXPECT_EQ(WordTexts(u), c.Order) << c.Name;
     EXPECT_EQ(Traces(u), c.Traces) << c.Name;
   }
 }
@@ -135,7 +129,7 @@ TEST(PolishEnglishOrder, PassiveMarksOfAnObjectFirstClause) {
   SwitchedOrder on(true);
   PolishUtterance u("[V&pn=3 widzi/widzieć:4#52&ready=to_see] [N11@4 kota/kot:183] [N6@1 Ala/Ala:181|Ala:181]");
   u->ReorderForEnglish();
-  ASSERT_EQ(Texts(u), "kota widzi Ala");
+  ASSERT_EQ(WordTexts(u), "kota widzi Ala");
   EXPECT_TRUE(u.Word(1).HasFeature(199));
   EXPECT_EQ(u.GroupOf(0).Kind, 33);
   EXPECT_EQ(u.GroupOf(2).Kind, 32);
@@ -151,21 +145,21 @@ TEST(PolishEnglishOrder, NothingMovesWithTheSwitchOffOrAnotherTarget) {
     SwitchedOrder off(false);
     PolishUtterance u(text);
     u->ReorderForEnglish();
-    EXPECT_EQ(Texts(u), "widzi kota Ala");
+    EXPECT_EQ(WordTexts(u), "widzi kota Ala");
     EXPECT_FALSE(u.Word(0).HasFeature(199));
     EXPECT_EQ(Traces(u), "");
   }
   SwitchedOrder on(true);
   PolishUtterance german(text, {.Target = kLangGerman});
   german->ReorderForEnglish();
-  EXPECT_EQ(Texts(german), "widzi kota Ala");
+  EXPECT_EQ(WordTexts(german), "widzi kota Ala");
 }
 
 TEST(PolishEnglishOrder, TheFinalDotStaysAtTheEnd) {
   SwitchedOrder on(true);
   PolishUtterance u("[N11@4 kota/kot:183] [V&pn=1 widzę/widzieć:4#52] .");
   u->ReorderForEnglish();
-  ASSERT_EQ(Texts(u), "widzę kota");
+  ASSERT_EQ(WordTexts(u), "widzę kota");
   EXPECT_EQ(u->GetWords()->BeforeAfter(1).After.substr(0, 1), ".");
 }
 
@@ -303,13 +297,13 @@ TEST(PolishEnglishOrder, HaveWithObjectFirstPutsTheSubjectBeforeIt) {
     SwitchedOrder on(true);
     PolishUtterance u(text);
     u->InvertModalClauses();
-    EXPECT_EQ(Texts(u), "kota Ala ma");
+    EXPECT_EQ(WordTexts(u), "kota Ala ma");
     EXPECT_EQ(u->GetWords()->BeforeAfter(0).After.substr(0, 1), ",");
   }
   SwitchedOrder off(false);
   PolishUtterance u(text);
   u->InvertModalClauses();
-  EXPECT_EQ(Texts(u), "kota ma Ala");
+  EXPECT_EQ(WordTexts(u), "kota ma Ala");
 }
 
 TEST(PolishEnglishOrder, BeAndHaveVerbs) {

@@ -19,14 +19,8 @@ namespace {
 
 using testing_support::PolishTestDictionaries;
 using testing_support::PolishUtterance;
+using testing_support::WordTexts;
 using testing_support::ProfilesGuard;
-
-// The words as UTF-8, joined by blanks.
-std::string Texts(PolishUtterance& u) {
-  std::string out;
-  for (int i = 0; i < u->WordCount(); ++i) out += (i ? " " : "") + EngineToUtf8(u.Word(i).Text);
-  return out;
-}
 
 TEST(PolishSalutations, DrogiOpensALetterOrIsTheNoun) {
   struct Case {
@@ -72,10 +66,10 @@ class PolishFinishSentence : public ::testing::Test {
 TEST_F(PolishFinishSentence, ConnectiveMovesBeforeTheGroupOpeningItsClause) {
   PolishUtterance u("[N6 mój/mój:100 brat/brat:181] zaś/zaś:162 [V1 poszedł/iść:16]");
   u->FinishSentence();
-  EXPECT_EQ(Texts(u), "zaś mój brat poszedł");
+  EXPECT_EQ(WordTexts(u), "zaś mój brat poszedł");
   PolishUtterance inside("[V1 widzę/widzieć:2] [N11 brata/brat:181] zaś/zaś:162");
   inside->FinishSentence();
-  EXPECT_EQ(Texts(inside), "widzę brata zaś");
+  EXPECT_EQ(WordTexts(inside), "widzę brata zaś");
 }
 
 TEST_F(PolishFinishSentence, PostposedWordsAndModifiers) {
@@ -221,7 +215,7 @@ TEST_F(PolishFinishSentence, RussianPoliteVyBySetting) {
   PolishUtterance implied("[V1&pn=5 znaete/znat':6]", {.Source = kLangRussian, .Target = kLangPolish});
   implied->FinishSentence();
   ASSERT_EQ(implied->WordCount(), 2);
-  EXPECT_EQ(Texts(implied), "vy0 znaete");
+  EXPECT_EQ(WordTexts(implied), "vy0 znaete");
   EXPECT_EQ(implied.GroupOf(0).Kind, 6);
   EXPECT_TRUE(implied.Word(0).HasFeature(feature::ClauseStart));
   EXPECT_FALSE(implied.Word(1).HasFeature(feature::ClauseStart));

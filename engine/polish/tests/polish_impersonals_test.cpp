@@ -19,13 +19,8 @@ namespace {
 
 using testing_support::PolishTestDictionaries;
 using testing_support::PolishUtterance;
+using testing_support::WordTexts;
 using testing_support::ProfilesGuard;
-
-std::string Texts(PolishUtterance& u) {
-  std::string out;
-  for (int i = 0; i < u->WordCount(); ++i) out += (i ? " " : "") + EngineToUtf8(u.Word(i).Text);
-  return out;
-}
 
 class PolishImpersonals : public ::testing::Test {
  protected:
@@ -93,7 +88,7 @@ TEST_F(PolishImpersonals, NieMaOfExistenceByTarget) {
     const int noun = EngineToUtf8(u.Word(0).Text).starts_with("nie") ? 2 : 0;
     if (u.Word(noun).BaseForm == "czas") LookUp(u, noun, 181);
     u->ResolveImpersonals();
-    EXPECT_EQ(Texts(u), c.order) << c.text;
+    EXPECT_EQ(WordTexts(u), c.order) << c.text;
     EXPECT_EQ(u.Word(c.verb).BaseForm, "ma2") << c.text;
     EXPECT_EQ(u.Word(c.verb).PrefixWords, c.prefix) << c.text;
     EXPECT_EQ(u.Word(c.verb).SuffixWords, c.suffix) << c.text;
@@ -136,7 +131,7 @@ TEST_F(PolishImpersonals, NieMaOfAnAbsentPronounMakesItTheSubject) {
     PolishUtterance u(text, {.Dictionaries = &d.Subset});
     u->ResolveImpersonals();
     const std::string word = std::string(c.pronoun).substr(0, std::string(c.pronoun).find('/'));
-    EXPECT_EQ(Texts(u), "Marta wie , " + word + " nie1 ma") << text;
+    EXPECT_EQ(WordTexts(u), "Marta wie , " + word + " nie1 ma") << text;
     EXPECT_EQ(u.Word(5).BaseForm, "ma3") << text;
     EXPECT_EQ(u.GroupOf(5).TargetPersonNumberCode, c.person) << text;
     EXPECT_EQ(u.GroupOf(3).TargetCase, 1) << text;

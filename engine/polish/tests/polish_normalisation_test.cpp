@@ -22,6 +22,7 @@ namespace {
 
 using testing_support::PolishTestDictionaries;
 using testing_support::PolishUtterance;
+using testing_support::WordTexts;
 using testing_support::PolishUtteranceOptions;
 using testing_support::LookUpList;
 using testing_support::ProfilesGuard;
@@ -29,13 +30,6 @@ using testing_support::Ref;
 namespace pc = polish_context;
 
 int Items(std::string_view angleList) { return static_cast<int>(std::count(angleList.begin(), angleList.end(), '<')); }
-
-// The working texts of the words, blank-separated.
-std::string Texts(PolishUtterance& u) {
-  std::string out;
-  for (int i = 0; i < u->WordCount(); ++i) out += (i ? " " : "") + EngineToUtf8(u.Word(i).Text);
-  return out;
-}
 
 TEST(PolishNormalisation, TheTablesAsWritten) {
   ASSERT_EQ(pc::ContractedForms.size(), 12u);
@@ -69,7 +63,7 @@ TEST(PolishNormalisation, ContractedFormsKeepTheirCaseStyle) {
   for (const Case& c : cases) {
     PolishUtterance u(std::string("idzie ") + c.token + " dziś");
     u->ExpandContractedPronouns();
-    EXPECT_EQ(Texts(u), std::string("idzie ") + c.texts + " dziś") << c.token;
+    EXPECT_EQ(WordTexts(u), std::string("idzie ") + c.texts + " dziś") << c.token;
     // The token stays the word's source text.
     EXPECT_EQ(u.Word(1).WideText, Utf8ToUtf16(c.token));
   }
@@ -181,7 +175,7 @@ TEST(PolishNormalisation, AgeWordsNegationAndTymSamym) {
   {
     PolishUtterance u("też_nie śpi:4 też_nie dom:181");
     u->NormaliseSourceWords();
-    EXPECT_EQ(Texts(u), "też nie śpi też nie dom");
+    EXPECT_EQ(WordTexts(u), "też nie śpi też nie dom");
     EXPECT_EQ(u->WordCount(), 5);
   }
   // "tym samym" before an instrumental or a dative plural, or after a

@@ -16,15 +16,10 @@ namespace {
 
 using testing_support::PolishTestDictionaries;
 using testing_support::PolishUtterance;
+using testing_support::WordTexts;
 using testing_support::PolishUtteranceOptions;
 using testing_support::ProfilesGuard;
 using testing_support::Ref;
-
-std::string Texts(PolishUtterance& u) {
-  std::string out;
-  for (int i = 0; i < u->WordCount(); ++i) out += (i ? "|" : "") + EngineToUtf8(u.Word(i).Text);
-  return out;
-}
 
 // --- Inflected phrases ---
 
@@ -55,7 +50,7 @@ TEST_F(PolishPhrases, AFiniteVerbReachesItsInfinitivePhrase) {
   for (const Case& c : cases) {
     PolishUtterance u(c.text, {.Dictionaries = &d.Subset});
     u->JoinInflectedPhrases();
-    EXPECT_EQ(Texts(u), c.texts) << c.text;
+    EXPECT_EQ(WordTexts(u, "|"), c.texts) << c.text;
   }
   PolishUtterance u("dał:16|dać:16 mi:160%4 spokój:181|spokój:181", {.Dictionaries = &d.Subset});
   u->JoinInflectedPhrases();
@@ -70,7 +65,7 @@ TEST_F(PolishPhrases, AFiniteVerbReachesItsInfinitivePhrase) {
 TEST_F(PolishPhrases, APluralNounPhraseJoinsThroughItsNominativePlural) {
   PolishUtterance u("prawach/prawo:181|prawo:181@F~3 człowieka:181", {.Dictionaries = &d.Subset});
   u->JoinInflectedPhrases();
-  EXPECT_EQ(Texts(u), "prawach człowieka");
+  EXPECT_EQ(WordTexts(u, "|"), "prawach człowieka");
   EXPECT_TRUE(u.Word(0).HasFeature(227));
 }
 
@@ -176,7 +171,7 @@ TEST_F(PolishEndings, TheEndingGoesBackToTheVerb) {
   for (const Case& c : cases) {
     PolishUtterance u(c.text, {.Dictionaries = &d.Subset});
     u->SplitMovableEndings();
-    EXPECT_EQ(Texts(u), c.texts) << c.text;
+    EXPECT_EQ(WordTexts(u, "|"), c.texts) << c.text;
     if (c.verb >= 0) {
       EXPECT_EQ(u.Word(c.verb).GrammarCode, c.code) << c.text;
       EXPECT_EQ(u.Word(c.verb).Meanings.GetItem(0).GrammarCode, c.code) << c.text;

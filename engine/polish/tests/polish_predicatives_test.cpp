@@ -16,12 +16,7 @@ namespace vrk {
 namespace {
 
 using testing_support::PolishUtterance;
-
-std::string Texts(PolishUtterance& u) {
-  std::string out;
-  for (int i = 0; i < u->WordCount(); ++i) out += (i ? " " : "") + EngineToUtf8(u.Word(i).Text);
-  return out;
-}
+using testing_support::WordTexts;
 
 TEST(PolishPassive, TheParticipleCodesOfEachAuxiliaryForm) {
   struct Case {
@@ -62,7 +57,7 @@ TEST(PolishPassive, TheParticipleJoinsItsAuxiliary) {
   for (const Case& c : cases) {
     PolishUtterance u(c.text);
     u->JoinPassiveParticiples();
-    EXPECT_EQ(Texts(u), c.order) << c.text;
+    EXPECT_EQ(WordTexts(u), c.order) << c.text;
     const TWypSlowoPl& aux = u.Word(c.auxiliary);
     const TWypSlowoPl& p = u.Word(c.participle);
     EXPECT_EQ(aux.OutputFlag, 0) << c.text;
@@ -78,7 +73,7 @@ TEST(PolishPassive, TheParticipleJoinsItsAuxiliary) {
 TEST(PolishPassive, ARussianTargetKeepsThePlacesAndTheAuxiliary) {
   PolishUtterance u("[V1 jest/być:4] [N@1 dzisiaj/dzisiaj:181] [N@1 budowany/budować:64]", {.Target = kLangRussian});
   u->JoinPassiveParticiples();
-  EXPECT_EQ(Texts(u), "jest dzisiaj budowany");
+  EXPECT_EQ(WordTexts(u), "jest dzisiaj budowany");
   EXPECT_EQ(u.Word(0).OutputFlag, 1);
   EXPECT_EQ(u.Word(0).VoiceCode, 1);
   EXPECT_EQ(u.Word(2).VoiceCode, 2);

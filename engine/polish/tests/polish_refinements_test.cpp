@@ -19,6 +19,7 @@ namespace {
 
 using testing_support::PolishTestDictionaries;
 using testing_support::PolishUtterance;
+using testing_support::WordTexts;
 using testing_support::PolishUtteranceOptions;
 namespace pr = polish_refine;
 
@@ -39,12 +40,6 @@ std::string Spans(PolishUtterance& u) {
 void GroupRecordsFromWords(PolishUtterance& u) {
   for (int i = 0; i < u->WordCount(); ++i)
     if (u->IsNounGroupStart(i)) u.GroupOf(i).GenderCases.Assign(u.Word(i).GenderCases);
-}
-
-std::string Texts(PolishUtterance& u) {
-  std::string out;
-  for (int i = 0; i < u->WordCount(); ++i) out += (i ? "|" : "") + EngineToUtf8(u.Word(i).Text);
-  return out;
 }
 
 TEST(PolishRefinements, TheListsAsWritten) {
@@ -93,7 +88,7 @@ TEST(PolishRefinements, PossessiveOrObjectPronoun) {
   for (const Case& c : cases) {
     PolishUtterance u(c.text);
     u->RefineGroupsByWord();
-    EXPECT_EQ(Texts(u), c.texts) << c.text;
+    EXPECT_EQ(WordTexts(u, "|"), c.texts) << c.text;
     EXPECT_EQ(Spans(u), c.spans) << c.text;
   }
   // The possessive that opens the group is rendered in the genitive; a
@@ -215,7 +210,7 @@ TEST(PolishRefinements, StreetNamesAndWielu) {
   for (const Case& c : cases) {
     PolishUtterance u(c.text);
     u->ResolveWieluAfterPronoun();
-    EXPECT_EQ(Texts(u), c.texts) << c.text;
+    EXPECT_EQ(WordTexts(u, "|"), c.texts) << c.text;
     EXPECT_EQ(u.GroupOf(c.word).CaseNumberCodes, c.codes) << c.text;
   }
 }
@@ -245,15 +240,15 @@ TEST(PolishRefinements, TwoWordPrepositionalPhrases) {
   d.Main({"w wyniku_#75 as a result of *51", "w celu_#75 in order to *51"});
   PolishUtterance u("w:161 [N@2 wyniku/wynik:181] [N@2B wypadku/wypadek:181]", {.Dictionaries = &d.Subset});
   u->JoinPrepositionalPhrases();
-  EXPECT_EQ(Texts(u), "w wyniku|wypadku");
+  EXPECT_EQ(WordTexts(u, "|"), "w wyniku|wypadku");
   EXPECT_EQ(u.GroupOf(1).Kind, 4);
   // Not before a genitive, and not without the headword: left alone.
   PolishUtterance accusative("w:161 [N@2 wyniku/wynik:181] [N@4 dom/dom:181]", {.Dictionaries = &d.Subset});
   accusative->JoinPrepositionalPhrases();
-  EXPECT_EQ(Texts(accusative), "w|wyniku|dom");
+  EXPECT_EQ(WordTexts(accusative, "|"), "w|wyniku|dom");
   PolishUtterance unknown("na:161 [N@2 czele/czoło:181] [N@2 wojska/wojsko:181]", {.Dictionaries = &d.Subset});
   unknown->JoinPrepositionalPhrases();
-  EXPECT_EQ(Texts(unknown), "na|czele|wojska");
+  EXPECT_EQ(WordTexts(unknown, "|"), "na|czele|wojska");
 }
 
 // --- Russian ---
@@ -404,7 +399,7 @@ TEST_F(PolishAdjectiveNounPhrases, APairFoundThroughItsNominativeBecomesOneWord)
   for (const Case& c : cases) {
     PolishUtterance u(c.text, {.Dictionaries = &d.Subset});
     u->JoinAdjectiveNounEntries();
-    EXPECT_EQ(Texts(u), c.texts) << c.text;
+    EXPECT_EQ(WordTexts(u, "|"), c.texts) << c.text;
   }
   PolishUtterance u("[N@2 czarnej/czarny:100 skrzynki/skrzynka:181|skrzynka:181~2]", {.Dictionaries = &d.Subset});
   u.Nest(0, "dom/dom:181");
