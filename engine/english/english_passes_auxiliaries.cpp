@@ -285,13 +285,16 @@ int TWypowiedzenieEn::AnalyseWillWould(int i) {
   DeleteOneWordNounGroup(i);
   TWypSlowoEn& w = *Word(i);
   w.PersonNumberCode = kAnyPerson;
-  int r = SkipInvertedSubject(i, WordIs(i + 1, "not", false, false) ? i + 2 : i + 1);
-  r = SkipAdjunctRun(r, false);
+  const int afterSubject = SkipInvertedSubject(i, WordIs(i + 1, "not", false, false) ? i + 2 : i + 1);
+  int r = SkipAdjunctRun(afterSubject, false);
   if (WordIs(r, "please", false, false)) ++r;
   if (WordIs(r, "lay", false, false)) Word(r)->SetGrammarCode(31);
 
-  if (w.TextIsOneOf("<would><wouldest><wouldst><should><shouldest><shouldst>", false, false) &&
-      WordIs(r, "like", false, false)) {
+  const bool wouldOrShould = w.TextIsOneOf("<would><wouldest><wouldst><should><shouldest><shouldst>", false, false);
+  // "like" read as a preposition heads a prepositional group, which the
+  // adjunct skip would pass over: "would like a coffee".
+  if (wouldOrShould && WordIs(afterSubject, "like", false, false)) r = afterSubject;
+  if (wouldOrShould && WordIs(r, "like", false, false)) {
     w.SetGrammarCode(0);
     w.IncludeFeature(kWillWouldAuxiliary);
     ReplaceWordText(r, "like3", false);
@@ -300,6 +303,8 @@ int TWypowiedzenieEn::AnalyseWillWould(int i) {
     like.TenseCode = 4;
     like.PersonNumberCode = kAnyPerson;
     like.IncludeFeature(kAfterWillWould);
+    // The group the preposition reading led is the verb's object.
+    if (IsInGroup(r + 1) && GroupKindIs(r + 1, 4)) GroupOf(r + 1)->SetKind(11);
   } else if (WordCodeIn(r, kInfinitiveForms)) {
     TWypSlowoEn& verb = *Word(r);
     verb.SetGrammarCode(31);

@@ -596,6 +596,10 @@ void TWypowiedzenieEn::ResolveLike(int a, const WordsBefore& before) {
       Word(a + 1)->ChangeText("you2");
     else if (Is(*this, a + 1, "it1"))
       Word(a + 1)->ChangeText("it2");
+  } else if (WordCodeIs(a, 31) && IsInGroup(a + 1) && GroupKindIs(a + 1, 4)) {
+    // The group that the preposition reading of "like" led is the verb's
+    // object: "I do not like coffee."
+    GroupOf(a + 1)->SetKind(11);
   }
 }
 

@@ -83,6 +83,11 @@ TEST(EnglishAuxiliaries, ModalsAndFuture) {
       {"{I/82}6 would/31 like/31 {a/80 coffee/1}0", "", kLangPolish,
        "1.code=0; 1.f46=1; 2.text=like3; 2.code=31; 2.vt=4; 2.pn=123456; 2.f40=1"},
       {"{I/82}6 should/31 like/31 {it/82}0", "", kLangPolish, "1.code=0; 2.text=like3; 2.vt=4"},
+      // "like" read as a preposition before its group: still "like3", and
+      // its group the object.
+      {"{I/82}6 would/31 like/90 {a/80 coffee/1}4", "", kLangPolish,
+       "1.code=0; 1.f46=1; 2.text=like3; 2.code=31; 2.vt=4; g3.kind=11"},
+      {"would/31 {you1/82}6 like/90 {some/80 tea/1}4 ?", "", kLangPolish, "2.text=like3; g3.kind=11"},
       {"{he/82}6 will/31 come/31", "", kLangPolish,
        "1.code=0; 1.f46=1; 1.pn=123456; 2.code=31; 2.vt=3; 2.inf=1; 2.f40=1"},
       {"{he/82}6 would/31 not/99 come/31", "", kLangPolish, "3.vt=4; 3.inf=1"},

@@ -242,6 +242,10 @@ TEST(EnglishFunctionWords, Like) {
       // At the start, before a subject pronoun and no verb-like word: its object.
       {"like/90 {it1/82}6", "", 0, kPl, "0.text=like1; 1.text=it2; g1.kind=11"},
       {"like/90 {you1/82}6", "", 0, kPl, "1.text=you2; g1.kind=11"},
+      // The group the preposition reading led becomes the verb's object.
+      {"{I/82}6 like/90 {tea/1}4", "", 1, kPl, "1.code=31; g2.kind=11"},
+      {"{he/82}6 does/32 not/99 like/90 {tea/1}4", "1.op 1.vt=1", 3, kPl, "3.code=31; g4.kind=11"},
+      {"{he/82}6 sang/52 like/90 {a/116 bird/1}4", "", 2, kPl, "2.text=like2; g3.kind=4"},
   };
   ExpectHelperCases(cases, set.Subset, &TWypowiedzenieEn::ResolveLike);
 }
