@@ -93,6 +93,7 @@ std::shared_ptr<const TTransSlownikSlowo> TTransSlownikGlowny::SharedEntry(int i
   ParseSettings settings = CurrentParseSettings();
   if (!(settings == sharedSettings_)) {
     sharedEntries_.clear();
+    recentEntries_.clear();
     sharedSettings_ = std::move(settings);
   }
   const auto found = sharedEntries_.find(key);
@@ -112,6 +113,13 @@ std::shared_ptr<const TTransSlownikSlowo> TTransSlownikGlowny::SharedEntry(int i
   entry->Index = index;
   entry->Parse(key.Line, HasPhrases, *this);
   sharedEntries_.insert_or_assign(std::move(key), entry);
+  constexpr std::size_t kRecentEntries = 512;
+  if (recentEntries_.size() < kRecentEntries) {
+    recentEntries_.push_back(entry);
+  } else {
+    recentEntries_[nextRecent_] = entry;
+    nextRecent_ = (nextRecent_ + 1) % kRecentEntries;
+  }
   return entry;
 }
 

@@ -168,6 +168,11 @@ class TTransSlownikGlowny : public TTransSlownik {
     }
   };
   std::unordered_map<SharedEntryKey, std::weak_ptr<const TTransSlownikSlowo>, SharedEntryKeyHash> sharedEntries_;
+  // The entries handed out last, held so that a word that comes again in
+  // the next utterances finds its entry parsed (the common words of a text
+  // recur every few lines).
+  std::vector<std::shared_ptr<const TTransSlownikSlowo>> recentEntries_;
+  std::size_t nextRecent_ = 0;
   ParseSettings sharedSettings_;
 };
 
