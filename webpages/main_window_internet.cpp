@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "engine/foundations/application_services.h"
@@ -113,7 +114,6 @@ TfrmMainInternet::TfrmMainInternet(QWidget* parent)
   translator_->OnProgress = [this](int, int current, int) { prbPostep->setValue(current); };
   translator_->MakePopup = [this] { return std::make_unique<MenuPopup>(this); };
   BuildControls();
-  resize(780, 340);
   AddLoadObserverFor(this, [this] { OnSettingsLoaded(); });
   AddSaveObserverFor(this, [this] { OnSettingsSaving(); });
   AddLanguageObserverFor(this, [this] { ApplyTexts(); });
@@ -126,6 +126,8 @@ TfrmMainInternet::TfrmMainInternet(QWidget* parent)
     if (state == Qt::ApplicationActive && !translating_) RefreshWindowList();
   });
   ApplyTexts();
+  // Wide enough for the whole toolbar with its texts.
+  resize(std::max(780, tbrMain->sizeHint().width()), 340);
 }
 
 TfrmMainInternet::~TfrmMainInternet() {
