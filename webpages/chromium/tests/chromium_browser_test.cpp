@@ -1,7 +1,8 @@
 // The Chromium adapter against headless Chromium on a local page with a
-// frame: the window list, the page translated in place, and a double click
-// on a translated word with its alternatives. Skipped where chromium is not
-// installed.
+// frame: the window list with its target ids, the page translated in place
+// (whole, and text run by text run), a frame of another site reached through
+// its own target, and a double click on a translated word with its
+// alternatives. Skipped where chromium is not installed.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
