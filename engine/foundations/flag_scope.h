@@ -1,5 +1,5 @@
-// A flag that is set for as long as a scope runs: FlagScope sets it when
-// made and clears it when it goes, also when an exception leaves the scope.
+// A flag set for as long as a scope runs: raised when made, cleared when
+// the scope is left, also by an exception.
 #pragma once
 
 namespace vrk {
