@@ -444,7 +444,14 @@ class TranslationRunTest : public QObject {
     for (const Case& c : cases) {
       Settings().TrybPracy = c.mode;
       Source().SetText(c.mode == 15 ? u"The big house." : u"The cat sleeps.");
-      QVERIFY(RunAndWait("actTlumacz"));
+      // A test build's mode 15 only counts (test_build_run_test.cpp): this is a release build's.
+      const TVRKAppConst saved = AppConst();
+      TVRKAppConst release = saved;
+      if (c.mode == 15) release.TestBuild = false;
+      SetAppConst(release);
+      const bool ended = RunAndWait("actTlumacz");
+      SetAppConst(saved);
+      QVERIFY(ended);
       const QString written = QString::fromStdU16String(Target().Text());
       QVERIFY2(written.contains(c.contains), qPrintable(written));
       QVERIFY2(!written.contains(QStringLiteral("kot")) && !written.contains(QStringLiteral("dom")),
