@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -364,6 +366,20 @@ class TestBuildRunTest : public QObject {
       QCOMPARE(QString::fromStdString(Window().Pane(kTranslationPane).Map.WordAt(at - 2).SourceText),
                c.expected == release ? QStringLiteral("The") : QString());
     }
+  }
+
+  // On a display: VRK_TEST_BUILD_SCREENSHOT=F.png writes the screen after a
+  // test build's run with its markers, phrase marks and printed codes.
+  void lookAtTheWindow() {
+    const QByteArray file = qgetenv("VRK_TEST_BUILD_SCREENSHOT");
+    if (file.isEmpty()) QSKIP("no screenshot asked for");
+    options_->edtNieznane->setText(QStringLiteral("#U"));
+    Settings().TestowePokazZwroty = true;
+    Settings().TestFlags = 1;
+    Source().SetText(u"The zorblax eats the ice cream.\rThe cat.");
+    QVERIFY(RunAndWait());
+    QTest::qWait(300);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(file));
   }
 
   void theTestMenuShowItemsMirrorTheirOptions() {
