@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,21 +19,18 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/foundations/application_service_fakes.h"
-#include "engine/foundations/application_services.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/settings_object.h"
 #include "engine/sentence/testing/utterance_builder.h"
 #include "engine/sentence/word_base.h"
-#include "shared-ui/edit_helpers.h"
-#include "shared-ui/qt_thread_synchronizer.h"
 #include "shared-ui/tests/ui_test_support.h"
 #include "translator/developer_test_dialogs.h"
 #include "translator/main_window.h"
 #include "translator/translator_thread.h"
 #include "translator/unknown_words_dialog.h"
+#include "run_test_support.h"
 #include "viewer_test_dictionaries.h"
 
 using namespace vrk;
@@ -81,14 +77,7 @@ class TestBuildRunTest : public QObject {
   RichEdit& Source() { return *Window().Editor(kSourcePane); }
   RichEdit& Target() { return *Window().Editor(kTranslationPane); }
 
-  bool RunAndWait(const char* action = "actTlumacz") {
-    QEventLoop loop;
-    connect(main_.get(), &TfrmMain::translationEnded, &loop, &QEventLoop::quit);
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    main_->Action(action)->trigger();
-    if (main_->Running()) loop.exec();
-    return !main_->Running();
-  }
+  bool RunAndWait() { return testing::TriggerAndWaitForRun(*main_, "actTlumacz"); }
 
   // The translation of a text in a release build's run (mode 0, no switches).
   std::u16string ReleaseTranslation(const std::u16string& text) {
@@ -114,10 +103,7 @@ class TestBuildRunTest : public QObject {
 
   void init() {
     questions_ = std::make_shared<ScriptedQuestionDialog>();
-    InstallQuestionDialog(questions_);
-    InstallThreadSynchronizer(std::make_shared<QtThreadSynchronizer>());
-    InstallEditorServices(std::make_shared<QtEditorServices>());
-    testing::UsePlainRunSettings();
+    testing::InstallRunServices(questions_);
     Settings().TrybPracy = 0;
     Settings().TestFlags = 0;
     Settings().TestowePokazZwroty = false;
@@ -141,9 +127,7 @@ class TestBuildRunTest : public QObject {
     UseEdition(true);
     Settings().TrybPracy = 0;
     Settings().TestFlags = 0;
-    InstallEditorServices(nullptr);
-    InstallQuestionDialog(nullptr);
-    InstallThreadSynchronizer(nullptr);
+    testing::RemoveRunServices();
   }
 
   void theWordHelpersOfTestRuns() {
