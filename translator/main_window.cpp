@@ -398,7 +398,8 @@ void TfrmMain::BuildMenus() {
   for (int bit : {0, 1}) {
     QAction* item = tests->actions()[bit];
     item->setCheckable(true);
-    connect(tests, &QMenu::aboutToShow, item, [item, bit] { item->setChecked(((Settings().TestFlags >> bit) & 1) != 0); });
+    connect(tests, &QMenu::aboutToShow, item,
+            [item, bit] { item->setChecked(((Settings().TestFlags >> bit) & 1) != 0); });
     connect(item, &QAction::triggered, this, [bit](bool on) {
       std::uint8_t& flags = Settings().TestFlags;
       flags = static_cast<std::uint8_t>(on ? flags | (1u << bit) : flags & ~(1u << bit));

@@ -320,9 +320,10 @@ void TTranslatorThread::TranslateParagraph() {
 
 void TTranslatorThread::CountWordsWithoutMeanings(TCustomWypowiedzenie& utterance) {
   if (!ReportsFrequencies(EditionNumber())) return;
-  for (const RunningWord& place : RunningWords(utterance))
-    if (place.Word->Meanings.Count() == 0)
-      if (TFrekwencjaListaNowa* table = frequency_.Tables(FrequencyTable(*place.Word))) table->AddWord(place.Word->Text);
+  for (const RunningWord& place : RunningWords(utterance)) {
+    if (place.Word->Meanings.Count() != 0) continue;
+    if (TFrekwencjaListaNowa* table = frequency_.Tables(FrequencyTable(*place.Word))) table->AddWord(place.Word->Text);
+  }
 }
 
 void TTranslatorThread::PrintCollectedCodes() {

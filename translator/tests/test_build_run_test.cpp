@@ -146,7 +146,8 @@ class TestBuildRunTest : public QObject {
     for (const Marked& c : marked) {
       word.NotInDictionary = c.unknown ? 1 : 0;
       word.TestTrace = c.trace;
-      QCOMPARE(QString::fromStdString(WordTestMarkers(word, "U", "P", "O", c.testBuild)), QString::fromUtf8(c.expected));
+      QCOMPARE(QString::fromStdString(WordTestMarkers(word, "U", "P", "O", c.testBuild)),
+               QString::fromUtf8(c.expected));
     }
 
     // Counted words: a capitalisation mark, an upper-case start, the rest.
@@ -174,7 +175,8 @@ class TestBuildRunTest : public QObject {
     QCOMPARE(marked.count(QStringLiteral("#U")), 1);  // only the unknown word
     // The marker belongs to the word's tracked range.
     const int at = static_cast<int>(marked.indexOf(QStringLiteral("#U")));
-    QCOMPARE(QString::fromStdString(Window().Pane(kTranslationPane).Map.WordAt(at).SourceText), QStringLiteral("zorblax"));
+    QCOMPARE(QString::fromStdString(Window().Pane(kTranslationPane).Map.WordAt(at).SourceText),
+             QStringLiteral("zorblax"));
 
     const QString release = Q(ReleaseTranslation(text));
     QVERIFY2(!release.contains(QStringLiteral("#")), qPrintable(release));
@@ -338,7 +340,8 @@ class TestBuildRunTest : public QObject {
       std::uint8_t flags;
       bool testBuild;
       std::u16string expected;
-    } const cases[] = {{2, true, std::u16string(release).insert(cat, u" [T] ")}, {0, true, release}, {2, false, release}};
+    } const cases[] = {
+        {2, true, std::u16string(release).insert(cat, u" [T] ")}, {0, true, release}, {2, false, release}};
     for (const Case& c : cases) {
       UseEdition(c.testBuild);
       Settings().TestFlags = c.flags;
@@ -346,7 +349,8 @@ class TestBuildRunTest : public QObject {
       QCOMPARE(Q(Target().Text()), Q(c.expected));
       // The trace is no part of the tracked word.
       const int at = static_cast<int>(Target().Text().find(u"kot"));
-      QCOMPARE(QString::fromStdString(Window().Pane(kTranslationPane).Map.WordAt(at).SourceText), QStringLiteral("cat"));
+      QCOMPARE(QString::fromStdString(Window().Pane(kTranslationPane).Map.WordAt(at).SourceText),
+               QStringLiteral("cat"));
       QCOMPARE(QString::fromStdString(Window().Pane(kTranslationPane).Map.WordAt(at - 2).SourceText),
                c.expected == release ? QStringLiteral("The") : QString());
     }
