@@ -1,7 +1,7 @@
 #include "mailaddin/addin/native_messages.h"
 
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <limits>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "automation/controller/varnak_comm_lumo.h"
+#include "engine/foundations/flag_scope.h"
 #include "engine/foundations/engine_text.h"
 #include "mailaddin/addin/oe_control.h"
 #include "mailaddin/addin/varnak_mailvik_class.h"
@@ -62,18 +63,6 @@ bool UsesEngine(std::string_view method) {
                                                   "GetFFHTMLTextOut", "FFFinish"};
   return std::find(std::begin(kMethods), std::end(kMethods), method) != std::end(kMethods);
 }
-
-// Holds the serving flag for one request of the engine or a dialog.
-class ServingScope {
- public:
-  explicit ServingScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~ServingScope() { flag_ = false; }
-  ServingScope(const ServingScope&) = delete;
-  ServingScope& operator=(const ServingScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 
@@ -200,7 +189,7 @@ std::optional<std::string> MailvikRequests::Handle(std::string_view body) {
     const std::string& name = method->get_ref<const std::string&>();
     // Its turn comes when the request being served has been answered.
     if (UsesEngine(name) && serving_) return std::nullopt;
-    std::optional<ServingScope> serving;
+    std::optional<FlagScope> serving;
     if (UsesEngine(name)) serving.emplace(serving_);
     static const Json kNoParams = Json::object();
     const auto found = request.find("params");

@@ -2,31 +2,17 @@
 
 #include "automation/controller/comm_control.h"
 #include "engine/dictionaries/dictionary_sets.h"
+#include "engine/foundations/flag_scope.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/settings_object.h"
 #include "engine/sentence/html_translation.h"
 
 namespace vrk {
-namespace {
-
-// Sets a flag for as long as it lives, and clears it on every path out.
-class Raised {
- public:
-  explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Raised() { flag_ = false; }
-  Raised(const Raised&) = delete;
-  Raised& operator=(const Raised&) = delete;
-
- private:
-  bool& flag_;
-};
-
-}  // namespace
 
 void TVarnakOEControl::StartEngine() {
   const std::lock_guard guard(lock_);
   if (started_ || starting_) return;
-  const Raised starting(starting_);
+  const FlagScope starting(starting_);
   // The add-in shares the web-page translator's settings.
   Settings().SetDefaults(kProgramWebTranslator, {});
   // Every translation takes dictionary objects of its own.
@@ -57,7 +43,7 @@ std::u16string TVarnakOEControl::TranslateHTML(const std::u16string& html, int p
   if (busy_) return html;
   // Busy from the start: an abort that comes while the engine starts or the
   // dictionaries load (their event loop runs) counts too.
-  const Raised busy(busy_);
+  const FlagScope busy(busy_);
   cancel_ = false;
   struct NoticeScope {
     TVarnakOEControl& control;

@@ -4,13 +4,12 @@
 // limits) and a quit signal.
 #include <QProcess>
 #include <QTest>
-#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <regex>
 
 #include "mailaddin/addin/native_messages.h"
-#include "mailaddin/tests/json_compare.h"
+#include "mailaddin/tests/message_test_support.h"
 
 using namespace vrk;
 using Json = nlohmann::json;
@@ -20,12 +19,6 @@ namespace {
 QString Program() { return QStringLiteral(VRK_BIN_DIR "/mailvik"); }
 
 std::string Frame(const Json& request) { return FrameMessage(request.dump()); }
-
-std::string Length(std::uint32_t length) {
-  std::string bytes(4, '\0');
-  std::memcpy(bytes.data(), &length, 4);
-  return bytes;
-}
 
 struct Run {
   int status = -1;
@@ -135,10 +128,10 @@ class HostProgramTest : public QObject {
     const struct {
       std::string tail;
       const char* message;
-    } cases[] = {{Length(40) + "{\"id\": 2", "inside a message"},
-                 {Length(2), "inside a message"},
+    } cases[] = {{testing::LengthBytes(40) + "{\"id\": 2", "inside a message"},
+                 {testing::LengthBytes(2), "inside a message"},
                  {"\x01", "inside a message"},
-                 {Length(kMaxMessageLength + 1) + "{}", "longer than the limit"}};
+                 {testing::LengthBytes(kMaxMessageLength + 1) + "{}", "longer than the limit"}};
     for (const auto& c : cases) {
       const Run run = RunWith(before + c.tail);
       QCOMPARE(run.status, 1);

@@ -3,28 +3,17 @@
 // exchange, a mail translated through the add-in's toolbar, the reply
 // limit, and a request that comes while another one is served.
 #include <QTest>
-#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "automation/controller/comm_control.h"
 #include "automation/controller/varnak_comm_lumo.h"
 #include "mailaddin/addin/native_messages.h"
-#include "mailaddin/tests/json_compare.h"
+#include "mailaddin/tests/message_test_support.h"
 #include "mailaddin/tests/mailvik_test_support.h"
 #include "shared-ui/tests/ui_test_support.h"
 
 using namespace vrk;
 using Json = nlohmann::json;
-
-namespace {
-
-std::string Length(std::uint32_t length) {
-  std::string bytes(4, '\0');
-  std::memcpy(bytes.data(), &length, 4);
-  return bytes;
-}
-
-}  // namespace
 
 class RequestsTest : public QObject {
   Q_OBJECT
@@ -76,11 +65,11 @@ class RequestsTest : public QObject {
 
   void aLengthAboveTheLimitFailsTheReaderAndAPartOfAMessageStaysInside() {
     MessageReader atLimit;
-    atLimit.Feed(Length(kMaxMessageLength) + "xyz");
+    atLimit.Feed(testing::LengthBytes(kMaxMessageLength) + "xyz");
     QVERIFY(!atLimit.Failed());
     QVERIFY(atLimit.InsideMessage());
     MessageReader above;
-    above.Feed(FrameMessage("{}") + Length(kMaxMessageLength + 1) + "more");
+    above.Feed(FrameMessage("{}") + testing::LengthBytes(kMaxMessageLength + 1) + "more");
     QVERIFY(above.Failed());
     QCOMPARE(above.RejectedLength(), kMaxMessageLength + 1);
     QCOMPARE(above.Next().value_or("none"), std::string("{}"));
