@@ -1,11 +1,12 @@
 #include "mailaddin/mailvik_host.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
-#include <unistd.h>
 
 namespace vrk {
 

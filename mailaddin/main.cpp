@@ -3,6 +3,8 @@
 // messages on standard input and output (the browser's own arguments are
 // not read); "--manifest firefox|thunderbird|chromium" prints that
 // browser's manifest of the host.
+#include <unistd.h>
+
 #include <QApplication>
 #include <csignal>
 #include <cstdio>
@@ -10,7 +12,6 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "automation/comvik_windows.h"
@@ -23,8 +24,8 @@
 #include "mailaddin/host_manifest.h"
 #include "mailaddin/mailvik_host.h"
 #include "shared-ui/program_services.h"
-#include "shared-ui/quit_signals.h"
 #include "shared-ui/qt_thread_synchronizer.h"
+#include "shared-ui/quit_signals.h"
 
 namespace {
 

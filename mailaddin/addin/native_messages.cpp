@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "automation/controller/varnak_comm_lumo.h"
-#include "engine/foundations/flag_scope.h"
 #include "engine/foundations/engine_text.h"
+#include "engine/foundations/flag_scope.h"
 #include "mailaddin/addin/oe_control.h"
 #include "mailaddin/addin/varnak_mailvik_class.h"
 
@@ -48,7 +48,7 @@ int IntParam(const Json& params, const char* name) {
   constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
   // Non-negative numbers are read as unsigned ones.
-  const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax)
+  const bool fits = value.is_number_unsigned()  ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax)
                     : value.is_number_integer() ? value.get<std::int64_t>() >= kMin && value.get<std::int64_t>() <= kMax
                                                 : false;
   if (!fits) throw RequestError(std::string("The parameter \"") + name + "\" is not a 32-bit integer.");
@@ -59,8 +59,8 @@ std::string Text(const std::u16string& wide) { return Utf16ToUtf8(wide); }
 
 // The requests that run the engine or a dialog: served one at a time.
 bool UsesEngine(std::string_view method) {
-  static constexpr std::string_view kMethods[] = {"TranslateHTML", "Options", "FFInit", "GetFFTextOut",
-                                                  "GetFFHTMLTextOut", "FFFinish"};
+  static constexpr std::string_view kMethods[] = {"TranslateHTML", "Options",          "FFInit",
+                                                  "GetFFTextOut",  "GetFFHTMLTextOut", "FFFinish"};
   return std::find(std::begin(kMethods), std::end(kMethods), method) != std::end(kMethods);
 }
 
@@ -200,31 +200,31 @@ std::optional<std::string> MailvikRequests::Handle(std::string_view body) {
       const std::u16string html = TextParam(params, "html");
       const int pair = IntParam(params, "pair");
       if (pair != 1 && pair != 2) throw RequestError("The pair is 1 (the default direction) or 2 (the reverse).");
-            client_.OpenMessage(html);
+      client_.OpenMessage(html);
       if (!client_.Press(pair - 1)) throw RequestError("The add-in is not ready.");
       result["html"] = Text(client_.MessageHtml());
     } else if (name == "Cancel") {
       CancelAll();
     } else if (name == "Options") {
-            if (!client_.Press(2)) throw RequestError("The add-in is not ready.");
+      if (!client_.Press(2)) throw RequestError("The add-in is not ready.");
     } else if (name == "GetDirection") {
       result["value"] = exchange_.GetDirection();
     } else if (name == "PutDirection") {
       exchange_.PutDirection(IntParam(params, "value"));
     } else if (name == "FFInit") {
-            exchange_.FFInit();
+      exchange_.FFInit();
     } else if (name == "PutFFTextIn") {
       exchange_.PutFFTextIn(TextParam(params, "text"));
     } else if (name == "GetFFTextOut") {
-            result["text"] = Text(exchange_.GetFFTextOut());
+      result["text"] = Text(exchange_.GetFFTextOut());
     } else if (name == "GetFFStop") {
       result["value"] = exchange_.GetFFStop();
     } else if (name == "PutFFHTMLTextIn") {
       exchange_.PutFFHTMLTextIn(TextParam(params, "html"));
     } else if (name == "GetFFHTMLTextOut") {
-            result["html"] = Text(exchange_.GetFFHTMLTextOut());
+      result["html"] = Text(exchange_.GetFFHTMLTextOut());
     } else if (name == "FFFinish") {
-            exchange_.FFFinish();
+      exchange_.FFFinish();
     } else {
       throw RequestError("Unknown method \"" + name + "\".");
     }
@@ -235,7 +235,8 @@ std::optional<std::string> MailvikRequests::Handle(std::string_view body) {
   std::string text = Dump(reply);
   if (text.size() > kMaxReplyLength) {
     text = Dump(ErrorObject(id, "The reply is longer than the 1 MiB that the mail clients take."));
-    if (text.size() > kMaxReplyLength) text = ErrorReply("The reply is longer than the 1 MiB that the mail clients take.");
+    if (text.size() > kMaxReplyLength)
+      text = ErrorReply("The reply is longer than the 1 MiB that the mail clients take.");
   }
   return text;
 }

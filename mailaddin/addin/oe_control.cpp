@@ -65,8 +65,9 @@ std::u16string TVarnakOEControl::TranslateHTML(const std::u16string& html, int p
   thread.OnProgress = [this](TCustomTransThread2&, std::int32_t start, std::int32_t count, std::int32_t current) {
     windows_.SetProgressRange(start, count, current);
   };
-  thread.OnLineProgress = [this](TCustomTransThread2&, std::int32_t start, std::int32_t count,
-                                 std::int32_t current) { windows_.SetProgressPosition(start, count, current); };
+  thread.OnLineProgress = [this](TCustomTransThread2&, std::int32_t start, std::int32_t count, std::int32_t current) {
+    windows_.SetProgressPosition(start, count, current);
+  };
   thread.ReportWords = false;
   thread.InputHtml = html;
   thread.Start();

@@ -115,8 +115,7 @@ class AddinTest : public QObject {
   // written back translated as far as it got, the rest as it was.
   void theAbortButtonWritesBackThePartlyTranslatedBody() {
     const int id = client_->OpenMessageWindow(testing::LongBody(2000));
-    testing::When([this] { return mail_->Translating(); },
-                  [this] { mail_->windows.QuestionBox()->btnTak->click(); });
+    testing::When([this] { return mail_->Translating(); }, [this] { mail_->windows.QuestionBox()->btnTak->click(); });
     Toolbar().Click(0);
     const std::string body = U(client_->TestWindow(id).Html());
     QVERIFY2(body.starts_with("<p>Ten duży pies.</p>\n"), body.substr(0, 200).c_str());

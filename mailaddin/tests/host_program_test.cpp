@@ -112,8 +112,9 @@ class HostProgramTest : public QObject {
 
   void aReplyAboveTheMailClientsLimitIsAnErrorReply() {
     const std::string text(kMaxReplyLength + 1, 'x');
-    const Run run = RunWith(Frame({{"id", 1}, {"method", "PutFFTextIn"}, {"params", {{"text", text}}}}) +
-                            Frame({{"id", 2}, {"method", "GetFFTextOut"}}) + Frame({{"id", 3}, {"method", "GetFFStop"}}));
+    const Run run =
+        RunWith(Frame({{"id", 1}, {"method", "PutFFTextIn"}, {"params", {{"text", text}}}}) +
+                Frame({{"id", 2}, {"method", "GetFFTextOut"}}) + Frame({{"id", 3}, {"method", "GetFFStop"}}));
     QCOMPARE(run.status, 0);
     QCOMPARE(run.replies.size(), std::size_t{3});
     QCOMPARE_JSON(run.replies[1]["id"], Json(2));
@@ -172,13 +173,15 @@ class HostProgramTest : public QObject {
     process.start(Program());
     QVERIFY(process.waitForStarted());
     process.write(QByteArray::fromStdString(Frame({{"id", 1}, {"method", "GetDirection"}})));
-    QVERIFY(QTest::qWaitFor([&] { return process.bytesAvailable() > 4 || (process.waitForReadyRead(50) && false); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return process.bytesAvailable() > 4 || (process.waitForReadyRead(50) && false); },
+                            60000));
     QVERIFY(process.state() == QProcess::Running);
     process.terminate();
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
-    QCOMPARE_JSON(Replies(process.readAllStandardOutput()), (std::vector<Json>{Json({{"id", 1}, {"result", {{"value", 1}}}})}));
+    QCOMPARE_JSON(Replies(process.readAllStandardOutput()),
+                  (std::vector<Json>{Json({{"id", 1}, {"result", {{"value", 1}}}})}));
   }
 };
 

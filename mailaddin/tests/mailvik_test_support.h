@@ -11,8 +11,8 @@
 #include "mailaddin/addin/oe_control.h"
 #include "mailaddin/addin/varnak_mailvik_class.h"
 #include "shared-ui/program_services.h"
-#include "shared-ui/question_box.h"
 #include "shared-ui/qt_thread_synchronizer.h"
+#include "shared-ui/question_box.h"
 
 namespace vrk::testing {
 

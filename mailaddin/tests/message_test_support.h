@@ -19,9 +19,9 @@ inline std::string LengthBytes(std::uint32_t length) {
 
 }  // namespace vrk::testing
 
-#define QCOMPARE_JSON(actual, expected)                                                       \
-  do {                                                                                        \
-    const nlohmann::json actual_ = (actual);                                                  \
-    const nlohmann::json expected_ = (expected);                                              \
+#define QCOMPARE_JSON(actual, expected)                                                             \
+  do {                                                                                              \
+    const nlohmann::json actual_ = (actual);                                                        \
+    const nlohmann::json expected_ = (expected);                                                    \
     QVERIFY2(actual_ == expected_, (actual_.dump() + "\n   expected " + expected_.dump()).c_str()); \
   } while (false)

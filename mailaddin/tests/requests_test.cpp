@@ -8,8 +8,8 @@
 #include "automation/controller/comm_control.h"
 #include "automation/controller/varnak_comm_lumo.h"
 #include "mailaddin/addin/native_messages.h"
-#include "mailaddin/tests/message_test_support.h"
 #include "mailaddin/tests/mailvik_test_support.h"
+#include "mailaddin/tests/message_test_support.h"
 #include "shared-ui/tests/ui_test_support.h"
 
 using namespace vrk;
@@ -111,7 +111,7 @@ class RequestsTest : public QObject {
   void aReplyAboveOneMebibyteBecomesAnError() {
     const std::string text(kMaxReplyLength, 'a');
     QCOMPARE_JSON(Ask({{"id", 1}, {"method", "PutFFTextIn"}, {"params", {{"text", text}}}}),
-             Json({{"id", 1}, {"result", Json::object()}}));
+                  Json({{"id", 1}, {"result", Json::object()}}));
     const Json reply = Ask({{"id", 2}, {"method", "GetFFTextOut"}});
     QCOMPARE_JSON(reply["id"], Json(2));
     QVERIFY(std::string(reply["error"]["message"]).find("1 MiB") != std::string::npos);
@@ -145,8 +145,9 @@ class RequestsTest : public QObject {
   }
 
   void aMailIsTranslatedThroughTheAddinsToolbar() {
-    QCOMPARE_JSON(Ask({{"id", "m"}, {"method", "TranslateHTML"}, {"params", {{"html", "<p>The big dog.</p>"}, {"pair", 1}}}}),
-             Json({{"id", "m"}, {"result", {{"html", "<p>Ten duży pies.</p>"}}}}));
+    QCOMPARE_JSON(
+        Ask({{"id", "m"}, {"method", "TranslateHTML"}, {"params", {{"html", "<p>The big dog.</p>"}, {"pair", 1}}}}),
+        Json({{"id", "m"}, {"result", {{"html", "<p>Ten duży pies.</p>"}}}}));
     QVERIFY(mail_->control.Started());
   }
 
@@ -163,7 +164,8 @@ class RequestsTest : public QObject {
                     cancel = Ask({{"id", 4}, {"method", "Cancel"}});
                   });
     const std::u16string body = testing::LongBody(2000);
-    const Json first = Ask({{"id", 1}, {"method", "TranslateHTML"}, {"params", {{"html", testing::U(body)}, {"pair", 1}}}});
+    const Json first =
+        Ask({{"id", 1}, {"method", "TranslateHTML"}, {"params", {{"html", testing::U(body)}, {"pair", 1}}}});
     QVERIFY(!second);
     QCOMPARE_JSON(direction, Json({{"id", 3}, {"result", {{"value", 1}}}}));
     QCOMPARE_JSON(cancel, Json({{"id", 4}, {"result", Json::object()}}));
