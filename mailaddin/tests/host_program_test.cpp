@@ -168,20 +168,28 @@ class HostProgramTest : public QObject {
     QVERIFY2(polish.starts_with("<p>") && polish.find("dog") != std::string::npos, polish.c_str());
   }
 
+  // The signal comes while a long translation runs: it is stopped and the
+  // program ends with 0.
   void aQuitSignalEndsTheProgramWithStatusZero() {
+    std::string body;
+    for (int i = 0; i < 50000; ++i) body += "<p>The big dog.</p>\n";
     QProcess process;
     process.start(Program());
     QVERIFY(process.waitForStarted());
-    process.write(QByteArray::fromStdString(Frame({{"id", 1}, {"method", "GetDirection"}})));
+    process.write(QByteArray::fromStdString(
+        Frame({{"id", 1}, {"method", "GetDirection"}}) +
+        Frame({{"id", 2}, {"method", "TranslateHTML"}, {"params", {{"html", body}, {"pair", 1}}}})));
     QVERIFY(QTest::qWaitFor([&] { return process.bytesAvailable() > 4 || (process.waitForReadyRead(50) && false); },
                             60000));
+    QTest::qWait(200);
     QVERIFY(process.state() == QProcess::Running);
     process.terminate();
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
-    QCOMPARE_JSON(Replies(process.readAllStandardOutput()),
-                  (std::vector<Json>{Json({{"id", 1}, {"result", {{"value", 1}}}})}));
+    const std::vector<Json> replies = Replies(process.readAllStandardOutput());
+    QVERIFY(!replies.empty());
+    QCOMPARE_JSON(replies[0], Json({{"id", 1}, {"result", {{"value", 1}}}}));
   }
 };
 

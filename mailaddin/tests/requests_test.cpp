@@ -151,6 +151,20 @@ class RequestsTest : public QObject {
     QVERIFY(mail_->control.Started());
   }
 
+  void optionsAreAnsweredWhenTheDialogCloses() {
+    bool shown = false;
+    Json direction;
+    testing::WhenModal([&](QWidget& dialog) {
+      shown = true;
+      // The event loop of the dialog answers other requests meanwhile.
+      direction = Ask({{"id", 2}, {"method", "GetDirection"}});
+      dialog.close();
+    });
+    QCOMPARE_JSON(Ask({{"id", 1}, {"method", "Options"}}), Json({{"id", 1}, {"result", Json::object()}}));
+    QVERIFY(shown);
+    QCOMPARE_JSON(direction, Json({{"id", 2}, {"result", {{"value", 1}}}}));
+  }
+
   // Requests that come from the event loop of a running translation: one
   // that would use the engine waits its turn, the others are answered, and
   // Cancel stops the translation (the body comes back partly translated).
