@@ -28,12 +28,13 @@ KonfigCommandLine ParseKonfigCommandLine(const std::vector<std::string>& argumen
     line.From = arguments[1];
     i = 2;
   }
-  if (i < arguments.size() && arguments[i] == "--list" && line.From.empty() && arguments.size() == i + 1) {
+  if (i == arguments.size()) return line;  // the window, over DIR
+  if (arguments[i] == "--list" && arguments.size() == i + 1) {
     line.Command = KonfigCommand::List;
     return line;
   }
-  if (i >= arguments.size() || arguments[i] != "--update") {
-    if (i > 0 || arguments[0].starts_with("--")) line.Error = "usage: rurariredeva --list | [--from DIR] --update NAME=0|1...";
+  if (arguments[i] != "--update") {
+    line.Error = "usage: rurariredeva [--from DIR] [--list | --update NAME=0|1...]";
     return line;
   }
   line.Command = KonfigCommand::Update;

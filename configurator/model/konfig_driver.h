@@ -6,8 +6,9 @@
 //       sets those lines' boxes (names compared without regard to case) and
 //       runs Update as the button does, printing each message (312 or 313,
 //       interface language) on a line; status 1 when any host failed
-// `--from DIR` takes the packages and programs from DIR instead of the
-// install folder. Any other argument list starts the window.
+// `--from DIR` (first) takes the packages and programs from DIR instead of
+// the install folder, for the window too. No arguments (but --from) start
+// the window; any other argument is wrong.
 #pragma once
 
 #include <iosfwd>

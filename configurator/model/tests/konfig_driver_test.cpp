@@ -29,7 +29,9 @@ TEST(KonfigCommandLine, ReadsTheDriverCommands) {
       {{"--update", "Chromium=2"}, KonfigCommand::Update, "", {}, true},
       {{"--update", "=1"}, KonfigCommand::Update, "", {}, true},
       {{"--from"}, KonfigCommand::Window, "", {}, true},
-      {{"--from", "/opt/x", "--list"}, KonfigCommand::Window, "/opt/x", {}, true},
+      {{"--from", "/opt/x", "--list"}, KonfigCommand::List, "/opt/x", {}, false},
+      {{"--from", "/opt/x"}, KonfigCommand::Window, "/opt/x", {}, false},
+      {{"--list", "x"}, KonfigCommand::Window, "", {}, true},
       {{"--bogus"}, KonfigCommand::Window, "", {}, true},
   };
   for (const Case& c : cases) {

@@ -45,6 +45,9 @@ TEST(ServerRegistration, RegistersEachKindAndWordsEveryOutcome) {
       {(dir / "types.tlb").string(), ServerAction::Register, false,
        "Failed to load \"" + (dir / "types.tlb").string() + "\""},
   };
+  cases.push_back({VRK_TEST_SERVER_LIBRARY, ServerAction::Register, true, "Call to DllRegisterServer was successful!"});
+  cases.push_back({VRK_TEST_SERVER_LIBRARY, ServerAction::Unregister, false,
+                   std::string("Call to DllUnregisterServer failed in \"") + VRK_TEST_SERVER_LIBRARY + "\""});
   if (fs::exists(zlib))
     cases.push_back({zlib, ServerAction::Register, false, "DllRegisterServer procedure not found in \"" + zlib + "\""});
   for (const Case& c : cases) {
