@@ -17,7 +17,7 @@ constexpr int kResultCancel = 2;
 
 QString Text(int language, int id) { return QString::fromStdU16String(GetKonfigText(language, id)); }
 
-void Place(QWidget& widget, const KonfigBox& box) { widget.setGeometry(box.left, box.top, box.width, box.height); }
+void Place(QWidget& widget, const QuestionRect& box) { widget.setGeometry(box.left, box.top, box.width, box.height); }
 
 }  // namespace
 
@@ -78,8 +78,9 @@ int TfrmPytanie::Ask(QWidget* owner, const QString& text, int kind) {
   const QRect target = owner ? owner->frameGeometry()
                              : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
                                                                  : QRect(0, 0, 800, 600));
-  move(target.left() + (target.width() - layout.clientWidth) / 2,
-       target.top() + (target.height() - layout.clientHeight) / 2);
+  const QuestionPoint corner = CentreQuestionBox({target.left(), target.top(), target.width(), target.height()},
+                                                 layout.clientWidth, layout.clientHeight);
+  move(corner.x, corner.y);
   const int result = exec();
   btnTak->setText(yes_);
   btnNie->setText(no_);

@@ -1,5 +1,8 @@
 #include "addin_hosts.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -155,7 +158,11 @@ bool RemoveModules(std::string_view line, std::optional<int> onlyLanguage) {
 
 KonfigPaths KonfigPathsFromEnvironment(const std::string& installFolder) {
   KonfigPaths paths;
-  if (const char* home = std::getenv("HOME")) paths.Home = home;
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+    paths.Home = home;
+  } else if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) {
+    paths.Home = user->pw_dir;  // without HOME, never the root folder
+  }
   if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
     paths.ConfigHome = config;
   else
@@ -255,7 +262,7 @@ std::optional<std::string> MailvikManifest(const KonfigPaths& paths, std::string
   if (!manifest.is_object() || manifest.value("name", "") != kNativeHostName) return std::nullopt;
   std::error_code ec;
   const std::string path = manifest.value("path", "");
-  if (path.empty() || !fs::equivalent(path, program, ec) || ec) return std::nullopt;
+  if (path.empty() || path.front() != '/' || !fs::equivalent(path, program, ec) || ec) return std::nullopt;
   return run.Output;
 }
 

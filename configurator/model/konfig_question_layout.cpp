@@ -21,7 +21,7 @@ KonfigQuestionLayout LayOutKonfigQuestion(int kind, int textWidth, int textHeigh
   layout.label = {kKonfigQuestionMargin, kKonfigQuestionMargin, std::max(textWidth, rowWidth), textHeight};
   const int top = layout.label.top + layout.label.height + kKonfigQuestionMargin;
   int left = layout.label.left + (layout.label.width - rowWidth) / 2;
-  auto place = [&](KonfigBox& box) {
+  auto place = [&](QuestionRect& box) {
     box = {left, top, kKonfigButtonWidth, kKonfigButtonHeight};
     left += kKonfigButtonWidth + kKonfigButtonGap;
   };

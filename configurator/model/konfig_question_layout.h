@@ -9,6 +9,8 @@
 // its margins and a row of buttons with 8 pixels below.
 #pragma once
 
+#include "shared-ui/model/question_box_layout.h"  // QuestionRect
+
 namespace vrk {
 
 inline constexpr int kKonfigQuestionMargin = 16;  // the label's left and top margins
@@ -25,19 +27,11 @@ struct KonfigQuestionKind {
 // An unknown kind shows the OK box.
 KonfigQuestionKind KonfigQuestionKindOf(int kind);
 
-struct KonfigBox {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-  bool operator==(const KonfigBox&) const = default;
-};
-
 struct KonfigQuestionLayout {
-  KonfigBox label;
-  KonfigBox yes;
-  KonfigBox no;      // empty when hidden
-  KonfigBox cancel;  // empty when hidden
+  QuestionRect label;
+  QuestionRect yes;
+  QuestionRect no;      // empty when hidden
+  QuestionRect cancel;  // empty when hidden
   int clientWidth = 0;
   int clientHeight = 0;
 };

@@ -9,7 +9,7 @@ TEST(KonfigQuestionLayout, TheLabelIsAtLeastAsWideAsTheButtonsWhichAreCentredUnd
   struct Case {
     int kind;
     int textWidth;
-    KonfigBox label, yes, no, cancel;
+    QuestionRect label, yes, no, cancel;
     int clientWidth;
   };
   const Case cases[] = {
