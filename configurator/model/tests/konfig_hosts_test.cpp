@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -199,18 +202,52 @@ TEST_F(KonfigHostsTest, RemovingTheMailAddinEndsOnlyTheInstalledMailHost) {
   ::waitpid(elsewhere, &status, 0);
 }
 
-// A removal fails when any deletion fails, not only the last one.
+// Makes a file undeletable (even for root, by the immutable flag) for as
+// long as it lives; Held() is false when the file system cannot.
+class UndeletableFile {
+ public:
+  explicit UndeletableFile(const fs::path& file) : file_(file) { held_ = Flag(true); }
+  ~UndeletableFile() {
+    if (held_) Flag(false);
+  }
+  bool Held() const { return held_; }
+
+ private:
+  bool Flag(bool on) {
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+  }
+  fs::path file_;
+  bool held_ = false;
+};
+
+// A removal fails when any deletion fails, not only the last one: here the
+// first profile's folder stays, the second profile's and the manifest go.
 TEST_F(KonfigHostsTest, ARemovalFailsWhenAnyDeletionFailed) {
-  if (::geteuid() == 0) GTEST_SKIP() << "as root every file can be deleted";
-  const fs::path first = FirefoxProfileFolders()[0] / "extensions";
-  fs::create_directories(first / "bovikff@vrk.invalid");
-  Write(first / "bovikff@vrk.invalid/a.js", "x");
-  fs::create_directories(FirefoxProfileFolders()[1] / "extensions/bovikff@vrk.invalid");
-  fs::permissions(first / "bovikff@vrk.invalid", fs::perms::owner_read | fs::perms::owner_exec);
+  const fs::path stuck = FirefoxProfileFolders()[0] / "extensions/bovikff@vrk.invalid";
+  const fs::path gone = FirefoxProfileFolders()[1] / "extensions/bovikff@vrk.invalid";
+  Write(stuck / "a.js", "x");
+  fs::create_directories(gone);
+  Write(ManifestOf("firefox"), "{}");
+  UndeletableFile hold(stuck / "a.js");
+  if (!hold.Held()) {
+    if (::geteuid() == 0) GTEST_SKIP() << "no immutable files here, and root deletes any other";
+    fs::permissions(stuck, fs::perms::owner_read | fs::perms::owner_exec);
+  }
   TKonfigModel model(kEditionHostMask, Paths());
   EXPECT_EQ(model.Update({false, false, false, false}, 1),
             (std::vector<std::u16string>{Message(1, false, "Mozilla Firefox")}));
-  fs::permissions(first / "bovikff@vrk.invalid", fs::perms::owner_all);
+  EXPECT_TRUE(fs::exists(stuck / "a.js"));
+  EXPECT_FALSE(fs::exists(gone));
+  EXPECT_FALSE(fs::exists(ManifestOf("firefox")));
+  EXPECT_TRUE(model.States()[3]);
+  if (!hold.Held()) fs::permissions(stuck, fs::perms::owner_all);
 }
 
 }  // namespace
