@@ -23,6 +23,7 @@ constexpr std::size_t kLocalSize = 30;
 constexpr std::uint16_t kMethodStored = 0;
 constexpr std::uint16_t kMethodDeflated = 8;
 constexpr std::uint16_t kFlagEncrypted = 0x0001;
+constexpr std::uint64_t kDeflateMaxRatio = 1032;
 constexpr unsigned kHostUnix = 3;
 constexpr std::uint32_t kUnixTypeMask = 0170000;
 constexpr std::uint32_t kUnixRegular = 0100000;
@@ -168,7 +169,9 @@ ZipPackage ReadZipPackage(std::string_view bytes) {
       if (packedSize != size) return Refused("damaged stored entry: " + entry.Path);
       entry.Data.assign(packed);
     } else if (method == kMethodDeflated) {
-      if (!Inflate(packed, size, entry.Data)) return Refused("damaged deflated entry: " + entry.Path);
+      // Deflate cannot expand more than about 1032 to 1: a larger stated
+      // size is a lie, refused before room for it is taken.
+      if (size > static_cast<std::uint64_t>(packedSize) * kDeflateMaxRatio + 64 || !Inflate(packed, size, entry.Data)) return Refused("damaged deflated entry: " + entry.Path);
     } else {
       return Refused("unsupported compression method: " + entry.Path);
     }

@@ -104,6 +104,10 @@ TEST_F(ZipPackageTest, RefusesCraftedPackagesWritingNothing) {
       {"damaged deflate stream", damagedDeflate},
       {"packed size larger than the file", BuildZip({good, ZipBuilderEntry("b.txt", data).PackedSize(1u << 30)})},
       {"stated size larger than the data", BuildZip({good, ZipBuilderEntry("b.txt", data).Deflated().Size(1u << 20)})},
+      {"stated size one byte more", BuildZip({good, ZipBuilderEntry("b.txt", data).Deflated().Size(
+                                                        static_cast<std::uint32_t>(data.size() + 1))})},
+      {"stated size one byte less", BuildZip({good, ZipBuilderEntry("b.txt", data).Deflated().Size(
+                                                        static_cast<std::uint32_t>(data.size() - 1))})},
       {"stored sizes disagree", BuildZip({good, ZipBuilderEntry("b.txt", data).Size(3)})},
       {"cut short", whole.substr(0, whole.size() - 10)},
       {"not a package", "just some text, no archive at all"},
