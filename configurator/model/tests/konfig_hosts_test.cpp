@@ -167,6 +167,19 @@ TEST_F(KonfigHostsTest, ChangedLinesOnlyGiveMessagesJoinedInListOrder) {
   EXPECT_EQ(model.States(), (std::vector<bool>{true, false, false, false}));
 }
 
+// Each LibreOffice profile is a line of its own: installing one touches no other.
+TEST_F(KonfigHostsTest, ALibreOfficeLineInstallsIntoItsOwnProfileOnly) {
+  fs::create_directories(Config() / "libreoffice/3/user");
+  fs::create_directories(Config() / "libreoffice/4/user");
+  TKonfigModel model(kEditionHostMask, Paths());
+  ASSERT_EQ(model.Lines().size(), 5u);
+  EXPECT_EQ(model.Update({false, false, true, false, false}, 1),
+            (std::vector<std::u16string>{Message(1, true, "LibreOffice 4")}));
+  EXPECT_TRUE(fs::exists(Config() / "libreoffice/4/user/Scripts/python/VarnakBovike.py"));
+  EXPECT_FALSE(fs::exists(Config() / "libreoffice/3/user/Scripts"));
+  EXPECT_EQ(model.States(), (std::vector<bool>{false, false, true, false, false}));
+}
+
 // Removing the mail add-in ends the install folder's mailvik, and only it:
 // a program of the same name elsewhere runs on.
 TEST_F(KonfigHostsTest, RemovingTheMailAddinEndsOnlyTheInstalledMailHost) {
