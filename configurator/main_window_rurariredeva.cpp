@@ -58,7 +58,10 @@ TfrmMainRurariredeva::TfrmMainRurariredeva(KonfigPaths paths, int hostMask, QWid
   setWindowTitle(QString::fromUtf8("Konfiguracja dodatków"));
   imgWinieta = new QLabel(this);
   imgWinieta->setObjectName(QStringLiteral("imgWinieta"));
-  imgWinieta->setPixmap(Vignette());
+  const QPixmap vignette = Vignette();
+  imgWinieta->setPixmap(vignette);
+  imgWinieta->setScaledContents(true);
+  imgWinieta->setFixedWidth(vignette.width());
   lblKonfig = new QLabel(this);
   lblKonfig->setObjectName(QStringLiteral("lblKonfig"));
   lblKonfig->setWordWrap(true);
@@ -85,7 +88,7 @@ TfrmMainRurariredeva::TfrmMainRurariredeva(KonfigPaths paths, int hostMask, QWid
   main->addWidget(flagRow_);
   main->addWidget(clbKonfig, 1);
   auto* panels = new QHBoxLayout;
-  panels->addWidget(imgWinieta, 0, Qt::AlignTop);
+  panels->addWidget(imgWinieta);
   panels->addLayout(main, 1);
   auto* bottom = new QHBoxLayout;
   bottom->addStretch(1);
