@@ -21,13 +21,39 @@ using testing_support::IdleThread;
 using testing_support::StepRecorder;
 using testing_support::WorkingModeGuard;
 
+// The pipeline by position: the pass names of positions 1 to 101.
+constexpr std::string_view kTable[] = {
+    "FixArticlesAndDates", "ResolveCapitalisedWords", "JoinNumberUnitCompounds", "SplitFixedPhrases",
+    "ResolveContractions", "NarrowAmbiguousCodes", "ResolveModalsAndFunctionWords",
+    "ResolvePrepositionAdverbPairs", "SaveAmbiguousCodes", "ResolveNounVerbForms", "ResolveAfterDeterminers",
+    "FixVerbAfterPluralDeterminers", "ResolveAdjectivePrepositionPairs", "MarkPersonWords", "BuildNounGroups",
+    "AdjustNounGroups", "ResolveAdverbsAndConjunctions", "CheckHomographReadings", "LateNounVerbCorrections",
+    "ChooseIrregularFormMeanings", "DetachVerbsFromNounGroups", "ResolveWhatBeforeNoun", "JoinOneToPrecedingGroup",
+    "ResolvePronounForms", "MarkInfinitives", "AnalyseAuxiliaries", "MarkTimeNounsAndWhat",
+    "MarkTimeAndAnimalNouns", "MarkAgoAndMeasureGroups", "MarkWhileIfClauses", "MarkSubjectGroups",
+    "ApplyFormsOfAddress", "SetVerbDefaults", "JoinBePhrasalVerbs", "JoinPhrasalVerbs", "JoinPrepositionalPhrases",
+    "MarkVerbTransitivity", "ClassifyModifierGroups", "MarkDoubleObjects", "ClassifyInfinitives",
+    "MarkZebyComplements", "RenderPretendTo", "AnalyseQuestions", "NormaliseWordAttributes",
+    "MarkMoreMostDeterminers", "ResolveFunctionWords", "ResolveComparisonWords", "JoinTitlesAndNames",
+    "ResolveSubordinators", "ResolveNounVerbHomographs", "MarkNegation", "ResolveGetAnyEitherIf",
+    "AnalyseDatesAndClockTimes", "SetVerbDefaults", "MarkDoubleObjects", "MarkTimeAndOfPhrases",
+    "ResolveVerbComplements", "ResolveParticipleClass", "AnalyseRelativePronouns", "MarkClauseStartsBetweenVerbs",
+    "ResolveVerbComplementTypes", "MarkRelativeClauses", "MarkSubjectGroups", "MarkSecondSubjects", "MarkNegation",
+    "MatchVerbToSubject", "ResolveConditionalClauses", "CarryTenseToCoordinatedVerbs", "MarkDeterminerFeatures",
+    "InsertPronounBeforeWhat", "ApplyNounRenderings", "ApplyModifierRenderings", "ApplyVerbIdioms",
+    "ApplyPrepositionRenderings", "ApplyAdverbRenderings", "RenderBelievedAsParenthesis", "ApplyReportingPassives",
+    "ApplyIdiomList", "ApplyEntryNotes", "ApplyNounInfinitiveRenderings", "AssignGovernedCases",
+    "AssignPrepositionalObjectCases", "MarkPredicativeComplements", "MarkDoubleObjects",
+    "ClassifyCoordinatedGroups", "AssignGroupCases", "RenderQuantities", "DropSubjectPronouns",
+    "ApplySayThatTense", "ApplyTillUntilTense", "ApplyIfWhenTense", "MoveNegationFromThink", "ApplyFinalIdiomList",
+    "PlaceGenitiveAttributes", "PlaceSaxonGenitiveForGerman", "SettleHyphenCompounds", "ChooseTargetAspect",
+    "ApplyFinalWordRules", "ApplyPronounRenderings", "TraceUnresolvedConstructions", "ChooseEquivalents"
+};
+
 TEST(EnglishPipeline, HasOneHundredAndOnePositionsInOrder) {
   const auto pipeline = EnglishPipeline();
-  ASSERT_EQ(pipeline.size(), 101u);
-  EXPECT_EQ(pipeline.front().Name, "FixArticlesAndDates");
-  EXPECT_EQ(pipeline[4].Name, "ResolveContractions");
-  EXPECT_EQ(pipeline[99].Name, "TraceUnresolvedConstructions");
-  EXPECT_EQ(pipeline.back().Name, "ChooseEquivalents");
+  ASSERT_EQ(pipeline.size(), std::size(kTable));
+  for (std::size_t p = 0; p < pipeline.size(); ++p) EXPECT_EQ(pipeline[p].Name, kTable[p]) << p + 1;
   EXPECT_EQ(pipeline.back().Run, &TWypowiedzenieEn::ChooseEquivalents);
   for (int p = 1; p <= 101; ++p) EXPECT_EQ(EnglishPassAt(p)->Position, p);
   EXPECT_EQ(EnglishPassAt(0), nullptr);
@@ -64,35 +90,9 @@ TEST(EnglishPipeline, NamesAndMethodsMatchAndFourPassesRepeat) {
 }
 
 // A full analysis runs the passes of the table by position and name (the
-// target preparation between the last pass and the final choice).
+// target preparation between the last pass and the final choice): what runs
+// is the table the pipeline holds.
 TEST(EnglishAnalyse, RunsThePassesOfTheTable) {
-  static constexpr std::string_view kTable[] = {
-      "FixArticlesAndDates", "ResolveCapitalisedWords", "JoinNumberUnitCompounds", "SplitFixedPhrases",
-      "ResolveContractions", "NarrowAmbiguousCodes", "ResolveModalsAndFunctionWords",
-      "ResolvePrepositionAdverbPairs", "SaveAmbiguousCodes", "ResolveNounVerbForms", "ResolveAfterDeterminers",
-      "FixVerbAfterPluralDeterminers", "ResolveAdjectivePrepositionPairs", "MarkPersonWords", "BuildNounGroups",
-      "AdjustNounGroups", "ResolveAdverbsAndConjunctions", "CheckHomographReadings", "LateNounVerbCorrections",
-      "ChooseIrregularFormMeanings", "DetachVerbsFromNounGroups", "ResolveWhatBeforeNoun", "JoinOneToPrecedingGroup",
-      "ResolvePronounForms", "MarkInfinitives", "AnalyseAuxiliaries", "MarkTimeNounsAndWhat",
-      "MarkTimeAndAnimalNouns", "MarkAgoAndMeasureGroups", "MarkWhileIfClauses", "MarkSubjectGroups",
-      "ApplyFormsOfAddress", "SetVerbDefaults", "JoinBePhrasalVerbs", "JoinPhrasalVerbs", "JoinPrepositionalPhrases",
-      "MarkVerbTransitivity", "ClassifyModifierGroups", "MarkDoubleObjects", "ClassifyInfinitives",
-      "MarkZebyComplements", "RenderPretendTo", "AnalyseQuestions", "NormaliseWordAttributes",
-      "MarkMoreMostDeterminers", "ResolveFunctionWords", "ResolveComparisonWords", "JoinTitlesAndNames",
-      "ResolveSubordinators", "ResolveNounVerbHomographs", "MarkNegation", "ResolveGetAnyEitherIf",
-      "AnalyseDatesAndClockTimes", "SetVerbDefaults", "MarkDoubleObjects", "MarkTimeAndOfPhrases",
-      "ResolveVerbComplements", "ResolveParticipleClass", "AnalyseRelativePronouns", "MarkClauseStartsBetweenVerbs",
-      "ResolveVerbComplementTypes", "MarkRelativeClauses", "MarkSubjectGroups", "MarkSecondSubjects", "MarkNegation",
-      "MatchVerbToSubject", "ResolveConditionalClauses", "CarryTenseToCoordinatedVerbs", "MarkDeterminerFeatures",
-      "InsertPronounBeforeWhat", "ApplyNounRenderings", "ApplyModifierRenderings", "ApplyVerbIdioms",
-      "ApplyPrepositionRenderings", "ApplyAdverbRenderings", "RenderBelievedAsParenthesis", "ApplyReportingPassives",
-      "ApplyIdiomList", "ApplyEntryNotes", "ApplyNounInfinitiveRenderings", "AssignGovernedCases",
-      "AssignPrepositionalObjectCases", "MarkPredicativeComplements", "MarkDoubleObjects",
-      "ClassifyCoordinatedGroups", "AssignGroupCases", "RenderQuantities", "DropSubjectPronouns",
-      "ApplySayThatTense", "ApplyTillUntilTense", "ApplyIfWhenTense", "MoveNegationFromThink", "ApplyFinalIdiomList",
-      "PlaceGenitiveAttributes", "PlaceSaxonGenitiveForGerman", "SettleHyphenCompounds", "ChooseTargetAspect",
-      "ApplyFinalWordRules", "ApplyPronounRenderings", "TraceUnresolvedConstructions", "ChooseEquivalents"
-  };
   struct NameRecorder : EnglishAnalysisObserver {
     void StepStarting(TWypowiedzenieEn&, int position, std::string_view name) override {
       Steps.push_back(std::to_string(position) + ":" + std::string(name));
