@@ -350,6 +350,14 @@ TEST(PolishMarkNegationScope, TheNegatedWordAndTheGroupsUnderIt) {
   EXPECT_TRUE(future.Word(2).HasFeature(70));
   EXPECT_FALSE(future.Word(1).HasFeature(70));
 
+  // Two clauses, each with its own verb and genitive.
+  PolishUtterance clauses(
+      "nie1:163 będzie/być:0 [V czytał/czytać:16] [N20 książki/książka:197] | nie1:163 będzie/być:0 "
+      "[V pisał/pisać:16] [N20 listu/list:197] nie1:163 [V śpi/spać:4]");
+  clauses->MarkNegationScope();
+  for (int verb : {2, 6, 9}) EXPECT_TRUE(clauses.Word(verb).HasFeature(70)) << verb;
+  for (int genitive : {3, 7}) EXPECT_EQ(clauses.GroupOf(genitive).Kind, 39) << genitive;
+
   // "było" not written before an impersonal predicative.
   PolishUtterance past("nie1:163 było/być:18&out=0 wolno21:6");
   past->MarkNegationScope();
