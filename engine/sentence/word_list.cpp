@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/dictionaries/small_dictionaries.h"
@@ -285,6 +286,8 @@ void TCustomWypSlowa::MoveWord(int i, int j) {
   KeepQuotesInPlace(i, i, j);
   TCustomWypSlowo& moved = WordAt(i);
   moved.SetGroup(&NoGroup());
+  const bool firstChanges = i == 0 || j == 0;
+  const bool openedByBlank = SpacingAt(0).Before.starts_with(' ');
   MoveBlock(i, 1, j);
   const int c = i < j ? j - 1 : j;
   const int g = i < j ? i : i + 1;
@@ -311,6 +314,11 @@ void TCustomWypSlowa::MoveWord(int i, int j) {
   seam(c, c + 1, false);
   seam(g - 1, g, true);
   seam(g, g + 1, false);
+  // No blank opens the sentence that did not open it before.
+  if (firstChanges && !openedByBlank) {
+    std::string& first = SpacingAt(0).Before;
+    first.erase(0, first.find_first_not_of(' '));
+  }
 
   // Moved between two words of one group, the word joins it.
   if (ValidWord(c - 1) && ValidWord(c + 1)) {

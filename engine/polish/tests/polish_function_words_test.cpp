@@ -423,6 +423,15 @@ TEST(PolishResolveCopulaTo, ReadingsOfToCiNiczymAni) {
   copula->ResolveCopulaTo();
   EXPECT_TRUE(copula.Word(1).HasFeature(49));
   EXPECT_EQ(copula.Word(1).GrammarCode, 4);
+  // Moved in front of "być" it is the subject; no blank opens the sentence.
+  PolishUtterance first("[V jest/być:4] to:162 [N dom/dom:187]");
+  TCustomWypSlowa& words = *first->GetWords();
+  for (int k = 0; k < 3; ++k) words.BeforeAfter(k) = {.Before = k > 0 ? " " : "", .After = ""};
+  first->ResolveCopulaTo();
+  EXPECT_EQ(Shown(first), "to2 jest dom");
+  EXPECT_EQ(first.GroupOf(0).Kind, 6);
+  EXPECT_EQ(words.BeforeAfter(0).Before + "to" + words.BeforeAfter(0).After + words.BeforeAfter(1).Before + "jest",
+            "to jest");
   PolishUtterance ani("[V lubię/lubić:2#70] ani:162 [N kawy/kawa:197]");
   ani->ResolveCopulaTo();
   EXPECT_FALSE(ani.Word(0).HasFeature(70));

@@ -131,16 +131,17 @@ TEST(WordList, MoveWordIgnoresMovesOntoItself) {
 }
 
 // Moving words keeps the sentence capital on the first word, the clause
-// start on the first word of the clause and a blank at every seam.
+// start on the first word of the clause, a blank at every seam and none in
+// front of the sentence.
 TEST(WordList, MoveWordKeepsCapitalClauseStartAndBlanks) {
   struct Case {
     int i, j;
     std::string spelled;
     std::vector<int> clauseStarts, capitals;
   } cases[] = {
-      {0, 3, " ma kota Ala.", {0}, {0}},
-      {2, 0, " kota Ala ma.", {0}, {0}},
-      {0, 2, " ma Ala kota.", {0}, {0}},
+      {0, 3, "ma kota Ala.", {0}, {0}},
+      {2, 0, "kota Ala ma.", {0}, {0}},
+      {0, 2, "ma Ala kota.", {0}, {0}},
       {1, 3, "Ala kota ma.", {0}, {0}},
   };
   for (const Case& c : cases) {
