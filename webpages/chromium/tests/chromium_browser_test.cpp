@@ -219,8 +219,18 @@ class ChromiumBrowserTest : public QObject {
       return false;
     };
     QTRY_VERIFY_WITH_TIMEOUT(windows_->Count() == 1 && Window()->LocationName() == u"Cross" && frameLoaded(), 20000);
-    TTranslatorIE translator;
     auto document = QueryHost<HtmlDocument>(Window()->Document(), "a document");
+    // The frame's target can be listed before its page has loaded.
+    const auto frameText = [&]() -> QString {
+      const auto objects = document->EmbeddedObjects();
+      if (objects.size() != 1) return {};
+      auto frame = TryQueryHost<Browser>(objects[0]);
+      auto frameDocument = frame ? TryQueryHost<HtmlDocument>(frame->Document()) : nullptr;
+      auto body = frameDocument ? frameDocument->Body() : nullptr;
+      return body ? QString::fromStdU16String(body->InnerHtml()).trimmed() : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(frameText(), QStringLiteral("<p>house</p>"), 20000);
+    TTranslatorIE translator;
     translator.TranslateDocument(document, kEnglishPolish);
     QCOMPARE(QString::fromStdU16String(document->Body()->InnerText()).trimmed(), QStringLiteral("czarny kot"));
     const auto frames = document->EmbeddedObjects();
