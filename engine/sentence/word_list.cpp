@@ -301,14 +301,21 @@ void TCustomWypSlowa::MoveWord(int i, int j) {
     moved.SourceCapital = 0;
   }
 
-  // Every seam around the new and the old place keeps a blank.
+  // Every seam around the new and the old place keeps a blank, and one
+  // only where the two words that meet each bring one.
   const auto seam = [this](int left, int right, bool atRight) {
     if (!ValidWord(left) || !ValidWord(right)) return;
-    if (HasBlank(SpacingAt(left).After + SpacingAt(right).Before)) return;
+    std::string& after = SpacingAt(left).After;
+    std::string& before = SpacingAt(right).Before;
+    if (after.ends_with(' ') && before.starts_with(' ')) {
+      before.erase(0, 1);
+      return;
+    }
+    if (HasBlank(after + before)) return;
     if (atRight)
-      SpacingAt(right).Before += ' ';
+      before += ' ';
     else
-      SpacingAt(left).After.insert(0, 1, ' ');
+      after.insert(0, 1, ' ');
   };
   seam(c - 1, c, true);
   seam(c, c + 1, false);

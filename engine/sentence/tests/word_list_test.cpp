@@ -155,6 +155,18 @@ TEST(WordList, MoveWordKeepsCapitalClauseStartAndBlanks) {
   }
 }
 
+// Where a move brings two words together that each bring a blank, one
+// blank stays (a word inserted at the front keeps its blank after it).
+TEST(WordList, MoveWordLeavesOneBlankWhereTwoMeet) {
+  UtteranceBuilder<> b(kLangPolish, kLangEnglish);
+  b.Add({.text = "ja", .after = " "});
+  b.Add({.text = "bardzo", .before = "", .after = ""});
+  b.Add({.text = "lubię", .before = " ", .after = ""});
+  b.Add({.text = "kawę", .before = " ", .after = ""});
+  b.Words().MoveWord(1, 3);
+  EXPECT_EQ(Spell(b.Words()), "ja lubię bardzo kawę");
+}
+
 // A word moved between two words of a group joins it; one moved out leaves it.
 TEST(WordList, MoveWordRecomputesGroupSpans) {
   struct Case {
