@@ -34,6 +34,7 @@
 #include "engine/foundations/settings_fonts.h"
 #include "engine/foundations/settings_object.h"
 #include "engine/sentence/translation_thread.h"
+#include "shared-ui/main_window_parts.h"
 #include "shared-ui/menu_helpers.h"
 #include "shared-ui/model/file_dialog_filters.h"
 #include "shared-ui/qt_fonts.h"
@@ -56,14 +57,7 @@ QString NameAndFolder(const std::string& path) {
   return QStringLiteral("%1 (%2)").arg(QString::fromStdString(name), QString::fromStdString(folder));
 }
 
-// The actions: name, key, text number (0: set elsewhere), hinted.
-struct ActionRow {
-  const char* name;
-  QKeySequence key;
-  int text;
-  bool hinted;
-};
-
+// The actions: name, key, text number, hinted.
 const std::vector<ActionRow>& ActionRows() {
   static const std::vector<ActionRow> rows = {
       {"actTlumaczBiezacy", QKeySequence(Qt::Key_F12), 1374, true},
@@ -133,13 +127,7 @@ TfrmMainPlik::TfrmMainPlik(QWidget* parent) : QMainWindow(parent) {
 TfrmMainPlik::~TfrmMainPlik() = default;
 
 void TfrmMainPlik::BuildActions() {
-  for (const ActionRow& row : ActionRows()) {
-    auto* action = new QAction(this);
-    action->setObjectName(QString::fromLatin1(row.name));
-    if (!row.key.isEmpty()) action->setShortcut(row.key);
-    addAction(action);
-    actions_[row.name] = action;
-  }
+  actions_.Build(*this, ActionRows());
   Action("actPytajCzyNadpisac")->setCheckable(true);
   Action("actUsuwajPrzetlumaczone")->setCheckable(true);
   const QStyle* look = style();
@@ -224,13 +212,7 @@ void TfrmMainPlik::BuildControls() {
   auto* layout = new QVBoxLayout(centre);
   layout->setContentsMargins(0, 0, 0, 0);
   lsvMain = new QTreeWidget(centre);
-  lsvMain->setObjectName(QStringLiteral("lsvMain"));
-  lsvMain->setColumnCount(4);
-  lsvMain->setRootIsDecorated(false);
-  lsvMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  lsvMain->setSelectionBehavior(QAbstractItemView::SelectRows);
-  lsvMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  lsvMain->setUniformRowHeights(true);
+  SetUpReportList(*lsvMain, "lsvMain", 4, QAbstractItemView::ExtendedSelection);
   lsvMain->header()->setStretchLastSection(false);
   lsvMain->viewport()->installEventFilter(this);
   connect(lsvMain, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateActions(); });
@@ -250,10 +232,7 @@ void TfrmMainPlik::BuildControls() {
   statusBar()->addWidget(status_, 1);
 }
 
-QAction* TfrmMainPlik::Action(const std::string& name) const {
-  const auto found = actions_.find(name);
-  return found == actions_.end() ? nullptr : found->second;
-}
+QAction* TfrmMainPlik::Action(const std::string& name) const { return actions_.Action(name); }
 
 QMenu* TfrmMainPlik::Menu(const std::string& name) const {
   const auto found = menus_.find(name);
@@ -265,7 +244,7 @@ void TfrmMainPlik::SetStatus(const QString& text) { status_->setText(text); }
 
 void TfrmMainPlik::OnSettingsLoaded() {
   TTransUstawienia& settings = Settings();
-  if (settings.Left > 0) setGeometry(settings.Left, settings.Top, settings.Width, settings.Height);
+  RestoreWindowBounds(*this);
   newDirection_ = settings.TranslatorPair;
   Action("actPytajCzyNadpisac")->setChecked(settings.PytajCzyNadpisac);
   Action("actUsuwajPrzetlumaczone")->setChecked(settings.UsuwajPrzetlumaczone);
@@ -284,14 +263,7 @@ void TfrmMainPlik::OnSettingsLoaded() {
 }
 
 void TfrmMainPlik::OnSettingsSaving() {
-  TTransUstawienia& settings = Settings();
-  if (settings.ZapamietujPolozenieOkna && windowState() == Qt::WindowNoState) {
-    const QRect bounds = geometry();
-    settings.Left = bounds.left();
-    settings.Top = bounds.top();
-    settings.Width = bounds.width();
-    settings.Height = bounds.height();
-  }
+  StoreWindowBounds(*this);
   // A list never read must not replace the stored one.
   if (settingsLoaded_) FileList().SaveToRegistry(AppFunctions().GetProgramRegistryKey(kProgramDocumentTranslator));
 }
@@ -309,11 +281,7 @@ void TfrmMainPlik::ApplyTexts() {
   Menu("mniTlumacz")->setTitle(InterfaceText(402));
   Menu("mniOpcje")->setTitle(InterfaceText(451));
   Menu("mniPomoc")->setTitle(InterfaceText(501));
-  for (const ActionRow& row : ActionRows()) {
-    QAction* action = Action(row.name);
-    action->setText(InterfaceText(row.text));
-    if (row.hinted) action->setToolTip(WithoutAccelerators(action->text()));
-  }
+  actions_.ApplyTexts();
   btnTlumacz->setToolTip(Action("actTlumaczZaznaczone")->toolTip());
   Menu("mniKierunek")->setTitle(InterfaceText(471));
   Menu("mniJezykInterfejsu")->setTitle(InterfaceText(470));

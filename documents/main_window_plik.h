@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "documents/model/document_run.h"
+#include "shared-ui/main_window_parts.h"
 #include "shared-ui/startup_objects.h"
 
 class QAction;
@@ -142,7 +143,7 @@ class TfrmMainPlik final : public QMainWindow, public ProgramMainWindow {
   bool TranslateEntry(TPlik& entry, QString& failure);
   bool RunThread(TCustomTransThread2& thread);
 
-  std::map<std::string, QAction*> actions_;
+  ActionTable actions_;
   std::map<std::string, QMenu*> menus_;
   QActionGroup* directions_ = nullptr;
   QActionGroup* interfaceLanguages_ = nullptr;

@@ -20,6 +20,7 @@
 #include "engine/foundations/thread_base.h"
 #include "fuzz/fixture_dictionaries.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/quiet_comm_windows.h"
 #include "platform/hosts/test_hosts/test_browser_host.h"
 #include "platform/hosts/test_hosts/test_mail_application_host.h"
 #include "platform/hosts/test_hosts/test_office_host.h"
@@ -27,27 +28,6 @@
 namespace {
 
 using namespace vrk;
-
-// Windows that show nothing; the wait joins the thread's end.
-class QuietWindows final : public CommControlWindows {
- public:
-  void CreateDialogs() override {}
-  void ShowWaitNotice() override {}
-  void ShowProgressNotice(std::function<void()>) override {}
-  void HideNotice() override {}
-  void SetProgressRange(std::int32_t, std::int32_t, std::int32_t) override {}
-  void SetProgressPosition(std::int32_t, std::int32_t, std::int32_t) override {}
-  void ProcessMessages() override {}
-  void WaitForThread(TBaseThread& thread, const std::function<bool()>& cancelRequested) override {
-    while (!thread.Finished()) {
-      if (cancelRequested && cancelRequested() && !thread.Terminated()) thread.Terminate();
-      std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-  }
-  bool ShowOptionsDialog(int&) override { return false; }
-  void ShowReport(const std::u16string&) override {}
-  void SetApplicationTitle(const std::u16string&) override {}
-};
 
 // The hosts of one run: a text document, a sheet, a presentation, a page
 // and mails, found under fixed names.
@@ -76,7 +56,7 @@ CommHosts MakeHosts(const std::u16string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static QuietWindows windows;
+  static fuzz::QuietCommWindows windows;
   static TVarnakCommControl* control = [] {
     fuzz::LoadFixtureDictionaries("engine/sentence/tests/fixtures/thread_set", kLangEnglish, kLangPolish);
     auto* made = new TVarnakCommControl(windows);

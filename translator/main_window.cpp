@@ -394,6 +394,17 @@ void TfrmMain::BuildMenus() {
   for (const char* text : {"Pokazuj kod tlum.", "Pokazuj komentarze tlum.", "Opcje testowe ...",
                            "Analiza frekwencyjna ...", "Przeładuj słowniki", "Rozmiar skrinowy"})
     tests->addAction(QString::fromUtf8(text))->setEnabled(TestMenus());
+  // The two show items mirror test options bits 0 (the codes) and 1 (the rule traces).
+  for (int bit : {0, 1}) {
+    QAction* item = tests->actions()[bit];
+    item->setCheckable(true);
+    connect(tests, &QMenu::aboutToShow, item,
+            [item, bit] { item->setChecked(((Settings().TestFlags >> bit) & 1) != 0); });
+    connect(item, &QAction::triggered, this, [bit](bool on) {
+      std::uint8_t& flags = Settings().TestFlags;
+      flags = static_cast<std::uint8_t>(on ? flags | (1u << bit) : flags & ~(1u << bit));
+    });
+  }
   if (TestMenus()) bar->addMenu(tests);
   Action("actFormatTekstuVarnak")->setVisible(TestMenus());
   Action("actKonwertujTekstTransliteracjaVarnak")->setVisible(TestMenus());

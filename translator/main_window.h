@@ -351,6 +351,12 @@ class TfrmMain final : public QMainWindow, public ProgramMainWindow {
   void TlumaczTerminate();
   // Asks with the "do not show again" box; `ticked` tells whether it was ticked.
   int AskWithCheckBox(int textNumber, int kind, bool& ticked);
+  // Test builds: working mode 14 asks its markers in the character tester
+  // first; false when it was cancelled (no run).
+  bool AskRunMarkers();
+  // The test switches, markers and counters of a run (test builds only; a
+  // release build's runs keep them all off).
+  void SetTestSwitches(TTranslatorThread& run);
 
   // Speech and Word export (main_window_speech.cpp).
   void ConnectSpeechCommands();

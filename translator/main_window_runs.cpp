@@ -14,6 +14,7 @@
 // translate actions and the stop questions then find no run to act on.
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
@@ -21,16 +22,20 @@
 
 #include "engine/foundations/application_services.h"
 #include "engine/foundations/char_set.h"
+#include "engine/foundations/code_pages.h"
+#include "engine/foundations/edition_record.h"
 #include "engine/foundations/interface_texts.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/settings_object.h"
 #include "shared-ui/question_box.h"
+#include "translator/developer_test_dialogs.h"
 #include "translator/main_images.h"
 #include "translator/main_window.h"
 #include "translator/model/main_window_rules.h"
 #include "translator/model/run_progress.h"
 #include "translator/search_dialog.h"
 #include "translator/translator_thread.h"
+#include "translator/unknown_words_dialog.h"
 
 namespace vrk {
 
@@ -43,6 +48,17 @@ constexpr int kTextStopForPairChange = 127;   // "In order to change direction o
 constexpr int kTextProbablyTarget = 145;      // "The text to translate is probably written in the destination ..."
 
 std::u16string Text(int number) { return GetInterfaceTextW(Settings().JezykInterfejsu, number, false); }
+
+// The test working modes the starter looks at.
+constexpr int kModeMarkers = 14;
+constexpr int kModeCounting = 15;
+// The test options' bits that a run reads.
+constexpr std::uint8_t kPrintCodes = 1u << 0;
+constexpr std::uint8_t kShowTraces = 1u << 1;
+constexpr std::uint8_t kTranslateSpecially = 1u << 3;
+
+// A marker as a run takes it: engine text of the language.
+std::string MarkerText(const QString& text, int language) { return WideToAnsiText(text.toStdU16String(), language); }
 
 // The actions that show the pair's picture, the stop picture while a run goes.
 constexpr const char* kTranslateActions[] = {"actTlumacz",           "actTlumaczOdKursora",  "actTlumaczDoKursora",
@@ -121,6 +137,7 @@ void TfrmMain::StartTranslation(int start, int end, int pauseMode, bool retransl
       ChangePair(LanguagesToPair(state.TargetLanguage, state.SourceLanguage));
     }
   }
+  if (!AskRunMarkers()) return;
   if (!keepTranslation && !retranslate) {
     window->Pane(kSourcePane).Map.Clear();
     window->Pane(kTranslationPane).Map.Clear();
@@ -169,7 +186,8 @@ void TfrmMain::StartTranslation(int start, int end, int pauseMode, bool retransl
   run.SourceSentence = window->Pane(kSourcePane).TrackedSentence;
   run.TargetSentence = window->Pane(kTranslationPane).TrackedSentence;
   run.CopyFormatting = true;
-  run.TemporarySave = true;
+  SetTestSwitches(run);
+  run.TemporarySave = run.AnalysisMode == 0;
   run.SourceCopyFile = window->TemporaryPaneFile(true);
   run.TargetCopyFile = window->TemporaryPaneFile(false);
   run.Dialogs = runDialogs_;
@@ -183,6 +201,37 @@ void TfrmMain::StartTranslation(int start, int end, int pauseMode, bool retransl
   runThread_ = std::move(thread);
   SetCurrentTranslatorThread(runThread_.get());
   runThread_->Resume();
+}
+
+bool TfrmMain::AskRunMarkers() {
+  if (!AppConst().TestBuild || Settings().TrybPracy != kModeMarkers) return true;
+  auto* tester = findWindow_ ? qobject_cast<TfrmTester*>(findWindow_("TfrmTester")) : nullptr;
+  return !tester || tester->exec() == QDialog::Accepted;
+}
+
+void TfrmMain::SetTestSwitches(TTranslatorThread& run) {
+  if (!AppConst().TestBuild) return;
+  const TTransUstawienia& settings = Settings();
+  if ((EditionHasTestFeature(0) && (settings.TestFlags & kTranslateSpecially) != 0) ||
+      settings.TrybPracy == kModeCounting)
+    run.AnalysisMode = 1;
+  run.PrintCodes = (settings.TestFlags & kPrintCodes) != 0;
+  run.ShowTraces = (settings.TestFlags & kShowTraces) != 0;
+  run.ShowPhrases = settings.TestowePokazZwroty;
+  run.UnknownWordCounter = &UnknownWordFrequency();
+  if (auto* options = findWindow_ ? qobject_cast<TfrmTesty*>(findWindow_("TfrmTesty")) : nullptr) {
+    run.WordMarker = MarkerText(options->edtNieznane->text(), run.TargetLanguage);
+    run.SymbolPrefixMarker = MarkerText(options->edtZaznaczSymPref->text(), run.TargetLanguage);
+    run.OtherSymbolMarker = MarkerText(options->edtZaznaczSymInne->text(), run.TargetLanguage);
+  }
+  auto* tester = findWindow_ ? qobject_cast<TfrmTester*>(findWindow_("TfrmTester")) : nullptr;
+  if (tester && settings.TrybPracy == kModeMarkers) {
+    run.BeginMarker = MarkerText(tester->StartMarker(), run.SourceLanguage);
+    run.EndMarker = MarkerText(tester->EndMarker(), run.SourceLanguage);
+    run.UntranslatedMarker = MarkerText(tester->UntranslatedMarker(), run.TargetLanguage);
+    run.EnterEndsMarkedSpan = tester->EnterEndsRange();
+    run.ReinitializeTest = tester->Initialise();
+  }
 }
 
 void TfrmMain::ConnectRunReports(TTranslatorThread& run) {

@@ -8,7 +8,9 @@
 
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/foundations/application_services.h"
+#include "engine/foundations/case_mapping.h"
 #include "engine/foundations/code_pages.h"
+#include "engine/foundations/edition_record.h"
 #include "engine/foundations/interface_texts.h"
 #include "engine/foundations/engine_encoding.h"
 #include "engine/foundations/language_table.h"
@@ -33,6 +35,7 @@ constexpr int kTextOutOfMemory = 128;
 constexpr int kTextUnknownError = 129;
 // The working modes that write the engine's view of the text (test tools).
 constexpr int kModeRuleTraces = 13;      // the source with each word's rule traces
+constexpr int kModeMarkers = 14;         // only the text between two markers is translated
 constexpr int kModeWorkingTexts = 15;    // each word's working text
 constexpr int kModeAmbiguousCodes = 16;  // as 13, the ambiguous codes traced too
 constexpr int kTextManyVariants = 120;  // "There are %s possible interpretations of this sentence. ..."
@@ -47,6 +50,11 @@ std::u16string GroupedNumber(std::int64_t value) {
   }
   return grouped;
 }
+
+// The test option that counts the unknown words of normal runs.
+constexpr std::uint8_t kTrackFrequency = 1u << 4;
+// The counting run's and the unknown-word counter's tables.
+constexpr int kFrequencyTables = 3;
 
 // Working texts of punctuation tokens that are never marked.
 constexpr std::string_view kNeverMarked = "<,><-><..>";
@@ -83,6 +91,21 @@ void SaveTemporaryCopy(const std::string& file, const RichEdit& editor) {
   ReplaceFileContents(file, editor.SaveRtf());
 }
 
+// A source text of more than one blank-separated part.
+bool IsPhrase(std::u16string_view text) {
+  int parts = 0;
+  bool inPart = false;
+  for (char16_t c : text) {
+    if (c == u' ') {
+      inPart = false;
+    } else if (!inPart) {
+      inPart = true;
+      ++parts;
+    }
+  }
+  return parts > 1;
+}
+
 // Whether the text holds a paragraph break, as the rich edit reads it.
 bool IsBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == u'\u2029'; }
 
@@ -105,6 +128,12 @@ void TTranslatorThread::Starting() {
     if (TemporarySave && Settings().ZapisujPlikiTymczasowe) SaveTemporaryCopy(SourceCopyFile, *SourceEditor);
   });
   everSaved_ = false;  // the first timed check saves at once
+  frequency_.Clear();
+  frequency_.SetCount(kFrequencyTables);
+  Synchronize([this] {
+    if (UnknownWordCounter && (Settings().TestFlags & kTrackFrequency) != 0)
+      UnknownWordCounter->SetCount(kFrequencyTables);
+  });
   formats_.Clear();
   currentFormat_ = -1;
 }
@@ -156,9 +185,22 @@ void TTranslatorThread::AfterInput() {
   if (TemporarySave) TimedSave(true);
   Synchronize([this] {
     if (SourceMap && !Retranslate) CopySourceAtEnd();
+    if (AnalysisMode > 0 && ReportsFrequencies(EditionNumber())) WriteFrequencyReport();
     if (SourceMap) SourceMap->SetTextLength(SourceEditor->TextLength());
     if (TargetMap) TargetMap->SetTextLength(TargetEditor->TextLength());
   });
+}
+
+bool TTranslatorThread::ReportsFrequencies(int edition) {
+  return edition == 2 || edition == 3 || edition == 6 || edition == 15;
+}
+
+void TTranslatorThread::WriteFrequencyReport() {
+  std::vector<std::string> lines;
+  frequency_.ToStrings(lines, true);
+  std::string report;
+  for (std::size_t i = 0; i < lines.size(); ++i) report += (i > 0 ? "\r" : "") + lines[i];
+  TargetEditor->SetText(TextToWideForLanguage(report, SourceLanguage, true));
 }
 
 void TTranslatorThread::Closed() {
@@ -233,6 +275,7 @@ void TTranslatorThread::FetchParagraph() {
 }
 
 void TTranslatorThread::TranslateParagraph() {
+  annotations_.clear();
   Utterances->Clear();
   if (paragraphText_.empty()) return;
   // Each utterance is cut when the one before it has been written, and the
@@ -244,16 +287,22 @@ void TTranslatorThread::TranslateParagraph() {
   while (TCustomWypowiedzenie* utterance = Utterances->SplitNext()) {
     CurrentUtterance = utterance;
     if (Settings().TrybPracy == kModeAmbiguousCodes) utterance->TraceAmbiguousCodes();
-    utterance->Analyse(0);
+    utterance->Analyse(AnalysisMode);
+    Analysed(*utterance);
     outputText_.clear();
     if (Terminated()) return;
-    InteractiveStep(*utterance);
-    if (Terminated()) return;
-    utterance->Generate();
-    if (Terminated()) return;
-    WriteUtterance(*utterance);
-    utterance->Complete();
-    StoreInSentenceMemory(*utterance);
+    if (AnalysisMode == 0) {
+      InteractiveStep(*utterance);
+      if (Terminated()) return;
+      utterance->Generate();
+      if (Terminated()) return;
+      WriteUtterance(*utterance);
+      utterance->Complete();
+      StoreInSentenceMemory(*utterance);
+    } else {
+      CountWordsWithoutMeanings(*utterance);
+    }
+    if (PrintCodes && !utterance->Annotation.empty()) annotations_.push_back(utterance->Annotation);
     const int reached = utterance->SourceEnd;
     Synchronize([this, reached] {
       if (Reports.ProgressPosition) Reports.ProgressPosition(reached);
@@ -264,11 +313,44 @@ void TTranslatorThread::TranslateParagraph() {
     if (previous != nullptr) previous->GetWords()->Clear();
     previous = utterance;
   }
+  const int mode = Settings().TrybPracy;
+  if (PrintCodes && mode != kModeRuleTraces && mode != kModeMarkers && mode != kModeAmbiguousCodes)
+    PrintCollectedCodes();
+}
+
+void TTranslatorThread::CountWordsWithoutMeanings(TCustomWypowiedzenie& utterance) {
+  if (!ReportsFrequencies(EditionNumber())) return;
+  for (const RunningWord& place : RunningWords(utterance)) {
+    if (place.Word->Meanings.Count() != 0) continue;
+    if (TFrekwencjaListaNowa* table = frequency_.Tables(FrequencyTable(*place.Word))) table->AddWord(place.Word->Text);
+  }
+}
+
+void TTranslatorThread::PrintCollectedCodes() {
+  if (annotations_.empty()) return;
+  std::u16string codes;
+  for (const std::string& annotation : annotations_)
+    codes += u'\r' + TextToWideForLanguage(annotation, Settings().JezykInterfejsu, true);
+  Synchronize([this, &codes] {
+    // An empty paragraph after the translation, then the codes.
+    TargetEditor->SetSelStart(TargetEditor->TextLength());
+    TFont font = TargetEditor->SelectionAttributes();
+    const TFont plain = font;
+    Insert(u"\r");
+    for (const CodeRun& run : CodeRuns(codes)) {
+      font.Style = plain.Style;
+      if (run.Bold) font.Style |= kFontBold;
+      if (run.Italic) font.Style |= kFontItalic;
+      TargetEditor->SetSelectionAttributes(font);
+      Insert(run.Text);
+    }
+    TargetEditor->SetSelectionAttributes(plain);
+  });
 }
 
 void TTranslatorThread::ParagraphDone() {
   Synchronize([this] {
-    if (!Settings().OdrebnyFormat) {
+    if (AnalysisMode == 0 && !Settings().OdrebnyFormat) {
       ParagraphAttributes applied = TargetEditor->SelectionParagraph();
       if (paragraphHadText_) {
         applied = attributes_;
@@ -281,10 +363,12 @@ void TTranslatorThread::ParagraphDone() {
     paragraphStart_ = paragraphEnd_;
     // Each break after the paragraph starts a paragraph of the translation.
     if (paragraphStart_ < RunEnd && IsBreak(SourceEditor->TextRange(paragraphStart_, 1).c_str()[0])) {
-      QTextCursor target = TargetEditor->textCursor();
-      target.movePosition(QTextCursor::End);
-      target.insertText(QStringLiteral("\n"));
-      TargetEditor->setTextCursor(target);
+      if (AnalysisMode == 0) {
+        QTextCursor target = TargetEditor->textCursor();
+        target.movePosition(QTextCursor::End);
+        target.insertText(QStringLiteral("\n"));
+        TargetEditor->setTextCursor(target);
+      }
       ++paragraphEnd_;
     }
   });
@@ -411,6 +495,40 @@ std::u16string AnnotatedSource(TCustomWypowiedzenie& utterance, std::u16string_v
   for (const auto& [at, trace] : traces)
     text.insert(static_cast<std::size_t>(at), TextToWideForLanguage(" " + trace + " ", language, true));
   return text;
+}
+
+std::string WordTestMarkers(const TCustomWypSlowo& word, std::string_view unknown, std::string_view symbolPrefix,
+                            std::string_view otherSymbol, bool testBuild) {
+  std::string markers;
+  if (word.NotInDictionary != 0) markers += unknown;
+  if (testBuild) {
+    if ((word.TestTrace & (1u << 2)) != 0)
+      markers += symbolPrefix;
+    else if (word.TestTrace != 0)
+      markers += otherSymbol;
+  }
+  return markers;
+}
+
+std::vector<CodeRun> CodeRuns(std::u16string_view codes) {
+  std::vector<CodeRun> runs;
+  int braces = 0, angles = 0;
+  for (char16_t c : codes) {
+    // An opening bracket belongs to its part, a closing one too.
+    if (c == u'{') ++braces;
+    if (c == u'<') ++angles;
+    const bool bold = braces > 0, italic = angles > 0;
+    if (runs.empty() || runs.back().Bold != bold || runs.back().Italic != italic) runs.push_back({{}, bold, italic});
+    runs.back().Text += c;
+    if (c == u'}' && braces > 0) --braces;
+    if (c == u'>' && angles > 0) --angles;
+  }
+  return runs;
+}
+
+int FrequencyTable(const TCustomWypSlowo& word) {
+  if (word.InitialCapital != 0 || word.EveryWordCapitalised != 0 || word.AllCapitals != 0) return 0;
+  return !word.Text.empty() && IsUpperCaseChar1250(word.Text.front()) ? 1 : 2;
 }
 
 // --- Word operations of the dialogs -----------------------------------------------------
@@ -614,12 +732,29 @@ void TTranslatorThread::WriteWord(TCustomWypSlowo& word, const TPrzedPo& spacing
 
   const WrittenWord pieces = WrittenWordPieces(word, spacing);
   const auto insert = [&](const std::u16string& piece, const TFont& font) {
+    if (piece.empty()) return;
     TargetEditor->SetSelectionAttributes(font);
     Insert(piece);
     outputText_ += piece;
     written += static_cast<int>(piece.size());
   };
-  insert(pieces.Before, currentFont_);
+  const auto inOutput = [&word](const std::string& text) {
+    return TextToWideForLanguage(text, word.OutputLanguage, true);
+  };
+  if (ShowTraces || settings.TrybPracy == kModeAmbiguousCodes) {
+    // The rule traces go between the word's spacing and its prefixes.
+    const std::u16string spacingBefore = inOutput(spacing.Before);
+    const std::size_t split = pieces.Before.starts_with(spacingBefore) ? spacingBefore.size() : 0;
+    insert(pieces.Before.substr(0, split), currentFont_);
+    insert(inOutput(word.RuleTrace), currentFont_);
+    insert(pieces.Before.substr(split), currentFont_);
+  } else {
+    insert(pieces.Before, currentFont_);
+  }
+  const std::u16string phrase =
+      word.WideText.empty() ? TextToWideForLanguage(word.Text, SourceLanguage, true) : word.WideText;
+  const bool phraseMarked = ShowPhrases && settings.TestowePokazZwroty && IsPhrase(phrase);
+  if (phraseMarked) insert(u" {ZWR: " + phrase + u"} <", currentFont_);
 
   const bool tracked = settings.UzywajAutokorekty && !settings.SzybkieTlumaczenie;
   TSledzSlowo target;
@@ -638,8 +773,12 @@ void TTranslatorThread::WriteWord(TCustomWypSlowo& word, const TPrzedPo& spacing
   }
 
   TFont look = currentFont_;
-  if (word.OutputFlag != 0 && word.RenderingDone == 0 && !word.IsKeptVerbatim() && !NeverMarked(word)) {
+  const bool untranslated =
+      word.OutputFlag != 0 && word.RenderingDone == 0 && !word.IsKeptVerbatim() && !NeverMarked(word);
+  if (untranslated) {
     if (settings.ZaznaczNieprzetlumaczone) look = Marked(look, settings.NieprzetlumaczoneCzcionka);
+    if (UnknownWordCounter && (settings.TestFlags & kTrackFrequency) != 0)
+      if (TFrekwencjaListaNowa* table = UnknownWordCounter->Tables(FrequencyTable(word))) table->AddWord(word.Text);
   } else if (word.StoredOutputText.find('{') != std::string::npos && settings.ZaznaczWieloznaczne) {
     look = Marked(look, settings.WieloznaczneCzcionka);
   }
@@ -650,12 +789,16 @@ void TTranslatorThread::WriteWord(TCustomWypSlowo& word, const TPrzedPo& spacing
     insert(TextToWideForLanguage(text, SourceLanguage, true), look);
   } else {
     insert(word.HasFeature(feature::VerbatimToken) && !word.WideText.empty() ? word.WideText : pieces.Word, look);
+    insert(inOutput(WordTestMarkers(word, WordMarker, SymbolPrefixMarker, OtherSymbolMarker, AppConst().TestBuild)),
+           look);
+    if (untranslated && settings.TrybPracy == kModeMarkers) insert(inOutput(UntranslatedMarker), look);
   }
 
   if (tracked) {
     target.End = written;
     targetWords.push_back(std::move(target));
   }
+  if (phraseMarked) insert(u">", currentFont_);
   insert(pieces.After, currentFont_);
 }
 

@@ -22,6 +22,11 @@
 // them are reached through TranslatorRunDialogs; without one the run makes
 // no pause and no interactive step.
 //
+// A test build's starter may also turn on the test switches (a counting run
+// in place of a translation, printed codes, phrase marks, rule traces, the
+// word markers, working mode 14's markers, the unknown-word counter); every
+// other run leaves them off and writes exactly the translation.
+//
 // While the worker waits, the dialogs may also change the utterance through
 // the word operations below (on the UI thread). That is safe only because
 // the worker does nothing else while it waits: it reads the utterance again
@@ -35,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/foundations/word_frequency.h"
 #include "engine/sentence/translation_thread.h"
 #include "shared-ui/rich_edit.h"
 #include "translator/model/formatting_runs.h"
@@ -91,6 +97,28 @@ std::u16string AnnotatedSource(TCustomWypowiedzenie& utterance, std::u16string_v
 // its nested utterances (recursively).
 std::vector<RunningWord> RunningWords(TCustomWypowiedzenie& utterance);
 
+// The test markers written after a word's text (engine text): the
+// unknown-word marker when the word was found in no dictionary, then, in a
+// test build, the symbol-prefix marker when bit 2 of its test trace byte is
+// set, else the other-symbol marker when that byte is not 0. Empty marker
+// texts write nothing.
+std::string WordTestMarkers(const TCustomWypSlowo& word, std::string_view unknown, std::string_view symbolPrefix,
+                            std::string_view otherSymbol, bool testBuild);
+
+// A piece of the printed codes: the parts between "{" and "}" are bold,
+// those between "<" and ">" italic (the brackets with them).
+struct CodeRun {
+  std::u16string Text;
+  bool Bold = false;
+  bool Italic = false;
+  bool operator==(const CodeRun&) const = default;
+};
+std::vector<CodeRun> CodeRuns(std::u16string_view codes);
+
+// The table a counted word goes into: 0 when it carries a capitalisation
+// mark, 1 when its working text starts upper-case, else 2.
+int FrequencyTable(const TCustomWypSlowo& word);
+
 // What a run reports to the window that shows its progress (UI thread).
 struct TranslatorRunReports {
   std::function<void(int)> ProgressMin;
@@ -135,6 +163,24 @@ class TTranslatorThread : public TCustomTransThread2 {
   std::string TargetCopyFile;
   TranslatorRunDialogs* Dialogs = nullptr;
   TranslatorRunReports Reports;
+
+  // --- Test builds (the starter sets them; all off in any other run) ------------------
+  // 0 translate; 1 only analyse, counting the words without meanings in
+  // the editions that report them (the report replaces the translation).
+  int AnalysisMode = 0;
+  bool ShowPhrases = false;  // " {ZWR: phrase} <" ... ">" around a phrase's translation
+  bool PrintCodes = false;   // each paragraph's annotations after it
+  bool ShowTraces = false;   // each word's rule traces before it
+  // The unknown words of normal runs are counted here when test option bit 4
+  // is on (UI thread only; not owned).
+  TFrekwencja* UnknownWordCounter = nullptr;
+  // The word markers written after a word's text are WordMarker (unknown
+  // words), SymbolPrefixMarker and OtherSymbolMarker; working mode 14 uses
+  // BeginMarker, EndMarker and UntranslatedMarker (after an untranslated
+  // word); all of TCustomTransThread, empty unless the starter sets them.
+
+  // The editions whose counting runs write their report.
+  static bool ReportsFrequencies(int edition);
 
   // --- Hand-shake fields (UI side sets them) ----------------------------------------
   HandshakeValue<bool> ContinueRun{*this, false};
@@ -184,6 +230,8 @@ class TTranslatorThread : public TCustomTransThread2 {
 
   // The hook through which tests make a paragraph's translation fail.
   virtual void BeforeParagraph() {}
+  // The hook through which tests see an utterance right after its analysis.
+  virtual void Analysed(TCustomWypowiedzenie& /*utterance*/) {}
 
  private:
   // Synchronised: the paragraph's range, texts, formats and attributes.
@@ -211,6 +259,12 @@ class TTranslatorThread : public TCustomTransThread2 {
                  std::vector<TSledzSlowo>& sourceWords, std::vector<TSledzSlowo>& targetWords, int& written);
   void Insert(std::u16string_view text);
   void StoreInSentenceMemory(TCustomWypowiedzenie& utterance);
+  // The counting pass of analysis mode 1 (worker thread).
+  void CountWordsWithoutMeanings(TCustomWypowiedzenie& utterance);
+  // Synchronised: the paragraph's annotations after its translation.
+  void PrintCollectedCodes();
+  // The counting run's report in place of the translation (UI thread).
+  void WriteFrequencyReport();
   // Synchronised timed save of the translation (now: no matter the time).
   void TimedSave(bool now);
   void CopySourceAtEnd();
@@ -232,6 +286,8 @@ class TTranslatorThread : public TCustomTransThread2 {
   std::chrono::steady_clock::time_point lastSave_{};
   bool everSaved_ = false;
   ParagraphAttributes attributes_;
+  TFrekwencja frequency_;  // the run's own counter (worker thread)
+  std::vector<std::string> annotations_;  // the paragraph's utterance annotations
 };
 
 }  // namespace vrk

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QHeaderView>
+#include <QIcon>
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
@@ -15,14 +16,18 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 #include "engine/foundations/application_services.h"
 #include "engine/foundations/context_help.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/interface_texts.h"
+#include "engine/foundations/language_table.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/settings_fonts.h"
 #include "engine/foundations/settings_object.h"
+#include "shared-ui/main_window_parts.h"
 #include "shared-ui/menu_helpers.h"
 #include "shared-ui/qt_fonts.h"
 #include "shared-ui/settings_observers.h"
@@ -35,12 +40,6 @@ namespace {
 QString Wide(const std::u16string& text) { return QString::fromStdU16String(text); }
 QString InterfaceText(int number) { return Wide(GetInterfaceTextW(Settings().JezykInterfejsu, number, false)); }
 
-struct ActionRow {
-  const char* name;
-  QKeySequence key;
-  int text;
-};
-
 const std::vector<ActionRow>& ActionRows() {
   static const std::vector<ActionRow> rows = {
       {"actTlumacz", QKeySequence(Qt::Key_F12), 163}, {"actOpcje", QKeySequence(Qt::Key_F5), 167},
@@ -48,6 +47,21 @@ const std::vector<ActionRow>& ActionRows() {
       {"actKoniec", QKeySequence(Qt::ALT | Qt::Key_F4), 170}, {"actRefresh", QKeySequence(), 171},
   };
   return rows;
+}
+
+// The window's image list: the file of each image (none where empty).
+constexpr std::array<const char*, 28> kImageFiles = {
+    "en-pl", "stop",  nullptr, nullptr, nullptr, nullptr, "de-pl", "fr-pl", "it-pl", "es-pl",
+    "ru-pl", "pl-en", "pl",    "en",    "de",    "fr",    "it",    "es",    "ru",    "pl-es",
+    "pl-de", "pl-ru", "pl-fr", "pl-it", "en-de", "en-hu", "de-en", "hu-en"};
+// The image of the reverse direction's button: Polish, the second language
+// of the editions.
+constexpr int kPolishImage = 12;
+
+// Shows an image of the list on an action (the index kept as its "imageIndex").
+void SetImage(QAction* action, int index) {
+  action->setProperty("imageIndex", index);
+  action->setIcon(NetvikImage(index));
 }
 
 constexpr int kStopText = 111;
@@ -79,6 +93,12 @@ class MenuPopup final : public AlternativesPopup {
 
 }  // namespace
 
+QIcon NetvikImage(int index) {
+  if (index < 0 || index >= static_cast<int>(kImageFiles.size()) || !kImageFiles[static_cast<std::size_t>(index)])
+    return {};
+  return QIcon(QStringLiteral(":/netvik/images/%1.png").arg(QLatin1String(kImageFiles[static_cast<std::size_t>(index)])));
+}
+
 TfrmMainInternet::TfrmMainInternet(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint) {
@@ -94,7 +114,6 @@ TfrmMainInternet::TfrmMainInternet(QWidget* parent)
   translator_->OnProgress = [this](int, int current, int) { prbPostep->setValue(current); };
   translator_->MakePopup = [this] { return std::make_unique<MenuPopup>(this); };
   BuildControls();
-  resize(780, 340);
   AddLoadObserverFor(this, [this] { OnSettingsLoaded(); });
   AddSaveObserverFor(this, [this] { OnSettingsSaving(); });
   AddLanguageObserverFor(this, [this] { ApplyTexts(); });
@@ -107,6 +126,8 @@ TfrmMainInternet::TfrmMainInternet(QWidget* parent)
     if (state == Qt::ApplicationActive && !translating_) RefreshWindowList();
   });
   ApplyTexts();
+  // Wide enough for the whole toolbar with its texts.
+  resize(std::max(780, tbrMain->sizeHint().width()), 340);
 }
 
 TfrmMainInternet::~TfrmMainInternet() {
@@ -117,13 +138,7 @@ TfrmMainInternet::~TfrmMainInternet() {
 }
 
 void TfrmMainInternet::BuildControls() {
-  for (const ActionRow& row : ActionRows()) {
-    auto* action = new QAction(this);
-    action->setObjectName(QString::fromLatin1(row.name));
-    if (!row.key.isEmpty()) action->setShortcut(row.key);
-    addAction(action);
-    actions_[row.name] = action;
-  }
+  actions_.Build(*this, ActionRows());
   const QStyle* look = style();
   Action("actOpcje")->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
   Action("actPomoc")->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
@@ -154,7 +169,7 @@ void TfrmMainInternet::BuildControls() {
     auto* button = new QToolButton(tbrMain);
     button->setObjectName(QString::fromLatin1(name));
     button->setDefaultAction(action);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tbrMain->addWidget(button);
     return button;
   };
@@ -174,13 +189,7 @@ void TfrmMainInternet::BuildControls() {
   auto* layout = new QVBoxLayout(centre);
   layout->setContentsMargins(0, 0, 0, 0);
   lsvMain = new QTreeWidget(centre);
-  lsvMain->setObjectName(QStringLiteral("lsvMain"));
-  lsvMain->setColumnCount(2);
-  lsvMain->setRootIsDecorated(false);
-  lsvMain->setSelectionMode(QAbstractItemView::SingleSelection);
-  lsvMain->setSelectionBehavior(QAbstractItemView::SelectRows);
-  lsvMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  lsvMain->setUniformRowHeights(true);
+  SetUpReportList(*lsvMain, "lsvMain", 2, QAbstractItemView::SingleSelection);
   lsvMain->header()->resizeSection(0, 200);
   connect(lsvMain, &QTreeWidget::itemSelectionChanged, this, [this] { lsvMainClick(); });
   layout->addWidget(lsvMain);
@@ -193,28 +202,15 @@ void TfrmMainInternet::BuildControls() {
   setCentralWidget(centre);
 }
 
-QAction* TfrmMainInternet::Action(const std::string& name) const {
-  const auto found = actions_.find(name);
-  return found == actions_.end() ? nullptr : found->second;
-}
+QAction* TfrmMainInternet::Action(const std::string& name) const { return actions_.Action(name); }
 
 void TfrmMainInternet::OnSettingsLoaded() {
-  const TTransUstawienia& settings = Settings();
-  if (settings.Left > 0) setGeometry(settings.Left, settings.Top, settings.Width, settings.Height);
-  direction_ = settings.TranslatorPair;
+  RestoreWindowBounds(*this);
+  direction_ = Settings().TranslatorPair;
   UpdateDirectionButtons();
 }
 
-void TfrmMainInternet::OnSettingsSaving() {
-  TTransUstawienia& settings = Settings();
-  if (settings.ZapamietujPolozenieOkna && windowState() == Qt::WindowNoState) {
-    const QRect bounds = geometry();
-    settings.Left = bounds.left();
-    settings.Top = bounds.top();
-    settings.Width = bounds.width();
-    settings.Height = bounds.height();
-  }
-}
+void TfrmMainInternet::OnSettingsSaving() { StoreWindowBounds(*this); }
 
 void TfrmMainInternet::ApplyTexts() {
   const TTransUstawienia& settings = Settings();
@@ -224,14 +220,12 @@ void TfrmMainInternet::ApplyTexts() {
   setWindowTitle(title);
   if (auto shell = Shell()) shell->SetTitle(title.toStdU16String());
   lsvMain->setHeaderLabels({InterfaceText(1316), InterfaceText(1317)});
-  for (const ActionRow& row : ActionRows()) {
-    QAction* action = Action(row.name);
-    action->setText(InterfaceText(row.text));
-    action->setToolTip(WithoutAccelerators(action->text()));
-  }
+  actions_.ApplyTexts();
   const int pair = AppConst().DefaultPair;
   btnKierunek1->defaultAction()->setText(Wide(PairCaption(pair)));
   btnKierunek2->defaultAction()->setText(Wide(PairCaption(ReversePair(pair))));
+  SetImage(btnKierunek1->defaultAction(), LanguageImageIndex(EditionFirstLanguage()));
+  SetImage(btnKierunek2->defaultAction(), EditionSecondLanguage() == kLangPolish ? kPolishImage : -1);
   SetTranslatingState(translating_);
 }
 
@@ -333,14 +327,13 @@ void TfrmMainInternet::UpdateDirectionButtons() {
   const bool first = direction_ == AppConst().DefaultPair;
   btnKierunek1->defaultAction()->setChecked(first);
   btnKierunek2->defaultAction()->setChecked(!first);
-  Action("actTlumacz")->setProperty("imageIndex", PairImageIndex(direction_, translating_));
+  SetImage(Action("actTlumacz"), PairImageIndex(direction_, translating_));
 }
 
 void TfrmMainInternet::SetTranslatingState(bool on) {
   translating_ = on;
   QAction* translate = Action("actTlumacz");
-  translate->setProperty("imageIndex", PairImageIndex(direction_, on));
-  translate->setIcon(style()->standardIcon(on ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
+  SetImage(translate, PairImageIndex(direction_, on));
   translate->setText(InterfaceText(on ? kStopText : 163));
   translate->setToolTip(WithoutAccelerators(translate->text()));
   lsvMain->setEnabled(!on);

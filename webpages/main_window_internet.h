@@ -8,14 +8,15 @@
 // the program, a test host in tests), made on first use. GUI thread only.
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/hosts/browser_host.h"
+#include "shared-ui/main_window_parts.h"
 #include "shared-ui/startup_objects.h"
 #include "webpages/model/translator_ie.h"
 
@@ -28,6 +29,9 @@ class QTreeWidget;
 namespace vrk {
 
 class TfrmOpcjeTrans;
+
+// The window's image list: the image of an index (null where there is none).
+QIcon NetvikImage(int index);
 
 class TfrmMainInternet final : public QMainWindow, public ProgramMainWindow {
   Q_OBJECT
@@ -78,7 +82,7 @@ class TfrmMainInternet final : public QMainWindow, public ProgramMainWindow {
   void RunOptionsDialog();
   BrowserWindows* Windows();
 
-  std::map<std::string, QAction*> actions_;
+  ActionTable actions_;
   std::unique_ptr<BrowserWindows> windows_;
   std::unique_ptr<HostEventConnection> windowsChanged_;
   std::vector<int> rowMap_;

@@ -6,6 +6,7 @@
 
 #include "automation/controller/live_page_translator.h"
 #include "automation/controller/office_document_threads.h"
+#include "engine/foundations/flag_scope.h"
 #include "engine/foundations/program_environment.h"
 #include "engine/foundations/settings_object.h"
 #include "engine/sentence/html_translation.h"
@@ -55,18 +56,6 @@ class TextLines final : public WideLineList {
   std::vector<std::u16string> lines_;
   std::u16string break_;
   bool finalBreak_ = false;
-};
-
-// Holds a flag set for as long as it lives.
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
 };
 
 }  // namespace

@@ -1,18 +1,28 @@
 #include "automation/controller/host_documents.h"
 
+#include <vector>
+
 #include "automation/controller/comm_control.h"
 #include "engine/foundations/engine_text.h"
 
 namespace vrk {
 namespace {
 
-std::shared_ptr<HostObject> FindPage(BrowserWindows& windows, std::string_view address) {
-  const std::u16string wanted = Utf8ToUtf16(std::string(address));
+// The page whose window has the name as its target id, else the first
+// whose address it is. An empty name names no page.
+std::shared_ptr<HostObject> FindPage(BrowserWindows& windows, std::string_view name) {
+  if (name.empty()) return nullptr;
+  const std::u16string wanted = Utf8ToUtf16(std::string(name));
+  std::vector<std::shared_ptr<Browser>> browsers;
   const int count = windows.Count();
   for (int i = 0; i < count; ++i) {
     auto browser = TryQueryHost<Browser>(windows.Item(i));
-    if (browser && browser->LocationURL() == wanted) return browser->Document();
+    if (!browser) continue;
+    if (browser->TargetId() == wanted) return browser->Document();
+    browsers.push_back(std::move(browser));
   }
+  for (const auto& browser : browsers)
+    if (browser->LocationURL() == wanted) return browser->Document();
   return nullptr;
 }
 

@@ -1,7 +1,7 @@
 // The host documents a Translate request names, and the hosts that hold them.
 //
-// A request names its document by text: kind 1 the address of a page shown
-// in a browser window, kinds 2 to 4 the URL of an office document (empty:
+// A request names its document by text: kind 1 a page shown in a browser
+// window, by the window's target id or else by the page's address, kinds 2 to 4 the URL of an office document (empty:
 // the current one), kind 5 a mail of the mail application (only the test
 // host has mails). A name that finds nothing gives no document, and the job
 // then does nothing.

@@ -1,10 +1,11 @@
-// The page translator the controller makes when its engine starts.
+// The page translator the controller makes when its engine starts: the
+// web-page translator's live translation (TTranslatorIE) in its build
+// without the look-up. The page's title, its body unless that is a
+// frameset, and its frames recursively are translated in place; its
+// progress events go to the controller's two progress handlers, and Stop
+// ends the run at the next step.
 //
-// MakeLivePageTranslator is the one place that chooses it. Until the
-// web-page translator's own live translation is linked into this program,
-// it is a plain one: the page's title and its body's inner HTML translated
-// as HTML text and written back, with the box's progress bar following the
-// body's lines.
+// MakeLivePageTranslator is the one place that chooses it.
 #pragma once
 
 #include <memory>

@@ -27,6 +27,7 @@
 #include "shared-ui/program_services.h"
 #include "shared-ui/qt_thread_synchronizer.h"
 #include "shared-ui/question_box.h"
+#include "platform/hosts/test_hosts/test_browser_host.h"
 #include "platform/hosts/test_hosts/test_office_host.h"
 
 using namespace vrk;
@@ -99,6 +100,7 @@ class ComvikServiceTest : public QObject {
 
   std::shared_ptr<TestHostScript> script_ = std::make_shared<TestHostScript>();
   std::shared_ptr<TestOfficeHost> office_ = std::make_shared<TestOfficeHost>(script_);
+  std::shared_ptr<TestBrowserWindows> browser_ = std::make_shared<TestBrowserWindows>(script_);
   std::unique_ptr<QtProgramServices> services_;
   std::unique_ptr<ComvikWindows> windows_;
   std::unique_ptr<TVarnakCommControl> control_;
@@ -114,6 +116,7 @@ class ComvikServiceTest : public QObject {
     windows_ = std::make_unique<ComvikWindows>();
     control_ = std::make_unique<TVarnakCommControl>(*windows_);
     CommHosts hosts;
+    hosts.browser = browser_;
     hosts.office = office_;
     hosts.mail = [](std::string_view name) -> std::shared_ptr<HostObject> {
       throw std::runtime_error("no mail " + std::string(name));
@@ -171,6 +174,27 @@ class ComvikServiceTest : public QObject {
     }));
     QCOMPARE(U(document->Content()), std::string("Ten pies. Jeden kot.\r"));
     QCOMPARE(missing, QString());
+  }
+
+  // A page named by its window's target id is translated in place, with
+  // its frame, while the server's event loop runs.
+  void translateTranslatesThePageItsTargetIdNames() {
+    auto frame = TestHtmlDocument::Create(script_, u"", u"<p>A red cat.</p>");
+    auto page = TestHtmlDocument::Create(script_, u"The dog", u"<p>The big dog.</p>");
+    page->Embed(std::make_shared<TestBrowser>(script_, u"f", u"http://example.test/f", frame));
+    browser_->Add(std::make_shared<TestBrowser>(script_, u"x", u"http://example.test/a", page, u"8C1F"));
+    QString failure = QStringLiteral("none");
+    QVERIFY(RunClient([&] {
+      Client client(destination_);
+      const QString path = client.CreateObject();
+      failure = client.Member(path, "Translate", {QStringLiteral("8C1F"), 1, 0}).errorName();
+      client.Member(path, "Release");
+    }));
+    QCOMPARE(failure, QString());
+    QCOMPARE(U(page->TitleText()), std::string("Ten pies"));
+    QVERIFY2(U(page->BodyHtml()).starts_with("<p>Ten duży pies.</p>"), U(page->BodyHtml()).c_str());
+    QVERIFY2(U(frame->BodyHtml()).starts_with("<p>Jeden czerwony kot.</p>"), U(frame->BodyHtml()).c_str());
+    QVERIFY(!control_->Busy());
   }
 
   // A job holds its caller; a second client is answered meanwhile and its

@@ -310,6 +310,65 @@ class ControllerTest : public QObject {
     QCOMPARE(U(document->Content()), std::string("The dog.\r"));
   }
 
+  // The page job runs the live page translation: a frameset's body stays,
+  // its frames (one nested) are translated, the bar goes 0..1000; the abort
+  // button at the end of the first frame leaves the second as it was.
+  void aFramesetPageHasItsFramesTranslatedAndTheAbortButtonStopsBetweenThem() {
+    for (const bool abort : {false, true}) {
+      Server server;
+      auto page = TestHtmlDocument::Create(script_, u"The dog", u"<frame src=a><frame src=b>");
+      page->MakeFrameset();
+      auto first = TestHtmlDocument::Create(script_, u"", u"<p>The big dog.</p>");
+      auto second = TestHtmlDocument::Create(script_, u"", u"<p>A red cat.</p>");
+      auto nested = TestHtmlDocument::Create(script_, u"", u"<p>The house.</p>");
+      second->Embed(std::make_shared<TestBrowser>(script_, u"c", u"http://example.test/c", nested));
+      page->Embed(std::make_shared<TestBrowser>(script_, u"a", u"http://example.test/a", first));
+      page->Embed(std::make_shared<TestBrowser>(script_, u"b", u"http://example.test/b", second));
+      // The first frame's end: its body is written back, the bar at its share.
+      std::vector<int> positions;
+      bool pressed = false;
+      server.windows.OnPosition = [&](int current) {
+        positions.push_back(current);
+        if (abort && !pressed && current == 500 && !U(first->BodyHtml()).starts_with("<p>The")) {
+          pressed = true;
+          server.windows.PressAbort();
+        }
+      };
+      server.object.Translate(page, 1, 0);
+      const char* name = abort ? "aborted" : "whole";
+      QVERIFY2(U(page->TitleText()) == "Ten pies", name);
+      QVERIFY2(U(page->BodyHtml()) == "<frame src=a><frame src=b>", name);
+      QVERIFY2(U(first->BodyHtml()).starts_with("<p>" + std::string(kDog) + "</p>"), U(first->BodyHtml()).c_str());
+      QVERIFY2(U(second->BodyHtml()).starts_with(abort ? "<p>A red cat.</p>" : "<p>Jeden czerwony kot.</p>"),
+               U(second->BodyHtml()).c_str());
+      QVERIFY2(U(nested->BodyHtml()).starts_with(abort ? "<p>The house.</p>" : "<p>Ten dom.</p>"),
+               U(nested->BodyHtml()).c_str());
+      const std::vector<std::string> log = server.windows.TakeLog();
+      QVERIFY2(std::find(log.begin(), log.end(), "range 0..1000") != log.end(), name);
+      QVERIFY2(!positions.empty() && positions.back() == 1000, name);
+      QVERIFY2(std::find(positions.begin(), positions.end(), 500) != positions.end(), name);
+      QVERIFY2(pressed == abort, name);
+      QVERIFY(!server.control.Busy());
+      QVERIFY(!server.control.CancelRequested());
+    }
+  }
+
+  // A window's target id names its page before any page's address does.
+  void aPageIsNamedByItsTargetIdFirstThenByItsAddress() {
+    auto windows = std::make_shared<TestBrowserWindows>(script_);
+    auto byAddress = TestHtmlDocument::Create(script_, u"", u"");
+    auto byId = TestHtmlDocument::Create(script_, u"", u"");
+    windows->Add(std::make_shared<TestBrowser>(script_, u"b", u"T1", byAddress, u"T2"));
+    windows->Add(std::make_shared<TestBrowser>(script_, u"a", u"http://example.test/a", byId, u"T1"));
+    windows->Add(std::make_shared<TestBrowser>(script_, u"frame", u"", byAddress));
+    const CommHosts hosts{windows, nullptr, nullptr};
+    const struct {
+      const char* name;
+      std::shared_ptr<HostObject> found;
+    } cases[] = {{"T1", byId}, {"T2", byAddress}, {"http://example.test/a", byId}, {"", nullptr}, {"T3", nullptr}};
+    for (const auto& c : cases) QVERIFY2(FindHostDocument(hosts, kJobWebPage, c.name) == c.found, c.name);
+  }
+
   void documentNamesThatFindNothingGiveNoDocument() {
     auto office = std::make_shared<TestOfficeHost>(script_);
     auto document = TestTextDocument::Create(u"The dog.", script_);

@@ -77,6 +77,18 @@ void TCustomWypSlowa::RepairWordSpacing(int i) {
     } else if (here.Before.empty() && EndsWithBlank(previous.After)) {
       previous.After.pop_back();
     }
+    // On a hidden word the prefix words stand in its place ("chce, żebyśmy
+    // zostali" for a silent "us"): the blank that ends them goes when a blank
+    // still follows before the next written word.
+    if (!written(i) && EndsWithBlank(word.PrefixWords)) {
+      std::string following = here.After;
+      for (int k = i + 1; ValidWord(k); ++k) {
+        following += SpacingAt(k).Before;
+        if (written(k) || !WordAt(k).PrefixWords.empty()) break;
+        following += SpacingAt(k).After;
+      }
+      if (following.find(' ') != std::string::npos) WordAt(i).PrefixWords.pop_back();
+    }
     return;
   }
 

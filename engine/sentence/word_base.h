@@ -358,6 +358,9 @@ class TCustomWypSlowo {
   std::string LeadingText;                  // output before the rendering with a blank
   std::int32_t ReferencedWord = -1;
   std::string RuleTrace;
+  // Test builds: the test trace byte the translator's symbol markers read
+  // (bit 2: the word had a symbol prefix; any bit: another symbol).
+  std::uint8_t TestTrace = 0;
   // The pronoun role the Polish engine gives a personal pronoun: 1 a subject
   // before its verb, 2 another subject, 3 an object after a preposition, 4
   // another object; 0 for every other word. The clitic post-steps read it.

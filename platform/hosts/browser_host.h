@@ -8,6 +8,7 @@
 // host_objects.h); texts are UTF-16, as the page holds them.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,10 @@ class Browser : public virtual HostObject {
   virtual std::u16string LocationName() = 0;
   // The address of the page shown, as the browser writes it ("%20" and all).
   virtual std::u16string LocationURL() = 0;
+  // The browser's own name of the window (a debugging target's id), which
+  // stays while the window goes from page to page; empty when it has none
+  // (a frame's window).
+  virtual std::u16string TargetId() = 0;
   // The page shown: an HtmlDocument when it is one (QueryHost tells).
   virtual std::shared_ptr<HostObject> Document() = 0;
 };
@@ -82,6 +87,18 @@ class HtmlElement : public virtual HostObject {
   virtual void SetInnerHtml(const std::u16string& html) = 0;
   // Its text as the page shows it; blocks are separated by "\r\n".
   virtual std::u16string InnerText() = 0;
+  // How long its inner HTML is, without handing it over.
+  virtual std::size_t InnerHtmlLength() = 0;
+
+  // Its text runs, for a page too big to take whole: the texts between its
+  // tags (not those of scripts, styles or comments) in document order, each
+  // as HTML ("&amp;" for "&"). TextRunCount finds them; TextRuns reads up to
+  // `count` from `first` (fewer at the end); SetTextRuns puts the texts of
+  // the HTML given in place of the runs from `first` on. Writing runs keeps
+  // them as many and in their order.
+  virtual int TextRunCount() = 0;
+  virtual std::vector<std::u16string> TextRuns(int first, int count) = 0;
+  virtual void SetTextRuns(int first, const std::vector<std::u16string>& runs) = 0;
 };
 
 // The units a text range moves by.

@@ -325,6 +325,26 @@ def read_core(path):
     return lines
 
 
+# Marks of a whole entry that a core line may give before its sub-records
+# ("to go_{NOPRIOR}": the segmenter and the phrase rules never join the
+# headword as a phrase); the converted line keeps them.
+CORE_ENTRY_MARKS = ("{NOPRIOR}",)
+
+
+def core_marks(lines):
+    """The entry marks the core lines of one headword give."""
+    return [m for m in CORE_ENTRY_MARKS if any(m in line.partition("_")[2] for line in lines)]
+
+
+def core_body(line):
+    """The sub-records of a core line (the text after "_"), without the
+    entry's marks."""
+    body = line.partition("_")[2]
+    for mark in CORE_ENTRY_MARKS:
+        body = body.replace(mark, "")
+    return body
+
+
 _CORE_WORD_CODE = re.compile(r"([^\s,;#]+) \*([^\s,;#]+)")
 
 
@@ -337,7 +357,7 @@ def core_polish_codes(engpol_core, poleng_core):
     codes = collections.defaultdict(list)
     for lines in engpol_core.values():
         for line in lines:
-            body = re.sub(r"[<>\u00b1]", " ", line.partition("_")[2])  # a variant's word and code too
+            body = re.sub(r"[<>\u00b1]", " ", core_body(line))  # a variant's word and code too
             for word, code in _CORE_WORD_CODE.findall(body):
                 if code not in codes[word]:
                     codes[word].append(code)
@@ -345,7 +365,7 @@ def core_polish_codes(engpol_core, poleng_core):
         if any(c.isdigit() for c in head):
             continue
         for line in lines:
-            for piece in line.partition("_")[2].split("#"):
+            for piece in core_body(line).split("#"):
                 first = piece.strip().split(" ", 1)[0]
                 if first and " " not in head and first not in codes[head]:
                     codes[head].append(first)
@@ -580,7 +600,7 @@ class Converter:
             if any(c.isdigit() for c in headword):
                 continue  # a numbered reading the rules choose, not a word to render
             for line in lines:
-                for piece in line.partition("_")[2].split("#"):
+                for piece in core_body(line).split("#"):
                     code, _, text = piece.strip().partition(" ")
                     kind = POLISH_KIND_OF_ENGLISH_CODE.get(code)
                     for ti, rendering in enumerate(freedict.split_outside_brackets(text)):
@@ -751,7 +771,7 @@ class Converter:
         # The core's first rendering of a word outranks every converted one.
         for core, ranks in ((self.engpol_core, to_en), (self.poleng_core, to_pl)):
             for headword, lines in core.items():
-                first = lines[0].partition("_")[2].lstrip("#").split(" ", 2)
+                first = core_body(lines[0]).lstrip(" #").split(" ", 2)
                 if len(first) > 1:
                     ranks[(key(first[1]), key(headword))] = -1
         wn_pos = {"noun": "n", "verb": "v"}
@@ -913,13 +933,13 @@ class Converter:
                 heads_line = line
                 line += a.phrase_part()
                 lines.append(line)
-                heads += [(a.headword, piece.split(" ", 1)[0]) for piece in heads_line.partition("_")[2].split("#")
+                heads += [(a.headword, piece.split(" ", 1)[0]) for piece in core_body(heads_line).split("#")
                           if piece.strip() and not piece.startswith(" ")]
         for headword, core in self.engpol_core.items():
             if headword not in self.engpol:
                 line = self.merge_core(headword, core, [], "en", functools.partial(self.pair_aspects, headword))
                 lines.append(line)
-                heads += [(headword, piece.split(" ", 1)[0]) for piece in line.partition("_")[2].split("#")
+                heads += [(headword, piece.split(" ", 1)[0]) for piece in core_body(line).split("#")
                           if piece.strip() and not piece.startswith(" ")]
         return lines, heads
 
@@ -939,10 +959,11 @@ class Converter:
     def merge_core(headword, core, pieces, language, pair=None):
         """The core's sub-records of a headword first, each followed by the
         converted renderings of its word class that it does not give itself,
-        then the converted sub-records of the other word classes."""
+        then the converted sub-records of the other word classes; the core's
+        entry marks stand before them all."""
         core_pieces = []
         for line in core:
-            for piece in line.partition("_")[2].split("#"):
+            for piece in core_body(line).split("#"):
                 piece = piece.strip()
                 if piece:
                     code, _, text = piece.partition(" ")
@@ -959,7 +980,8 @@ class Converter:
         body = "".join("#%s %s " % (code, ", ".join(pair(code, own + extra, len(own)) if pair else own + extra))
                        for code, own, extra in core_pieces)
         body += Converter.compose_line("", [p for i, p in enumerate(pieces) if i not in used], pair)[1:]
-        return "%s_%s" % (headword, body.rstrip())
+        marks = "".join(m + " " for m in core_marks(core))
+        return ("%s_%s%s" % (headword, marks, body)).rstrip()
 
     def source_perfectives(self):
         """Perfective verb (with its "się") -> the keys of its English

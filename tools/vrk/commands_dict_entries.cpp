@@ -61,14 +61,6 @@ std::uint8_t ByteOption(const DictArgs& args, const std::string& name) {
   return static_cast<std::uint8_t>(n);
 }
 
-template <class Set, int Bits>
-std::string Members(const Set& set) {
-  std::string s;
-  for (int b = 0; b < Bits; ++b)
-    if (set.Has(b)) s += (s.empty() ? "" : ",") + std::to_string(b);
-  return s;
-}
-
 int DictRefs(const DictArgs& args) {
   if (args.positional.size() != 2) throw UsageError(UsageOf("refs"));
   OpenReferences d;
@@ -96,18 +88,8 @@ int DictUnknown(const DictArgs& args) {
   auto text = [](const std::string& engine) { return EngineToUtf8(engine); };
   std::cout << (formed ? "true" : "false") << "\n"
             << "FormationPasses=" << int{o.FormationPasses} << "\n"
-            << "Query=" << text(o.Query) << "\n"
-            << "FormationQuery=" << text(o.FormationQuery) << "\n"
-            << "FormedWord=" << text(o.FormedWord) << "\n"
-            << "BaseForm=" << text(o.BaseForm) << "\n"
-            << "MeaningValue=" << o.MeaningValue << "\n"
-            << "WordValue=" << o.WordValue << "\n"
-            << "Features=" << Members<FeatureSet, FeatureSet::kBits>(o.Features) << "\n"
-            << "Options=" << Members<OptionSet, OptionSet::kBits>(o.Options) << "\n"
-            << "TextBefore=" << text(o.TextBefore) << "\n"
-            << "TextAfter=" << text(o.TextAfter) << "\n"
-            << "PhraseTemplate=" << text(o.PhraseTemplate) << "\n"
-            << "ReplacementTemplate=" << text(o.ReplacementTemplate) << "\n";
+            << "Query=" << text(o.Query) << "\n";
+  PrintFormationFields(o);
   if (formed) PrintReferences(*d.object);
   return 0;
 }

@@ -90,14 +90,6 @@ bool LookUp(OpenDictionary& d, const DictArgs& args, const std::string& verb, TZ
   return d.object->Find(options);
 }
 
-template <class Set, int Bits>
-std::string Members(const Set& set) {
-  std::string s;
-  for (int b = 0; b < Bits; ++b)
-    if (set.Has(b)) s += (s.empty() ? "" : ",") + std::to_string(b);
-  return s;
-}
-
 int DictLookup(const DictArgs& args) {
   OpenDictionary d;
   TZnajdzOpcje o;
@@ -109,18 +101,8 @@ int DictLookup(const DictArgs& args) {
             << "Tail=" << text(o.Tail) << "\n"
             << "LowerFirst=" << int{o.LowerFirst} << "\n"
             << "LowerAll=" << int{o.LowerAll} << "\n"
-            << "FormationPasses=" << int{o.FormationPasses} << "\n"
-            << "FormationQuery=" << text(o.FormationQuery) << "\n"
-            << "FormedWord=" << text(o.FormedWord) << "\n"
-            << "BaseForm=" << text(o.BaseForm) << "\n"
-            << "MeaningValue=" << o.MeaningValue << "\n"
-            << "WordValue=" << o.WordValue << "\n"
-            << "Features=" << Members<FeatureSet, FeatureSet::kBits>(o.Features) << "\n"
-            << "Options=" << Members<OptionSet, OptionSet::kBits>(o.Options) << "\n"
-            << "TextBefore=" << text(o.TextBefore) << "\n"
-            << "TextAfter=" << text(o.TextAfter) << "\n"
-            << "PhraseTemplate=" << text(o.PhraseTemplate) << "\n"
-            << "ReplacementTemplate=" << text(o.ReplacementTemplate) << "\n";
+            << "FormationPasses=" << int{o.FormationPasses} << "\n";
+  PrintFormationFields(o);
   return 0;
 }
 

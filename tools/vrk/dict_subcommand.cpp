@@ -7,6 +7,7 @@
 #include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/dictionaries/dictionary_layouts.h"
 #include "engine/dictionaries/headword_list.h"
+#include "engine/dictionaries/search_options.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/program_environment.h"
@@ -160,6 +161,33 @@ void PrintReferences(const TTransSlownikOdwolan& references) {
     if (references.HungarianMode) std::cout << "/" << int{r->SecondCode};
     std::cout << "\t" << EngineToUtf8(r->Headword) << "\t" << r->Priority << "\n";
   }
+}
+
+namespace {
+
+template <class Set, int Bits>
+std::string Members(const Set& set) {
+  std::string s;
+  for (int b = 0; b < Bits; ++b)
+    if (set.Has(b)) s += (s.empty() ? "" : ",") + std::to_string(b);
+  return s;
+}
+
+}  // namespace
+
+void PrintFormationFields(const TZnajdzOpcje& o) {
+  auto text = [](const std::string& engine) { return EngineToUtf8(engine); };
+  std::cout << "FormationQuery=" << text(o.FormationQuery) << "\n"
+            << "FormedWord=" << text(o.FormedWord) << "\n"
+            << "BaseForm=" << text(o.BaseForm) << "\n"
+            << "MeaningValue=" << o.MeaningValue << "\n"
+            << "WordValue=" << o.WordValue << "\n"
+            << "Features=" << Members<FeatureSet, FeatureSet::kBits>(o.Features) << "\n"
+            << "Options=" << Members<OptionSet, OptionSet::kBits>(o.Options) << "\n"
+            << "TextBefore=" << text(o.TextBefore) << "\n"
+            << "TextAfter=" << text(o.TextAfter) << "\n"
+            << "PhraseTemplate=" << text(o.PhraseTemplate) << "\n"
+            << "ReplacementTemplate=" << text(o.ReplacementTemplate) << "\n";
 }
 
 }  // namespace vrk::dict_subcommand

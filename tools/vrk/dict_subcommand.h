@@ -16,6 +16,7 @@ namespace vrk {
 class TSlownikHaslaLocal;
 class TTransSlownikOdwolan;
 struct TVRKAppConst;
+struct TZnajdzOpcje;
 
 namespace dict_subcommand {
 
@@ -62,6 +63,10 @@ void OpenList(TSlownikHaslaLocal& list, const DictArgs& args, const std::string&
 // The references found, one line each: form, form code (Hungarian: code/
 // second code), headword and priority, separated by tabs.
 void PrintReferences(const TTransSlownikOdwolan& references);
+
+// What a search or a word formation left in its options, from the formed
+// word's query on, one "Name=value" line each.
+void PrintFormationFields(const TZnajdzOpcje& o);
 
 }  // namespace dict_subcommand
 }  // namespace vrk

@@ -1,15 +1,20 @@
 // The developers' windows: absent from a release build, made in a test
-// build; the range markers' OK rule; the test switches kept only on OK; the
+// build; the main window's test menu opens the test options; the range
+// markers' OK rule; the test switches kept only on OK; the
 // unknown-word counter's file in a test build only, and the words the
 // dictionaries know removed from it, the last one of a table too; the
 // pronunciation jobs' files.
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -21,6 +26,7 @@
 #include "shared-ui/trans_data_module.h"
 #include "shared-ui/tests/ui_test_support.h"
 #include "translator/developer_test_dialogs.h"
+#include "translator/main_window.h"
 #include "translator/model/tarvik_startup.h"
 #include "translator/unknown_words_dialog.h"
 #include "viewer_test_dictionaries.h"
@@ -82,6 +88,31 @@ class DeveloperTestDialogsTest : public QObject {
         QCOMPARE(context.Create(TarvikStartupTable(), name) != nullptr, testBuild);
       context.DestroyAll();
     }
+  }
+
+  void TheTestMenuOpensTheTestOptions() {
+    TVRKAppConst record = ThisEditionConst();
+    record.TestBuild = true;
+    record.EditionTestFeatures.set(0);
+    SetAppConst(record);
+    StartupContext context;
+    context.Create(TarvikStartupTable(), "TfrmMain");
+    context.Create(TarvikStartupTable(), "TfrmTesty");
+    auto* main = FindStartupObject<TfrmMain>(context, "TfrmMain");
+    auto* options = FindStartupObject<TfrmTesty>(context, "TfrmTesty");
+    QVERIFY(main && options);
+    QAction* item = nullptr;
+    for (QAction* action : main->Menu("mniTesty")->actions())
+      if (action->text() == QStringLiteral("Opcje testowe ...")) item = action;
+    QVERIFY(item && item->isEnabled());
+    bool shown = false;
+    QTimer::singleShot(0, options, [options, &shown] {
+      shown = options->isVisible();
+      options->reject();
+    });
+    item->trigger();
+    QVERIFY(shown);
+    context.DestroyAll();
   }
 
   void TheMarkersAllowOkOnlyWhenTheyMakeARange() {

@@ -45,6 +45,7 @@
 #include "translator/run_dialogs.h"
 #include "translator/sentence_choice_dialog.h"
 #include "translator/translator_thread.h"
+#include "run_test_support.h"
 #include "viewer_test_dictionaries.h"
 
 using namespace vrk;
@@ -114,13 +115,9 @@ class InteractiveDialogsTest : public QObject {
     dialogs_->steps = 0;
     dialogs_->script = std::move(script);
     Source().SetText(text);
-    QEventLoop loop;
-    connect(main_.get(), &TfrmMain::translationEnded, &loop, &QEventLoop::quit);
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    main_->Action(action)->trigger();
-    if (main_->Running()) loop.exec();
+    const bool ended = testing::TriggerAndWaitForRun(*main_, action);
     Settings().TrybPracy = 0;
-    return main_->Running() ? QStringLiteral("<still running>") : Target();
+    return ended ? Target() : QStringLiteral("<still running>");
   }
 
   int Asked(int textNumber) const {
@@ -160,10 +157,7 @@ class InteractiveDialogsTest : public QObject {
 
   void init() {
     questions_ = std::make_shared<ScriptedQuestionDialog>();
-    InstallQuestionDialog(questions_);
-    InstallThreadSynchronizer(std::make_shared<QtThreadSynchronizer>());
-    InstallEditorServices(std::make_shared<QtEditorServices>());
-    testing::UsePlainRunSettings();
+    testing::InstallRunServices(questions_);
     main_ = std::make_unique<TfrmMain>();
     main_->show();
     if (Window().Pair() != kEnglishPolish) main_->ChangePair(kEnglishPolish);
@@ -196,9 +190,7 @@ class InteractiveDialogsTest : public QObject {
     manual_.reset();
     table_.reset();
     sentences_.reset();
-    InstallEditorServices(nullptr);
-    InstallQuestionDialog(nullptr);
-    InstallThreadSynchronizer(nullptr);
+    testing::RemoveRunServices();
   }
 
   void theWordOperationsStayInTheirWordList() {

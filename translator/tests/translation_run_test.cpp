@@ -45,6 +45,7 @@
 #include "shared-ui/tests/ui_test_support.h"
 #include "translator/main_window.h"
 #include "translator/translator_thread.h"
+#include "run_test_support.h"
 #include "viewer_test_dictionaries.h"
 
 using namespace vrk;
@@ -180,14 +181,7 @@ class TranslationRunTest : public QObject {
   RichEdit& Target() { return *Window().Editor(kTranslationPane); }
 
   // Runs an action and waits until its run (when one started) has ended.
-  bool RunAndWait(const char* action, int timeoutMs = 30000) {
-    QEventLoop loop;
-    connect(main_.get(), &TfrmMain::translationEnded, &loop, &QEventLoop::quit);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    main_->Action(action)->trigger();
-    if (main_->Running()) loop.exec();
-    return !main_->Running();
-  }
+  bool RunAndWait(const char* action) { return testing::TriggerAndWaitForRun(*main_, action); }
 
   int Asked(int textNumber) const {
     int count = 0;
@@ -207,10 +201,7 @@ class TranslationRunTest : public QObject {
 
   void init() {
     questions_ = std::make_shared<ScriptedQuestionDialog>();
-    InstallQuestionDialog(questions_);
-    InstallThreadSynchronizer(std::make_shared<QtThreadSynchronizer>());
-    InstallEditorServices(std::make_shared<QtEditorServices>());
-    testing::UsePlainRunSettings();
+    testing::InstallRunServices(questions_);
     main_ = std::make_unique<TfrmMain>();
     main_->show();
     QVERIFY(main_->ActiveWindow());
@@ -219,9 +210,7 @@ class TranslationRunTest : public QObject {
 
   void cleanup() {
     main_.reset();
-    InstallEditorServices(nullptr);
-    InstallQuestionDialog(nullptr);
-    InstallThreadSynchronizer(nullptr);
+    testing::RemoveRunServices();
   }
 
   void translatesParagraphForParagraphAsThePlainThreadDoes() {
@@ -444,7 +433,14 @@ class TranslationRunTest : public QObject {
     for (const Case& c : cases) {
       Settings().TrybPracy = c.mode;
       Source().SetText(c.mode == 15 ? u"The big house." : u"The cat sleeps.");
-      QVERIFY(RunAndWait("actTlumacz"));
+      // A test build's mode 15 only counts (test_build_run_test.cpp): this is a release build's.
+      const TVRKAppConst saved = AppConst();
+      TVRKAppConst release = saved;
+      if (c.mode == 15) release.TestBuild = false;
+      SetAppConst(release);
+      const bool ended = RunAndWait("actTlumacz");
+      SetAppConst(saved);
+      QVERIFY(ended);
       const QString written = QString::fromStdU16String(Target().Text());
       QVERIFY2(written.contains(c.contains), qPrintable(written));
       QVERIFY2(!written.contains(QStringLiteral("kot")) && !written.contains(QStringLiteral("dom")),

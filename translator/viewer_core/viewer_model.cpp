@@ -12,6 +12,7 @@
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/editor_services.h"
 #include "engine/foundations/engine_text.h"
+#include "engine/foundations/flag_scope.h"
 #include "engine/foundations/interface_texts.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/program_environment.h"
@@ -30,18 +31,6 @@ constexpr int kProperNameFlag = 2;
 std::u16string Mark(int text) {
   return u"  [" + GetInterfaceTextW(Settings().JezykInterfejsu, text, false) + u"]";
 }
-
-// Clears a flag when it leaves its scope, also on an exception.
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 

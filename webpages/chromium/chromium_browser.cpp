@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include "webpages/chromium/devtools_connection.h"
@@ -37,6 +38,9 @@ struct Sink {
   bool connected = true;
 };
 
+// A page, or a frame of a page that runs in a process of its own (a
+// cross-site frame), which Chromium makes a target of its own: the page's
+// session attaches to those automatically, and they to theirs.
 class PageTarget : public std::enable_shared_from_this<PageTarget> {
  public:
   PageTarget(std::shared_ptr<Connection> connection, QString targetId)
@@ -44,6 +48,8 @@ class PageTarget : public std::enable_shared_from_this<PageTarget> {
   ~PageTarget() {
     if (!session_.isEmpty()) connection_->DropSession(session_);
   }
+
+  const QString& Id() const { return targetId_; }
 
   QJsonObject Info() {
     return connection_->Call(QStringLiteral("Target.getTargetInfo"), {{QStringLiteral("targetId"), targetId_}})
@@ -106,22 +112,54 @@ class PageTarget : public std::enable_shared_from_this<PageTarget> {
     sinks_[frameId].push_back(sink);
   }
 
+  // The target of a frame that runs in a process of its own, attached to
+  // this one; null for a frame of this target's process.
+  std::shared_ptr<PageTarget> OwnProcessFrame(const QString& frameId) {
+    Session();
+    const auto found = frames_.find(frameId);
+    return found == frames_.end() ? nullptr : found->second;
+  }
+  // Every such target attached to this one, by its frame id.
+  std::map<QString, std::shared_ptr<PageTarget>> OwnProcessFrames() {
+    Session();
+    return frames_;
+  }
+
  private:
+  // The session of the target, attached when first needed (an own-process
+  // frame's comes attached), with the binding, the runtime's events and the
+  // automatic attachment of its own-process frames.
   QString Session() {
-    if (!session_.isEmpty()) return session_;
-    const QJsonObject attached = connection_->Call(QStringLiteral("Target.attachToTarget"),
-                                                   {{QStringLiteral("targetId"), targetId_}, {QStringLiteral("flatten"), true}});
-    session_ = attached.value(QStringLiteral("sessionId")).toString();
-    const std::weak_ptr<PageTarget> self = weak_from_this();
-    connection_->SetSessionHandler(session_, [self](const QString& method, const QJsonObject& params) {
-      if (auto target = self.lock()) target->Event(method, params);
-    });
+    if (ready_) return session_;
+    if (session_.isEmpty())
+      Adopt(connection_->Call(QStringLiteral("Target.attachToTarget"),
+                              {{QStringLiteral("targetId"), targetId_}, {QStringLiteral("flatten"), true}})
+                .value(QStringLiteral("sessionId"))
+                .toString());
     connection_->Call(QStringLiteral("Runtime.addBinding"),
                       {{QStringLiteral("name"), QString::fromLatin1(kBindingName)},
                        {QStringLiteral("executionContextName"), QString::fromLatin1(kWorldName)}},
                       session_);
     connection_->Call(QStringLiteral("Runtime.enable"), {}, session_);
+    try {
+      connection_->Call(QStringLiteral("Target.setAutoAttach"),
+                        {{QStringLiteral("autoAttach"), true}, {QStringLiteral("waitForDebuggerOnStart"), false},
+                         {QStringLiteral("flatten"), true}},
+                        session_);
+    } catch (const HostError& error) {
+      // A browser that cannot attach them: its cross-site frames stay out of reach.
+      if (error.Kind() != HostErrorKind::kCallFailed) throw;
+    }
+    ready_ = true;
     return session_;
+  }
+
+  void Adopt(const QString& session) {
+    session_ = session;
+    const std::weak_ptr<PageTarget> self = weak_from_this();
+    connection_->SetSessionHandler(session_, [self](const QString& method, const QJsonObject& params) {
+      if (auto target = self.lock()) target->Event(method, params);
+    });
   }
 
   int World(const QString& frameId) {
@@ -146,6 +184,20 @@ class PageTarget : public std::enable_shared_from_this<PageTarget> {
   void Event(const QString& method, const QJsonObject& params) {
     if (method == QStringLiteral("Runtime.executionContextsCleared")) {
       worlds_.clear();
+      return;
+    }
+    if (method == QStringLiteral("Target.attachedToTarget")) {
+      const QJsonObject info = params.value(QStringLiteral("targetInfo")).toObject();
+      if (info.value(QStringLiteral("type")).toString() != QStringLiteral("iframe")) return;
+      const QString id = info.value(QStringLiteral("targetId")).toString();
+      auto frame = std::make_shared<PageTarget>(connection_, id);
+      frame->Adopt(params.value(QStringLiteral("sessionId")).toString());
+      frames_[id] = std::move(frame);
+      return;
+    }
+    if (method == QStringLiteral("Target.detachedFromTarget")) {
+      const QString session = params.value(QStringLiteral("sessionId")).toString();
+      std::erase_if(frames_, [&session](const auto& entry) { return entry.second->session_ == session; });
       return;
     }
     if (method != QStringLiteral("Runtime.bindingCalled") ||
@@ -176,6 +228,8 @@ class PageTarget : public std::enable_shared_from_this<PageTarget> {
   std::shared_ptr<Connection> connection_;
   QString targetId_;
   QString session_;
+  bool ready_ = false;
+  std::map<QString, std::shared_ptr<PageTarget>> frames_;
   std::map<QString, int> worlds_;
   std::map<QString, std::vector<std::weak_ptr<Sink>>> sinks_;
 };
@@ -197,6 +251,26 @@ class ChromiumElement final : public HtmlElement {
   std::u16string InnerText() override {
     // The page's line breaks as "\r\n", as the text ranges show them.
     return Read(QStringLiteral("e => e ? e.innerText.replace(/\\r?\\n/g, '\\r\\n') : ''"));
+  }
+  std::size_t InnerHtmlLength() override {
+    const double length =
+        target_->Run(frameId_, QStringLiteral("(lib, id) => { const e = lib.element(id); return e ? e.innerHTML.length : 0; }"),
+                     {id_})
+            .toDouble();
+    return length > 0 ? static_cast<std::size_t>(length) : 0;
+  }
+  int TextRunCount() override { return target_->Run(frameId_, QStringLiteral("(lib, id) => lib.runs(id)"), {id_}).toInt(); }
+  std::vector<std::u16string> TextRuns(int first, int count) override {
+    std::vector<std::u16string> runs;
+    const QJsonArray read =
+        target_->Run(frameId_, QStringLiteral("(lib, f, c) => lib.readRuns(f, c)"), {first, count}).toArray();
+    for (const QJsonValue run : read) runs.push_back(run.toString().toStdU16String());
+    return runs;
+  }
+  void SetTextRuns(int first, const std::vector<std::u16string>& runs) override {
+    QJsonArray written;
+    for (const std::u16string& run : runs) written.append(Q(run));
+    target_->Run(frameId_, QStringLiteral("(lib, f, r) => lib.writeRuns(f, r)"), {first, written});
   }
 
  private:
@@ -295,6 +369,10 @@ class ChromiumWindow final : public Browser {
     if (!frameId_.isEmpty()) return url_.toStdU16String();
     return target_->Info().value(QStringLiteral("url")).toString().toStdU16String();
   }
+  std::u16string TargetId() override {
+    if (!frameId_.isEmpty()) return {};
+    return target_->Id().toStdU16String();
+  }
   std::shared_ptr<HostObject> Document() override {
     QString frame = frameId_;
     if (frame.isEmpty())
@@ -310,14 +388,32 @@ class ChromiumWindow final : public Browser {
   QString url_;
 };
 
+// The child frames of the frame tree, each through the target whose process
+// runs it; then the own-process frames whose parent is this frame that the
+// tree did not list.
 std::vector<std::shared_ptr<HostObject>> ChromiumDocument::EmbeddedObjects() {
   std::vector<std::shared_ptr<HostObject>> objects;
   const QJsonObject node = target_->FrameNode(frameId_);
+  std::set<QString> listed;
+  const auto add = [&objects, &listed](std::shared_ptr<PageTarget> target, const QJsonObject& frame) {
+    const QString id = frame.value(QStringLiteral("id")).toString();
+    listed.insert(id);
+    objects.push_back(std::make_shared<ChromiumWindow>(std::move(target), id, frame.value(QStringLiteral("name")).toString(),
+                                                       frame.value(QStringLiteral("url")).toString()));
+  };
   for (const QJsonValue child : node.value(QStringLiteral("childFrames")).toArray()) {
     const QJsonObject frame = child.toObject().value(QStringLiteral("frame")).toObject();
-    objects.push_back(std::make_shared<ChromiumWindow>(target_, frame.value(QStringLiteral("id")).toString(),
-                                                       frame.value(QStringLiteral("name")).toString(),
-                                                       frame.value(QStringLiteral("url")).toString()));
+    auto own = target_->OwnProcessFrame(frame.value(QStringLiteral("id")).toString());
+    add(own ? own : target_, frame);
+  }
+  for (const auto& [id, own] : target_->OwnProcessFrames()) {
+    if (listed.contains(id)) continue;
+    try {
+      const QJsonObject frame = own->FrameNode({}).value(QStringLiteral("frame")).toObject();
+      if (frame.value(QStringLiteral("parentId")).toString() == frameId_) add(own, frame);
+    } catch (const HostError&) {
+      // A frame that went away meanwhile.
+    }
   }
   return objects;
 }

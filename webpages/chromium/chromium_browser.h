@@ -2,7 +2,9 @@
 // remote debugging protocol. Every Chromium of the user that runs with remote
 // debugging leaves a DevToolsActivePort file in its user-data folder; the
 // adapter reads it and talks to that browser on 127.0.0.1 only. The page
-// targets are the window list; a page's frames come from its frame tree;
+// targets are the window list, each named by its target id; a page's frames
+// come from its frame tree, a cross-site frame (a process and a target of its
+// own) through the session the page's attaches to it automatically;
 // scripts run in an isolated world of their own; the mouse events come
 // through a binding whose payload is never trusted (the adapter reads the
 // selection itself). Every request waits at most kChromiumCallLimitMs: a

@@ -1,7 +1,7 @@
 // The script the Chromium adapter runs in its own isolated world of each
 // frame: the shown text of the body as the text ranges see it, the moves of a
-// range, writing a range, selecting it, and the mouse events that reach the
-// adapter through its binding. Page text only ever travels as call
+// range, writing a range, selecting it, an element's text runs, and the
+// mouse events that reach the adapter through its binding. Page text only ever travels as call
 // arguments, never as part of a script.
 #pragma once
 
@@ -139,6 +139,33 @@ inline constexpr const char* kPageLibrary = R"JS(
         result = globalThis.vrkLib.keep(node || document.body);
       }
       return [s, e, result];
+    },
+    // The text runs of an element (scripts and styles left out), kept for
+    // the reads and writes that follow; a run goes as HTML.
+    runs: (id) => {
+      const root = globalThis.vrkLib.element(id);
+      const nodes = [];
+      if (root) {
+        const walker = document.createTreeWalker(root, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT, {
+          acceptNode: (n) => n.nodeType === 3 ? NodeFilter.FILTER_ACCEPT
+              : (skipped.has(n.tagName) ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_SKIP),
+        });
+        for (let n = walker.nextNode(); n; n = walker.nextNode()) nodes.push(n);
+      }
+      globalThis.vrkRuns = nodes;
+      return nodes.length;
+    },
+    readRuns: (first, count) => (globalThis.vrkRuns || []).slice(first, first + count)
+        .map((n) => n.data.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')),
+    writeRuns: (first, runs) => {
+      const nodes = globalThis.vrkRuns || [];
+      const decoder = document.createElement('template');
+      runs.forEach((html, i) => {
+        const node = nodes[first + i];
+        if (!node) return;
+        decoder.innerHTML = html;
+        node.data = decoder.content.textContent;
+      });
     },
     listen: () => {
       if (globalThis.vrkListening) return;

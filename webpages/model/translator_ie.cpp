@@ -163,19 +163,15 @@ void TTranslatorIE::TranslateFrame(const std::shared_ptr<HtmlDocument>& document
         outer.clear();
         outer.shrink_to_fit();
         AttachSink(*document);
-        TTransThreadHTML thread;
-        thread.SetDirection(static_cast<std::uint8_t>(direction_));
-        thread.InputHtml = body->InnerHtml();
-        thread.OnLineProgress = [this](TCustomTransThread2&, std::int32_t min, std::int32_t max, std::int32_t position) {
-          OnThreadProgress(min, position, max);
-        };
-        RunThread(thread);
-        thread.InputHtml.clear();
-        thread.InputHtml.shrink_to_fit();
+        std::size_t length = 0;
         try {
-          body->SetInnerHtml(thread.OutputHtml);
-        } catch (const std::exception&) {
+          length = body->InnerHtmlLength();
+        } catch (const HostError&) {
         }
+        if (length > WholeBodyLimit)
+          TranslateBodyByRuns(*body);
+        else
+          TranslateBody(*body);
       }
       const int frames = document->FrameCount();
       if (frames > 0 && !stopRequested_) {
@@ -196,6 +192,67 @@ void TTranslatorIE::TranslateFrame(const std::shared_ptr<HtmlDocument>& document
     }
   }
   if (OnProgress) FireProgress(Clamp(end));
+}
+
+void TTranslatorIE::TranslateBody(HtmlElement& body) {
+  TTransThreadHTML thread;
+  thread.SetDirection(static_cast<std::uint8_t>(direction_));
+  thread.InputHtml = body.InnerHtml();
+  thread.OnLineProgress = [this](TCustomTransThread2&, std::int32_t min, std::int32_t max, std::int32_t position) {
+    OnThreadProgress(min, position, max);
+  };
+  RunThread(thread);
+  thread.InputHtml.clear();
+  thread.InputHtml.shrink_to_fit();
+  try {
+    body.SetInnerHtml(thread.OutputHtml);
+  } catch (const std::exception&) {
+  }
+}
+
+void TTranslatorIE::TranslateBodyByRuns(HtmlElement& body) {
+  try {
+    TranslateRuns(body);
+  } catch (const HostError&) {
+    // The browser failed: the body stays as far as it was written.
+  }
+}
+
+void TTranslatorIE::TranslateRuns(HtmlElement& body) {
+  // The runs of a batch go through one HTML thread, each closed by a tag of
+  // ours that the thread copies as it stands; a run holds no "<" (it is
+  // escaped), so the output splits there exactly.
+  static constexpr std::u16string_view kRunEnd = u"<vrk-run>";
+  const int runs = body.TextRunCount();
+  for (int first = 0; first < runs && !stopRequested_;) {
+    TTransThreadHTML thread;
+    thread.SetDirection(static_cast<std::uint8_t>(direction_));
+    std::size_t count = 0;
+    {
+      std::vector<std::u16string> batch = body.TextRuns(first, kRunsPerBatch);
+      count = batch.size();
+      for (std::u16string& run : batch) {
+        thread.InputHtml += run;
+        thread.InputHtml += kRunEnd;
+        std::u16string().swap(run);
+      }
+    }
+    if (count == 0) break;
+    RunThread(thread);
+    std::u16string().swap(thread.InputHtml);
+    std::vector<std::u16string> translated;
+    std::u16string_view output = thread.OutputHtml;
+    for (std::size_t end = output.find(kRunEnd); end != std::u16string_view::npos && translated.size() < count;
+         end = output.find(kRunEnd)) {
+      translated.emplace_back(output.substr(0, end));
+      output.remove_prefix(end + kRunEnd.size());
+    }
+    // A batch that did not come back whole is left as it was.
+    if (translated.size() == count) body.SetTextRuns(first, translated);
+    first += static_cast<int>(count);
+    progressCurrent_ = Clamp(static_cast<int>(1000LL * first / runs));
+    FireProgress(progressCurrent_);
+  }
 }
 
 void TTranslatorIE::AttachSink(HtmlDocument& document) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -74,6 +75,13 @@ class TTranslatorIE {
   // Puts the alternative `index` of the last look-up in place of the word.
   void AlternativeClick(int index);
 
+  // A body whose inner HTML is longer than this (characters) is not taken
+  // whole: it goes text run by text run, a batch of runs at a time, each
+  // written back in place before the next is read.
+  std::size_t WholeBodyLimit = kWholeBodyLimit;
+  static constexpr std::size_t kWholeBodyLimit = 1 << 20;
+  static constexpr int kRunsPerBatch = 256;
+
   // The browser whose document is translated; the look-up reads its
   // document's selection.
   std::shared_ptr<Browser> WebBrowser;
@@ -100,6 +108,9 @@ class TTranslatorIE {
   void TranslateTitle(HtmlDocument& document);
   void TranslateFrame(const std::shared_ptr<HtmlDocument>& document, int end, int start, int depth);
   void AttachSink(HtmlDocument& document);
+  void TranslateBody(HtmlElement& body);
+  void TranslateBodyByRuns(HtmlElement& body);
+  void TranslateRuns(HtmlElement& body);
   // Runs the thread while processing messages; adds its word reports to the map.
   void RunThread(TTransThreadHTML& thread);
   void OnThreadProgress(int start, int current, int count);

@@ -59,4 +59,16 @@ int PairImageIndex(int pair, bool stop) {
   return -1;
 }
 
+int LanguageImageIndex(int language) {
+  switch (language) {
+    case kLangEnglish: return 13;
+    case kLangGerman: return 14;
+    case kLangFrench: return 15;
+    case kLangItalian: return 16;
+    case kLangSpanish: return 17;
+    case kLangRussian: return 18;
+    default: return -1;
+  }
+}
+
 }  // namespace vrk

@@ -31,4 +31,7 @@ int RowAfterRefresh(int remembered, int rows);
 // languages (-1 for a pair without one).
 int PairImageIndex(int pair, bool stop);
 
+// The image of a language's direction button (-1 for a language without one).
+int LanguageImageIndex(int language);
+
 }  // namespace vrk

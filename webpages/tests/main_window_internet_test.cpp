@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "engine/foundations/desktop_services.h"
@@ -160,6 +161,30 @@ class MainWindowInternetTest : public QObject {
     window_->btnKierunek1->click();
     QCOMPARE(window_->Direction(), pair);
     QVERIFY(window_->btnKierunek1->isChecked());
+  }
+
+  // The direction buttons show the edition's languages, the translate
+  // action its direction's pair; every image the tables name is in the list.
+  void theImagesFollowTheEditionAndTheDirection() {
+    QCOMPARE(window_->btnKierunek1->defaultAction()->property("imageIndex").toInt(),
+             LanguageImageIndex(EditionFirstLanguage()));
+    QVERIFY(!window_->btnKierunek1->icon().isNull());
+    QVERIFY(!window_->btnKierunek2->icon().isNull());
+    const int pair = AppConst().DefaultPair;
+    for (const int direction : {ReversePair(pair), pair}) {
+      window_->SetDirection(direction);
+      QCOMPARE(window_->Action("actTlumacz")->property("imageIndex").toInt(), PairImageIndex(direction, false));
+      QVERIFY(!window_->Action("actTlumacz")->icon().isNull());
+    }
+    std::set<int> named = {PairImageIndex(0, true), 12};
+    for (int source = 0; source < 16; ++source) {
+      named.insert(LanguageImageIndex(source));
+      for (int target = 0; target < 16; ++target)
+        if (source != target) named.insert(PairImageIndex(LanguagesToPair(source, target), false));
+    }
+    named.erase(-1);
+    for (const int index : named) QVERIFY2(!NetvikImage(index).pixmap(24, 24).isNull(), std::to_string(index).c_str());
+    for (const int index : {-1, 2, 3, 4, 5, 28}) QVERIFY2(NetvikImage(index).isNull(), std::to_string(index).c_str());
   }
 
   void theDriverListsTranslatesAndPrintsAPage() {

@@ -12,15 +12,15 @@
 namespace vrk {
 namespace {
 
-using testing_support::DescribeWords;
 using testing_support::EngineLines;
 using testing_support::EnglishUtterance;
 using testing_support::ExpectFieldCases;
+using testing_support::ExpectRuleCases;
 using testing_support::FieldCase;
 using testing_support::FieldsOf;
 using testing_support::FixtureDictionarySet;
 using testing_support::FixtureLines;
-using testing_support::SetFields;
+using testing_support::RuleCase;
 
 std::vector<FixtureLines> FinalIdiomFixture() {
   return {{"engpol5.sg",
@@ -85,11 +85,7 @@ TEST(EnglishFinalIdioms, RenderingsAndMarks) {
 
 TEST(EnglishFinalIdioms, WordOrderAndVeryMuch) {
   FixtureDictionarySet set(FinalIdiomFixture(), "final_idioms");
-  struct Case {
-    const char* row;
-    const char* fields;
-    const char* words;
-  } cases[] = {
+  const RuleCase cases[] = {
       {"{it/82}6 is/32 {big/21}17 enough/99", "", "{it/82}6 is/32 enough/99 {big/21}17"},
       {"{he/82}6 has/32 not/99 yet/99 come/53", "", "{he/82}6 has/32 yet/99 not/99 come/53"},
       {"{he/82}6 has/32 not/99 yet/99 come/53", "2.out=0", "{he/82}6 has/32 not/99 yet/99 come/53"},
@@ -102,12 +98,7 @@ TEST(EnglishFinalIdioms, WordOrderAndVeryMuch) {
       {"{I/82}6 was/32 very/99 much/99 surprised/53", "", "{I/82}6 was/32 verymuch1/99 surprised/53"},
       {"{I/82}6 have/32 very/99 much/99 {money/1}11", "", "{I/82}6 have/32 very/99 much/99 {money/1}11"},
   };
-  for (const Case& c : cases) {
-    EnglishUtterance u(c.row, set.Subset);
-    SetFields(*u, c.fields);
-    u->ApplyFinalIdiomList();
-    EXPECT_EQ(DescribeWords(*u), c.words) << c.row;
-  }
+  ExpectRuleCases(cases, &TWypowiedzenieEn::ApplyFinalIdiomList, {}, set.Subset);
 
   EnglishUtterance comma("{cats/15}0 ,/99 and/91 {dogs/15}0", set.Subset);
   comma->ApplyFinalIdiomList();

@@ -197,6 +197,18 @@ TEST(EnglishVerbComplements, ResolveNounVerbHomographs) {
       {"{the/116 water/1}0 level/31+7 rise/31", "2.saved=4 3.vt=1", "{the/116 water/1}0 level/31 rise/31"},
       // After "and" and a group with only conjunctions before it: a noun group of its own.
       {"{cats/15}6 and/130 dogs/32+7 run/32", "2.saved=17 3.vt=1", "{cats/15}6 and/130 {dogs/15}0 run/32"},
+      // After "be" and a predicative group (kind A or W), past adverbs, commas
+      // and prepositional groups: the verb form with a noun reading is the noun.
+      {"it/82 is/32+7 {ready/21}17 for/90 {the/116 city/1}4 plans/32", "1.lemma=be 6.saved=17",
+       "it/82 is/32 {ready/21}17 for/90 {the/116 city/1 plans/15}4"},
+      {"this/82 is/32+7 not/99 {a/117 test/1}24 ,/91 today/99 results/32", "1.lemma=be 7.saved=17",
+       "this/82 is/32 not/99 {a/117 test/1}24 ,/91 today/99 {results/15}0"},
+      {"it/82 is/32+7 {ready/21}17 and/91 works/32", "1.lemma=be 4.saved=17",
+       "it/82 is/32 {ready/21}17 and/91 works/32"},
+      {"it/82 is/32+7 {ready/21}11 for/90 {the/116 city/1}4 plans/32", "1.lemma=be 6.saved=17",
+       "it/82 is/32 {ready/21}11 for/90 {the/116 city/1}4 plans/32"},
+      {"it/82 seems/32+7 {ready/21}17 for/90 {the/116 city/1}4 plans/32", "1.lemma=seem 6.saved=17",
+       "it/82 seems/32 {ready/21}17 for/90 {the/116 city/1}4 plans/32"},
       // A compound main verb or an infinitive is left alone.
       {"which/105 works/15+7+36", "1.saved=17", "which/105 works/15"},
       {"which/105 works/15+7", "1.saved=17 1.inf=1", "which/105 works/15"},

@@ -113,6 +113,20 @@ TEST(GenerationSpacing, RepairSpacing) {
        kLangEnglish,
        {{"a", "", ""}, {"x", " (", "", false}, {"b", "„ ", ""}},
        "a („b"},
+      // A hidden word's prefix stands in its place: one blank after it, also
+      // across the hidden words that follow it.
+      {"a hidden word's prefix comma and one blank after it",
+       kLangEnglish,
+       {{"chce", "", " "}, {"us", "", " ", false, ", żebyśmy "}, {"to", "", " ", false}, {"zostali", "", ""}},
+       "chce, żebyśmy zostali"},
+      {"the same before a written word",
+       kLangEnglish,
+       {{"chce", "", " "}, {"me", "", " ", false, ", żebym "}, {"zostać", "", ""}},
+       "chce, żebym zostać"},
+      {"a prefix comma of a hidden word that touches the next keeps its blank",
+       kLangEnglish,
+       {{"chce", "", " "}, {"me", "", "", false, ", żebym "}, {"zostać", "", ""}},
+       "chce, żebym zostać"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

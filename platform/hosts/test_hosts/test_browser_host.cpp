@@ -78,6 +78,11 @@ std::u16string TestBrowser::LocationURL() {
   return url_;
 }
 
+std::u16string TestBrowser::TargetId() {
+  script_->Enter("Browser.TargetId");
+  return targetId_;
+}
+
 std::shared_ptr<HostObject> TestBrowser::Document() {
   script_->Enter("Browser.Document");
   return document_;
@@ -116,12 +121,87 @@ class TestHtmlElement : public HtmlElement {
     if (body_) return shown;
     return shown.substr(std::min(start_, shown.size()), end_ - start_);
   }
+  std::size_t InnerHtmlLength() override {
+    document_->script_->Enter("HtmlElement.InnerHtmlLength");
+    return InnerSpan().second - InnerSpan().first;
+  }
+  int TextRunCount() override {
+    document_->script_->Enter("HtmlElement.TextRunCount");
+    return static_cast<int>(RunSpans().size());
+  }
+  std::vector<std::u16string> TextRuns(int first, int count) override {
+    document_->script_->Enter("HtmlElement.TextRuns");
+    const auto spans = RunSpans();
+    std::vector<std::u16string> runs;
+    for (int i = std::max(first, 0); i < static_cast<int>(spans.size()) && i < first + count; ++i) {
+      const auto [from, to] = spans[static_cast<std::size_t>(i)];
+      runs.push_back(document_->html_.substr(from, to - from));
+    }
+    return runs;
+  }
+  // The HTML is written as it comes (escaped text keeps the runs as they were).
+  void SetTextRuns(int first, const std::vector<std::u16string>& runs) override {
+    document_->script_->Enter("HtmlElement.SetTextRuns");
+    const auto spans = RunSpans();
+    for (int i = static_cast<int>(runs.size()) - 1; i >= 0; --i) {
+      const int index = first + i;
+      if (index < 0 || index >= static_cast<int>(spans.size())) continue;
+      const auto [from, to] = spans[static_cast<std::size_t>(index)];
+      document_->html_.replace(from, to - from, runs[static_cast<std::size_t>(i)]);
+    }
+  }
 
  private:
+  std::pair<std::size_t, std::size_t> InnerSpan() const {
+    if (body_) return {0, document_->html_.size()};
+    return document_->HtmlSpan(start_, end_);
+  }
   std::u16string Inner() const {
-    if (body_) return document_->html_;
-    auto [from, to] = document_->HtmlSpan(start_, end_);
+    const auto [from, to] = InnerSpan();
     return document_->html_.substr(from, to - from);
+  }
+  // The text runs of the inner HTML as spans of the document's HTML: the
+  // gaps between tags, comments, scripts and styles, empty ones too (so
+  // writing runs never changes how many there are).
+  std::vector<std::pair<std::size_t, std::size_t>> RunSpans() const {
+    const auto [begin, end] = InnerSpan();
+    const std::u16string_view html = std::u16string_view(document_->html_).substr(0, end);
+    // Whether `what` (lower case) stands at i, case ignored.
+    const auto at = [&html](std::size_t i, std::u16string_view what) {
+      if (i + what.size() > html.size()) return false;
+      for (std::size_t k = 0; k < what.size(); ++k) {
+        const char16_t c = html[i + k];
+        if ((c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c) != what[k]) return false;
+      }
+      return true;
+    };
+    const auto findNoCase = [&html, &at](std::u16string_view what, std::size_t from) {
+      for (std::size_t i = from; i < html.size(); ++i)
+        if (at(i, what)) return i;
+      return html.size();
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    std::size_t pos = begin;
+    for (;;) {
+      const std::size_t open = std::min(html.find(u'<', pos), html.size());
+      spans.emplace_back(pos, open);
+      if (open == html.size()) break;
+      if (html.substr(open, 4) == u"<!--") {
+        pos = std::min(findNoCase(u"-->", open + 4) + 3, html.size());
+        continue;
+      }
+      pos = std::min(html.find(u'>', open), html.size() - 1) + 1;
+      for (const std::u16string_view name : {std::u16string_view(u"script"), std::u16string_view(u"style")}) {
+        if (!at(open + 1, name)) continue;
+        const std::size_t close = findNoCase(std::u16string(u"</") + std::u16string(name), pos);
+        pos = std::min(html.find(u'>', close), html.size() - 1) + 1;
+      }
+      if (pos >= html.size()) {
+        spans.emplace_back(html.size(), html.size());
+        break;
+      }
+    }
+    return spans;
   }
 
   std::shared_ptr<TestHtmlDocument> document_;

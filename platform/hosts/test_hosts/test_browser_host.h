@@ -45,21 +45,27 @@ class TestBrowserWindows : public BrowserWindows {
   std::shared_ptr<TestHostScript> script_;
 };
 
-// A browser window showing a document.
+// A browser window showing a document, with a target id (none by default).
 class TestBrowser : public Browser {
  public:
   TestBrowser(std::shared_ptr<TestHostScript> script, std::u16string name, std::u16string url,
-              std::shared_ptr<HostObject> document)
-      : script_(std::move(script)), name_(std::move(name)), url_(std::move(url)), document_(std::move(document)) {}
+              std::shared_ptr<HostObject> document, std::u16string targetId = {})
+      : script_(std::move(script)),
+        name_(std::move(name)),
+        url_(std::move(url)),
+        targetId_(std::move(targetId)),
+        document_(std::move(document)) {}
 
   std::u16string LocationName() override;
   std::u16string LocationURL() override;
+  std::u16string TargetId() override;
   std::shared_ptr<HostObject> Document() override;
 
  private:
   std::shared_ptr<TestHostScript> script_;
   std::u16string name_;
   std::u16string url_;
+  std::u16string targetId_;
   std::shared_ptr<HostObject> document_;
 };
 

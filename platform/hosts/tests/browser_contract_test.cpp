@@ -66,6 +66,24 @@ TEST_F(BrowserContract, DocumentBodyFramesAndTitle) {
   EXPECT_EQ(frameset->Body()->OuterHtml().substr(0, 10), u"<FRAMESET ");
 }
 
+// Text runs skip markup, scripts, styles and comments; writing them keeps
+// their count and order.
+TEST_F(BrowserContract, TextRunsAreTheTextsBetweenTagsAndStayAsManyWhenWritten) {
+  auto page = TestHtmlDocument::Create(
+      script_, u"", u"One &amp; <b>two</b><script>if (a<b) x();</script><!-- c<d --><STYLE>p{}</STYLE>three");
+  auto body = page->Body();
+  EXPECT_EQ(body->InnerHtmlLength(), page->BodyHtml().size());
+  ASSERT_EQ(body->TextRunCount(), 6);
+  EXPECT_EQ(body->TextRuns(0, 10),
+            (std::vector<std::u16string>{u"One &amp; ", u"two", u"", u"", u"", u"three"}));
+  EXPECT_EQ(body->TextRuns(5, 3), (std::vector<std::u16string>{u"three"}));
+  EXPECT_TRUE(body->TextRuns(6, 1).empty());
+  body->SetTextRuns(0, {u"Jeden &amp; ", u""});
+  body->SetTextRuns(5, {u"trzy"});
+  EXPECT_EQ(page->BodyHtml(), u"Jeden &amp; <b></b><script>if (a<b) x();</script><!-- c<d --><STYLE>p{}</STYLE>trzy");
+  EXPECT_EQ(body->TextRunCount(), 6);
+}
+
 TEST_F(BrowserContract, TextRangesMoveByWordsAndCharacters) {
   auto page = TestHtmlDocument::Create(script_, u"", u"<p>Hello big world.</p><p>Second line</p>");
   ASSERT_EQ(page->ShownText(), u"Hello big world.\r\nSecond line");

@@ -151,6 +151,27 @@ class CoreCodes(unittest.TestCase):
         self.assertEqual(codes, {"dom": ["1"], "ja": ["51"]})
 
 
+class CoreEntryMarks(unittest.TestCase):
+    def test_marks_stand_before_the_subrecords(self):
+        converted = [("4", [("na wynos", "na wynos")])]
+        cases = [
+            # A line of marks only keeps the converted sub-records.
+            (["to go_{NOPRIOR}"], converted, "to go_{NOPRIOR} #4 na wynos"),
+            (["to go_{NOPRIOR} #4 na wynos"], converted, "to go_{NOPRIOR} #4 na wynos"),
+            (["to go_{NOPRIOR}"], [], "to go_{NOPRIOR}"),
+            (["go_#8 iść *8"], [], "go_#8 iść *8"),
+        ]
+        for core, pieces, expected in cases:
+            with self.subTest(core=core):
+                self.assertEqual(convert_dictionaries.Converter.merge_core(core[0].partition("_")[0], core, pieces,
+                                                                           "en"), expected)
+
+    def test_marks_are_no_codes(self):
+        engpol = {"to go": ["to go_{NOPRIOR} #4 na wynos"], "go": ["go_#8 iść *8"]}
+        self.assertEqual(convert_dictionaries.core_polish_codes(engpol, {}), {"iść": ["8"]})
+        self.assertEqual(convert_dictionaries.core_body(engpol["to go"][0]), " #4 na wynos")
+
+
 class FakeSpelling:
     def __init__(self, words):
         self.words = set(words)

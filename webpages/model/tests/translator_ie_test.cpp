@@ -121,6 +121,46 @@ TEST_F(TranslatorIETest, AStopStartsNoFurtherFrameAndTheRunEnds) {
   EXPECT_EQ(Utf8(second->BodyHtml()), "<p>kot</p>");
 }
 
+// A body over the limit is never read whole: its text runs go a batch at a
+// time, with the result the whole body gets; a stop keeps the batches
+// written and reads no more.
+TEST_F(TranslatorIETest, AHugeBodyGoesTextRunByTextRun) {
+  std::u16string html;
+  for (int i = 0; i < 300; ++i) html += u"<p>black cat</p>\n";
+  html += u"<script>var cat = 1 < 2;</script><p>dog &amp; house</p>\n";
+  auto whole = Page(u"", html);
+  TTranslatorIE translator;
+  translator.TranslateDocument(whole, kEnglishPolish);
+  ASSERT_NE(whole->BodyHtml(), html);
+
+  auto runsScript = std::make_shared<TestHostScript>();
+  auto huge = TestHtmlDocument::Create(runsScript, u"", html);
+  translator.WholeBodyLimit = 100;
+  translator.TranslateDocument(huge, kEnglishPolish);
+  EXPECT_EQ(Utf8(huge->BodyHtml()), Utf8(whole->BodyHtml()));
+  EXPECT_EQ(runsScript->CallCount("HtmlElement.InnerHtml"), 0);
+  EXPECT_EQ(runsScript->CallCount("HtmlElement.TextRuns"), 3);
+  std::vector<std::string> words;
+  for (const TranslatedWord& entry : translator.WordMap()) words.push_back(entry.Word + "<" + entry.Source);
+  EXPECT_NE(std::find(words.begin(), words.end(), "kot<cat"), words.end());
+
+  auto stopped = Page(u"", html);
+  translator.OnProgress = [&](int, int current, int) {
+    if (current > 0) translator.Stop();
+  };
+  translator.TranslateDocument(stopped, kEnglishPolish);
+  const std::string result = Utf8(stopped->BodyHtml());
+  int translated = 0, left = 0;
+  for (std::size_t at = result.find("czarny kot"); at != std::string::npos; at = result.find("czarny kot", at + 1))
+    ++translated;
+  for (std::size_t at = result.find("black cat"); at != std::string::npos; at = result.find("black cat", at + 1)) ++left;
+  // The first batch: the empty run before the first paragraph, then each
+  // paragraph's text and the line break after it.
+  EXPECT_EQ(translated, TTranslatorIE::kRunsPerBatch / 2);
+  EXPECT_EQ(translated + left, 300);
+  EXPECT_FALSE(translator.Running());
+}
+
 TEST_F(TranslatorIETest, BrowserFailuresAreSwallowedAndTheRestIsTranslated) {
   auto frame = Page(u"", u"<p>dog</p>");
   auto top = Page(u"A & B", u"<p>house</p>");
