@@ -27,7 +27,10 @@
 //       one-word headword) gets a reference of its own with its grammar code
 //       and a raised priority, above the forms of other words that are
 //       spelt as it is (the first such sub-record of an entry 80, the
-//       others 70, so that they keep the entry's order).
+//       others 70, so that they keep the entry's order). Every Polish verb
+//       that opens a MAIN headword of several words gives that headword a
+//       reference from each of its forms (but the verbal nouns) followed by
+//       the rest of the headword ("mam na imię" to "mieć na imię").
 //   dictionary_forms check --pair CODE IN
 //       IN: UTF-8 main-dictionary source lines. Parses every line with the
 //       entry parser of the pair's main dictionary and prints counts; exits
