@@ -93,6 +93,8 @@ std::shared_ptr<const TTransSlownikSlowo> TTransSlownikGlowny::SharedEntry(int i
   ParseSettings settings = CurrentParseSettings();
   if (!(settings == sharedSettings_)) {
     sharedEntries_.clear();
+    recentEntries_.clear();
+    nextRecent_ = 0;
     sharedSettings_ = std::move(settings);
   }
   const auto found = sharedEntries_.find(key);
@@ -112,6 +114,12 @@ std::shared_ptr<const TTransSlownikSlowo> TTransSlownikGlowny::SharedEntry(int i
   entry->Index = index;
   entry->Parse(key.Line, HasPhrases, *this);
   sharedEntries_.insert_or_assign(std::move(key), entry);
+  if (recentEntries_.size() < kRecentEntries) {
+    recentEntries_.push_back(entry);
+  } else {
+    recentEntries_[nextRecent_] = entry;
+    nextRecent_ = (nextRecent_ + 1) % kRecentEntries;
+  }
   return entry;
 }
 

@@ -169,6 +169,12 @@ class TTransSlownikGlowny : public TTransSlownik {
   };
   std::unordered_map<SharedEntryKey, std::weak_ptr<const TTransSlownikSlowo>, SharedEntryKeyHash> sharedEntries_;
   ParseSettings sharedSettings_;
+  // The entries parsed last stay alive a while after their readers let them
+  // go: a text asks for the same everyday words again and again, and each
+  // would be parsed anew. Oldest first out.
+  static constexpr std::size_t kRecentEntries = 512;
+  std::vector<std::shared_ptr<const TTransSlownikSlowo>> recentEntries_;
+  std::size_t nextRecent_ = 0;
 };
 
 // The word-class letters of the quick add in an interface language (0..12):
