@@ -1,6 +1,7 @@
 // The look-up of a dictionary object: exact binary search, the relaxed
 // passes from the insertion point, the acceptance test, the German umlaut
 // retry, and the prefix searches of the viewer.
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -126,11 +127,14 @@ bool TTransSlownik::RelaxedPasses(const std::string& head, TZnajdzOpcje& options
   // that the last headword can be found relaxed too.
   int n = FoundIndex < count ? FoundIndex : count - 1;
   int a = 1;
-  std::string headword;
-  auto compareAt = [&](int line, CompareFlags flags) {
-    GetHeadwordAt(line, headword);
-    return Compare(head, headword, flags);
+  // The passes walk the same few lines: each is decoded once.
+  std::map<int, std::string> headwords;
+  auto headwordAt = [&](int line) -> const std::string& {
+    auto [at, added] = headwords.try_emplace(line);
+    if (added) GetHeadwordAt(line, at->second);
+    return at->second;
   };
+  auto compareAt = [&](int line, CompareFlags flags) { return Compare(head, headwordAt(line), flags); };
   for (const Pass& pass : passes) {
     if (!pass.runs) continue;
     const CompareFlags flags = DefaultCompareFlags | pass.bits;
@@ -147,7 +151,7 @@ bool TTransSlownik::RelaxedPasses(const std::string& head, TZnajdzOpcje& options
     }
     if (a == 0) {
       FoundIndex = n;
-      options.Query = HeadwordAt(n);
+      options.Query = headwordAt(n);
       options.LowerFirst = pass.number == 2 && options.AllowLowerFirst == 0 ? 1 : 0;
       options.LowerAll = pass.number == 3 ? 1 : 0;
       return true;

@@ -94,6 +94,7 @@ std::shared_ptr<const TTransSlownikSlowo> TTransSlownikGlowny::SharedEntry(int i
   if (!(settings == sharedSettings_)) {
     sharedEntries_.clear();
     recentEntries_.clear();
+    nextRecent_ = 0;
     sharedSettings_ = std::move(settings);
   }
   const auto found = sharedEntries_.find(key);
@@ -113,7 +114,6 @@ std::shared_ptr<const TTransSlownikSlowo> TTransSlownikGlowny::SharedEntry(int i
   entry->Index = index;
   entry->Parse(key.Line, HasPhrases, *this);
   sharedEntries_.insert_or_assign(std::move(key), entry);
-  constexpr std::size_t kRecentEntries = 512;
   if (recentEntries_.size() < kRecentEntries) {
     recentEntries_.push_back(entry);
   } else {

@@ -168,12 +168,13 @@ class TTransSlownikGlowny : public TTransSlownik {
     }
   };
   std::unordered_map<SharedEntryKey, std::weak_ptr<const TTransSlownikSlowo>, SharedEntryKeyHash> sharedEntries_;
-  // The entries handed out last, held so that a word that comes again in
-  // the next utterances finds its entry parsed (the common words of a text
-  // recur every few lines).
+  ParseSettings sharedSettings_;
+  // The entries parsed last stay alive a while after their readers let them
+  // go: a text asks for the same everyday words again and again, and each
+  // would be parsed anew. Oldest first out.
+  static constexpr std::size_t kRecentEntries = 512;
   std::vector<std::shared_ptr<const TTransSlownikSlowo>> recentEntries_;
   std::size_t nextRecent_ = 0;
-  ParseSettings sharedSettings_;
 };
 
 // The word-class letters of the quick add in an interface language (0..12):

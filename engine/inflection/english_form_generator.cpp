@@ -265,7 +265,10 @@ std::string ActivePhrase(const EnglishVerbFormSet& v, const std::string& prepare
         if (w == "must") return "need not" + r;
         return (person == 3 ? "does not " : "do not ") + v.inf;
       }
-      if (doSupport && !In<kNoDoSupport>(w)) return (person == 3 ? "does " : "do ") + v.inf;
+      // "have" as the main verb asks with "do" ("Do you have a cat?"); as
+      // "have got" it stays in front ("Have you got a cat?").
+      const bool mainHave = (w == "have" || w == "has") && !r.starts_with(" got");
+      if (doSupport && (!In<kNoDoSupport>(w) || mainHave)) return (person == 3 ? "does " : "do ") + v.inf;
       return present;
     }
     case 2: {

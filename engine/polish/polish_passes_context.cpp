@@ -578,7 +578,11 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int i) {
     w.ChooseMeaning(nominal, false);
     return;
   }
-  if (raisedOther >= 0) {
+  // A raised reading of another kind, unless the one candidate is marked
+  // above it (a pronoun form the references rank above a word without
+  // inflection spelt as it is: "mu").
+  const int candidate = verb >= 0 ? verb : nominal;
+  if (raisedOther >= 0 && (candidate < 0 || mark(candidate) <= mark(raisedOther))) {
     w.ChooseMeaning(raisedOther, false);
     return;
   }

@@ -14,6 +14,7 @@
 #include "engine/dictionaries/dictionary_entry.h"
 #include "engine/foundations/case_styles.h"
 #include "engine/foundations/engine_text.h"
+#include "engine/foundations/grammar_mapping.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/settings_object.h"
 #include "engine/foundations/string_toolkit.h"
@@ -70,6 +71,9 @@ constexpr CharSet kMasculinePredicativeCodes = CodeList({56, 73, 104, 124, 137})
 constexpr CharSet kPluralPredicativeCodes = CodeList({63, 80, 111, 131, 144});
 constexpr CharSet kSkiCodes = CodeList({69, 86, 117, 150});
 constexpr CharSet kNeuterCodes = CodeList({0, 68, 85, 116, 149});
+// The Russian past forms that take their own gender (in a group of
+// person-number 1, 2, 4 or 5).
+constexpr CharSet kPastFormCodes = CodeList({16, 17, 18, 38, 39, 40, 77});
 constexpr std::string_view kRussianCopulas = "<byt'><âvlât'sâ>"_w;
 constexpr std::string_view kRabotayushchie = "rabotaűşie"_w;
 
@@ -286,16 +290,24 @@ void TWypowiedzeniePl::FinishSentence() {
         clauseSubject = FindSubjectInClause(first, true, true, false, false, false);
       }
       TCustomWypGrupa& group = *GroupOf(i);
-      if (group.PersonNumberCode != 5 || !(InVerbGroup(i) || IsPredicative(i))) continue;
       TWypSlowoPl& w = *Word(i);
-      if (clauseSubject < 0) {
-        if (vy <= 1) w.TargetGender = vy == 1 ? 3 : 0;
-      } else {
-        const TCustomWypGrupa& own = *GroupOf(clauseSubject);
-        group.IncludeFlag(kSubjectFlag);
-        group.TargetPersonNumberCode = own.TargetPersonNumberCode;
-        w.TargetGender = own.TargetGender;
-        w.TargetNumber = own.TargetNumber;
+      if (group.PersonNumberCode == 5 && (InVerbGroup(i) || IsPredicative(i))) {
+        if (clauseSubject < 0) {
+          if (vy <= 1) w.TargetGender = vy == 1 ? 3 : 0;
+        } else {
+          const TCustomWypGrupa& own = *GroupOf(clauseSubject);
+          group.IncludeFlag(kSubjectFlag);
+          group.TargetPersonNumberCode = own.TargetPersonNumberCode;
+          w.TargetGender = own.TargetGender;
+          w.TargetNumber = own.TargetNumber;
+        }
+      }
+      // A past form shows its own gender; one it does not tell leaves the
+      // target gender as it stands.
+      const int pn = group.PersonNumberCode;
+      if (WordCodeIn(i, kPastFormCodes) && (pn == 1 || pn == 2 || pn == 4 || pn == 5)) {
+        const int gender = MapGenderForPair(SourceLanguage, TargetLanguage, w.Gender);
+        if (gender >= 0) w.TargetGender = gender;
       }
     }
     // 3.4 Gender and option fixes of predicative forms and adverbs.

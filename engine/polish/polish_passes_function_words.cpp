@@ -235,12 +235,9 @@ void TWypowiedzeniePl::ResolveRussianComparative(int i) {
   } else if (LemmaIs(i, "stat'")) {
     if (FindCodeEitherSide(i, kInfinitiveCode, true, true) >= 0) w.ForceEquivalents("zacząć *9"_w, false);
   } else if (WordIs(i, "bolee", false, false)) {
-    if (InNounGroup(i + 1)) {
-      if (!WordCodeIn(i + 1, AdjectiveCodes) && !WordCodeIn(i + 1, ParticipleCodes))
-        w.ForceEquivalents("więcej od $2"_w, false);
-      else
-        w.ForceEquivalents("bardziej *6", false);
-    }
+    // Before a noun "more than"; before an adjective, a participle or an
+    // adverb "more".
+    if (InNounGroup(i + 1)) w.ForceEquivalents(adjectival(i + 1) ? "bardziej *6" : "więcej od $2"_w, false);
   } else if (WordIs(i, "naibolee", false, false)) {
     if (InNounGroup(i + 1) && adjectival(GroupStart(i + 1, false)))
       w.ForceEquivalents("najbardziej *6", false);

@@ -53,7 +53,10 @@ std::string InOwnCase(const TCustomWypSlowo& w, std::string text) {
 
 // The headword of the first reference of the phrase whose headword has an
 // entry of the main dictionary without the second mark; empty when none.
-std::string ReferencedHeadword(TPodZestawSlownikow& subset, std::string_view phrase) {
+// code: the form code the phrase's references give it, the word's own code
+// when one of them has it (a first word read as another word, "mamy" as
+// "mama", takes the phrase's form).
+std::string ReferencedHeadword(TPodZestawSlownikow& subset, std::string_view phrase, int& code) {
   TOdwolania found;
   {
     std::lock_guard guard(subset.References->Lock);
@@ -62,12 +65,18 @@ std::string ReferencedHeadword(TPodZestawSlownikow& subset, std::string_view phr
     if (!subset.References->Find(record)) return {};
     found.Assign(subset.References->FoundReferences);
   }
+  const auto headwordOf = [](const TOdwolanie& reference) {
+    return reference.Headword.substr(0, reference.Headword.find(kTailMark));
+  };
   for (const auto& reference : found.Items) {
-    std::string head = reference->Headword;
-    head = head.substr(0, head.find(kTailMark));
+    const std::string head = headwordOf(*reference);
     std::lock_guard guard(subset.Main->Lock);
     int line = 0;
-    if (subset.Main->FindWord(head, line) && !subset.Main->SharedEntry(line)->Filtered2) return head;
+    if (!subset.Main->FindWord(head, line) || subset.Main->SharedEntry(line)->Filtered2) continue;
+    bool own = false;
+    for (const auto& other : found.Items) own = own || (headwordOf(*other) == head && other->FormCode == code);
+    if (!own) code = reference->FormCode;
+    return head;
   }
   return {};
 }
@@ -97,7 +106,7 @@ bool TWypowiedzeniePl::JoinPhraseAt(int a, bool clitic, bool pluralBase) {
     InflectPolishEntrySimple(first.BaseForm + " *" + code, 1, 2, 0, 0, 0, 0, 0, override);
     if (override.empty() || override == TokenText(first)) return false;
   }
-  const int code = first.GrammarCode;
+  int code = first.GrammarCode;
 
   // The phrase of words a .. last, the skipped word left out.
   const auto phraseText = [&](int last, bool working) {
@@ -137,8 +146,11 @@ bool TWypowiedzeniePl::JoinPhraseAt(int a, bool clitic, bool pluralBase) {
     g = longestIn(*subset.References);
     if (g >= 0) {
       const std::string phrase = phraseText(g, false);
-      if (!IsInAngleList(phrase, kExcludedPhrases, false, false)) headword = ReferencedHeadword(subset, phrase);
+      int referenced = code;
+      if (!IsInAngleList(phrase, kExcludedPhrases, false, false))
+        headword = ReferencedHeadword(subset, phrase, referenced);
       if (headword.empty()) g = -1;
+      else code = referenced;
     }
   }
   if (g < 0) {

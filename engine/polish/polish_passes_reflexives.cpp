@@ -182,6 +182,21 @@ void TWypowiedzeniePl::MarkNegationScope() {
                          TargetLanguage == kLangItalian || TargetLanguage == kLangSpanish;
   const std::string_view negations = NieWordList();
   const std::string verbal = AngleListOf({kNie1, kNie2});
+  // The clause of the last negated word, read once however many negations
+  // it holds: its bounds, its first finite verb (looked for when first
+  // needed) and whether its genitives have been marked.
+  struct Clause {
+    int First = -1, Last = -2;
+    int FiniteVerb = -2;  // -2 not looked for yet, -1 none
+    bool GenitivesMarked = false;
+  } clause;
+  const auto clauseOf = [&](int k) -> Clause& {
+    if (k < clause.First || k > clause.Last) {
+      clause = Clause{};
+      ClauseBounds(k, clause.First, clause.Last);
+    }
+    return clause;
+  };
   for (int i = 0; i < WordCount(); ++i) {
     if (TargetLanguage == kLangFrench) {
       if (WordIsOneOf(i, negations, false, false) && WordClassIs(i + 1, word_class::Adjective))
@@ -192,6 +207,7 @@ void TWypowiedzeniePl::MarkNegationScope() {
     const int a = i + 1;
     const bool auxiliary = WordIsOneOf(a, kFutureAuxiliaries, false, false);
     if (!WordClassIs(a, word_class::Adjective) && !auxiliary && !WordClassIs(a, word_class::Verb)) continue;
+    Clause& c = clauseOf(a);
     const TWypSlowoPl& next = *Word(a);
     if (Word(i)->Text == kNie1) {
       if (next.OutputFlag == 0 && WordIsOneOf(a, "<było><będzie>"_w, false, false) &&
@@ -202,18 +218,17 @@ void TWypowiedzeniePl::MarkNegationScope() {
       } else if (WordCodeIn(a, VerbFormCodes) || WordCodeIn(a, ParticipleCodes)) {
         Word(a)->IncludeFeature(kNegatedFeature);
       } else if (next.GrammarCode == 0 && auxiliary) {
-        int first, last;
-        ClauseBounds(a, first, last);
-        for (int k = first; k <= last; ++k)
-          if (WordCodeIn(k, kWideFiniteCodes)) {
-            Word(k)->IncludeFeature(kNegatedFeature);
-            break;
-          }
+        if (c.FiniteVerb == -2) {
+          c.FiniteVerb = -1;
+          for (int k = c.First; k <= c.Last && c.FiniteVerb < 0; ++k)
+            if (WordCodeIn(k, kWideFiniteCodes)) c.FiniteVerb = k;
+        }
+        if (c.FiniteVerb >= 0) Word(c.FiniteVerb)->IncludeFeature(kNegatedFeature);
       }
     }
-    int first, last;
-    ClauseBounds(a, first, last);
-    for (int k = first; k <= last; k = GroupEnd(k, false) + 1)
+    if (c.GenitivesMarked) continue;
+    c.GenitivesMarked = true;
+    for (int k = c.First; k <= c.Last; k = GroupEnd(k, false) + 1)
       if (GroupKindIs(k, 20) && IsGroupStart(k) && !InNounGroup(k - 1)) GroupOf(k)->SetKind(kNegatedGenitiveKind);
   }
   const std::string_view verbalList = verbal;

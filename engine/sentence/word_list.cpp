@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/dictionaries/small_dictionaries.h"
@@ -285,6 +286,8 @@ void TCustomWypSlowa::MoveWord(int i, int j) {
   KeepQuotesInPlace(i, i, j);
   TCustomWypSlowo& moved = WordAt(i);
   moved.SetGroup(&NoGroup());
+  const bool firstChanges = i == 0 || j == 0;
+  const bool openedByBlank = SpacingAt(0).Before.starts_with(' ');
   MoveBlock(i, 1, j);
   const int c = i < j ? j - 1 : j;
   const int g = i < j ? i : i + 1;
@@ -298,19 +301,31 @@ void TCustomWypSlowa::MoveWord(int i, int j) {
     moved.SourceCapital = 0;
   }
 
-  // Every seam around the new and the old place keeps a blank.
+  // Every seam around the new and the old place keeps a blank, and one
+  // only where the two words that meet each bring one.
   const auto seam = [this](int left, int right, bool atRight) {
     if (!ValidWord(left) || !ValidWord(right)) return;
-    if (HasBlank(SpacingAt(left).After + SpacingAt(right).Before)) return;
+    std::string& after = SpacingAt(left).After;
+    std::string& before = SpacingAt(right).Before;
+    if (after.ends_with(' ') && before.starts_with(' ')) {
+      before.erase(0, 1);
+      return;
+    }
+    if (HasBlank(after + before)) return;
     if (atRight)
-      SpacingAt(right).Before += ' ';
+      before += ' ';
     else
-      SpacingAt(left).After.insert(0, 1, ' ');
+      after.insert(0, 1, ' ');
   };
   seam(c - 1, c, true);
   seam(c, c + 1, false);
   seam(g - 1, g, true);
   seam(g, g + 1, false);
+  // No blank opens the sentence that did not open it before.
+  if (firstChanges && !openedByBlank) {
+    std::string& first = SpacingAt(0).Before;
+    first.erase(0, first.find_first_not_of(' '));
+  }
 
   // Moved between two words of one group, the word joins it.
   if (ValidWord(c - 1) && ValidWord(c + 1)) {

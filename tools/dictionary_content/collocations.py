@@ -99,8 +99,13 @@ def collocation_lines(converter, core_dir):
                 s.pos == "V" for s in converter.engpol[verb].subrecords):
             continue
         code = coder.code_of(polish_verb, "verb")
-        rendering = " ".join([polish_verb] + (["*" + code] if code else []) + kept + ["$%s%d" % (preposition, case)])
-        english.append("%s_v. %s = %s" % (verb, " ".join(elements), rendering))
+        # The engine gives an entry's rendering to the head word alone and
+        # translates the pattern's literal words as ever, so a phrase with
+        # literal words ("lose contact with sb" = "tracić kontakt z kimś")
+        # would come out twice; such phrases stay with the main dictionary.
+        if "W" not in elements:
+            english.append("%s_v. %s = %s" % (verb, " ".join(elements), " ".join(
+                [polish_verb] + (["*" + code] if code else []) + kept + ["$%s%d" % (preposition, case)])))
         # The Polish verb alone (with "się") carries the sense: "dostrzegać c4 = catch sight of".
         if elements[-1] in ("sb", "sth") and set(kept) <= {"się"}:
             pattern = ([preposition] if preposition else []) + ["c%d" % case]

@@ -27,7 +27,10 @@
 //       one-word headword) gets a reference of its own with its grammar code
 //       and a raised priority, above the forms of other words that are
 //       spelt as it is (the first such sub-record of an entry 80, the
-//       others 70, so that they keep the entry's order).
+//       others 70, so that they keep the entry's order). Every Polish verb
+//       that opens a MAIN headword of several words gives that headword a
+//       reference from each of its forms (but the verbal nouns) followed by
+//       the rest of the headword ("mam na imię" to "mieć na imię").
 //   dictionary_forms check --pair CODE IN
 //       IN: UTF-8 main-dictionary source lines. Parses every line with the
 //       entry parser of the pair's main dictionary and prints counts; exits
@@ -398,6 +401,55 @@ bool ReadHeadwords(const std::vector<std::string>& paths, int language, std::set
   return true;
 }
 
+// A line of the lemma file: headword, code and (Polish) the forms left out.
+bool SplitLemmaLine(const std::string& line, std::string& headword, std::string& code, std::string& leftOut) {
+  if (!SplitPair(line, headword, code)) return false;
+  leftOut.clear();
+  if (const auto tab = code.find('\t'); tab != std::string::npos) {
+    leftOut = code.substr(tab + 1);
+    code.erase(tab);
+  }
+  return true;
+}
+
+// A reference of a form of a verb that is no verbal noun (codes 91-99,
+// declined as nouns: "mienie na imię" is no form of "mieć na imię").
+bool CanLeadAPhrase(std::string_view line) {
+  const int code = ReferenceFormCode(line, kPolish);
+  return code < 91 || code > 99;
+}
+
+// The references of the headwords of several words led by a verb ("mieć na
+// imię"): every form of the verb but its verbal nouns, followed by the rest
+// of the headword, leads to it, so that the analysis joins "mam na imię" to
+// its entry.
+void PolishPhraseReferences(TOdmianaPolski& facade, const std::vector<std::string>& source,
+                            const std::set<std::string>& headwords, std::vector<std::string>& lines) {
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> verbs;  // lemma: code, left out
+  for (const std::string& line : source) {
+    std::string lemma, code, leftOut;
+    if (!SplitLemmaLine(line, lemma, code, leftOut)) continue;
+    if (WordClassOfEntryCode(code, kPolish, false, false, lemma) == word_class::Verb)
+      verbs[lemma].emplace_back(code, leftOut);
+  }
+  std::map<std::string, std::vector<std::string>> forms;  // of the verbs that lead a phrase
+  for (const std::string& headword : headwords) {
+    const std::size_t blank = headword.find(' ');
+    if (blank == std::string::npos) continue;
+    const std::string verb = headword.substr(0, blank);
+    const auto codes = verbs.find(verb);
+    if (codes == verbs.end()) continue;
+    auto [known, added] = forms.try_emplace(verb);
+    if (added)
+      for (const auto& [code, leftOut] : codes->second) PolishReferences(facade, verb, code, leftOut, known->second);
+    const std::string rest = headword.substr(blank);
+    for (const std::string& e : known->second)
+      if (CanLeadAPhrase(e))
+        AddComposedLine(lines, ReferenceForm(e) + rest, ReferenceCodeChar(e), kReferenceSeparator,
+                        ReferencePriority(e), false, headword, 0);
+  }
+}
+
 int References(const std::string& language, const std::string& inPath, const std::string& outPath,
                const std::string& corePath, const std::vector<std::string>& headwordPaths) {
   const int lang = language == "pl" ? kPolish : language == "en" ? kEnglish : -1;
@@ -413,13 +465,8 @@ int References(const std::string& language, const std::string& inPath, const std
   TOdmianaPolski& facade = PolishInflection();
   std::lock_guard<std::recursive_mutex> hold(facade.Lock());
   for (const std::string& line : source) {
-    std::string headword, code;
-    if (!SplitPair(line, headword, code)) continue;
-    std::string leftOut;
-    if (const auto tab = code.find('\t'); tab != std::string::npos) {
-      leftOut = code.substr(tab + 1);
-      code.erase(tab);
-    }
+    std::string headword, code, leftOut;
+    if (!SplitLemmaLine(line, headword, code, leftOut)) continue;
     if (!headwordPaths.empty() && !headwords.contains(headword)) {
       ++withoutEntry;
       continue;
@@ -429,6 +476,7 @@ int References(const std::string& language, const std::string& inPath, const std
     else
       EnglishReferences(headword, code, lines);
   }
+  if (lang == kPolish) PolishPhraseReferences(facade, source, headwords, lines);
   MergeCoreReferences(core, lang, lines);
   // One line per form, code and headword.
   std::set<std::string> seen;

@@ -221,6 +221,32 @@ TEST_F(PolishFinishSentence, RussianPoliteVyBySetting) {
   EXPECT_FALSE(implied.Word(1).HasFeature(feature::ClauseStart));
 }
 
+TEST_F(PolishFinishSentence, RussianPastFormTakesItsOwnGender) {
+  struct Case {
+    const char* text;
+    int vy;
+    int targetGender;  // of the verb word
+  };
+  const Case cases[] = {
+      // Russian gender 2 is the Polish feminine 3, 5 the masculine 1.
+      {"[V1&pn=1 znala/znat':16&rdz=2]", 0, 3},
+      {"[V1&pn=4 znali/znat':38&rdz=5]", 0, 1},
+      // Of person-number 5 the own gender wins over the setting's.
+      {"[V1&pn=5 znala/znat':77&rdz=2]", 0, 3},
+      // Person-number 3 and a present form keep what they had.
+      {"[V1&pn=3 znala/znat':16&rdz=2]", 0, -1},
+      {"[V1&pn=1 znaû/znat':2&rdz=2]", 0, -1},
+      // A form that tells no gender keeps the setting's.
+      {"[V1&pn=5 znali/znat':17]", 1, 3},
+  };
+  for (const Case& c : cases) {
+    RussianVySetting setting(c.vy);
+    PolishUtterance u(c.text, {.Source = kLangRussian, .Target = kLangPolish});
+    u->FinishSentence();
+    EXPECT_EQ(u.Word(0).TargetGender, c.targetGender) << c.text;
+  }
+}
+
 TEST_F(PolishFinishSentence, RussianFormsReadAsAdverbsAndTheirGenders) {
   struct Case {
     const char* text;

@@ -10,12 +10,17 @@
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/language_table.h"
 #include "engine/polish/polish_word_lists.h"
+#include "engine/polish/testing/polish_test_dictionaries.h"
 #include "engine/polish/testing/polish_utterance_builder.h"
+#include "engine/polish/tests/polish_lookup_support.h"
 
 namespace vrk {
 namespace {
 
+using testing_support::LookUpBaseForms;
+using testing_support::PolishTestDictionaries;
 using testing_support::PolishUtterance;
+using testing_support::ProfilesGuard;
 
 // The words as UTF-8 joined by blanks; "(-)" after a word not written,
 // "=TEXT" for a ready rendering.
@@ -28,6 +33,12 @@ std::string Shown(PolishUtterance& u) {
     if (!w.ReadyRendering.empty()) out += "=" + EngineToUtf8(w.ReadyRendering);
   }
   return out;
+}
+
+// The equivalent forced on word k ("" when none is).
+std::string Forced(PolishUtterance& u, int k) {
+  if (!u.Word(k).HasFeature(feature::EquivalentsForced)) return "";
+  return EngineToUtf8(u.Word(k).FirstEquivalent(false));
 }
 
 std::size_t ItemCount(std::string_view list) {
@@ -191,6 +202,68 @@ TEST(PolishResolveFunctionWords, KtoryAndJakiKeepTheirFormsBesideTheReading) {
   }
 }
 
+TEST(PolishResolveFunctionWords, RussianComparatives) {
+  ProfilesGuard profiles;
+  PolishTestDictionaries d(kLangRussian, kLangPolish);
+  d.Main({"bol'še_#8 więcej *6", "stat'_#5 stać się *9", "bolee_#8 bardziej *6", "naibolee_#8 najbardziej *6"});
+  struct Case {
+    const char* text;
+    int word;
+    const char* forced;  // its equivalent afterwards ("" none forced)
+  };
+  const Case cases[] = {
+      // "bol'še" before a genitive: "more than".
+      {"bol'še/bol'še:168 [N@2 goda/god:181]", 0, "więcej od"},
+      {"bol'še/bol'še:168 [N@B let/god:181]", 0, "więcej od"},
+      {"bol'še/bol'še:168 [N@1 god/god:181]", 0, ""},
+      // "stat'" with an infinitive in its clause: "begin".
+      {"[V stal/stat':16] [V rabotat'/rabotat':1]", 0, "zacząć"},
+      {"[V rabotat'/rabotat':1] [V stal/stat':16]", 1, "zacząć"},
+      {"[V stal/stat':16] [N@5 vračom/vrač:181]", 0, ""},
+      {"[V stal/stat':16] | [V rabotat'/rabotat':1]", 0, ""},
+      // "bolee" before a noun group: "more than", before an adjective or an
+      // adverb "more".
+      {"bolee/bolee:168 [N@2 goda/god:181]", 0, "więcej od"},
+      {"bolee/bolee:168 [N krasivyj/krasivyj:110 dom/dom:181]", 0, "bardziej"},
+      {"bolee/bolee:168 [N izvestnyj/izvestnyj:121 dom/dom:181]", 0, "bardziej"},
+      {"bolee/bolee:168 [N bystro/bystro:168]", 0, "bardziej"},
+      {"bolee/bolee:168 bystro/bystro:168", 0, ""},
+      // "naibolee" before a group that starts with an adjective: "most".
+      {"naibolee/naibolee:168 [N krasivyj/krasivyj:110 dom/dom:181]", 0, "najbardziej"},
+      {"naibolee/naibolee:168 [N dom/dom:181]", 0, ""},
+  };
+  for (const Case& c : cases) {
+    PolishUtterance u(c.text, {.Source = kLangRussian, .Target = kLangPolish, .Dictionaries = &d.Subset});
+    LookUpBaseForms(*u);
+    u->ResolveFunctionWords();
+    EXPECT_EQ(Forced(u, c.word), c.forced) << c.text;
+  }
+  // "bol'še": the genitive stays in the target.
+  PolishUtterance more("bol'še/bol'še:168 [N@2 goda/god:181]",
+                       {.Source = kLangRussian, .Target = kLangPolish, .Dictionaries = &d.Subset});
+  LookUpBaseForms(*more);
+  more->ResolveFunctionWords();
+  EXPECT_EQ(more.GroupOf(1).TargetCase, 2);
+
+  // "samyj" before an adjective of a case it shares: not written, the
+  // adjective a superlative.
+  struct Samyj {
+    const char* text;
+    bool superlative;
+  };
+  const Samyj samyj[] = {
+      {"samyj/samyj:110{0=1} krasivyj/krasivyj:110{0=14}", true},
+      {"samyj/samyj:110{0=1} krasivyj/krasivyj:110{0=2}", false},
+      {"samyj/samyj:110{0=1} dom/dom:181{0=1}", false},
+  };
+  for (const Samyj& c : samyj) {
+    PolishUtterance u(c.text, {.Source = kLangRussian, .Target = kLangPolish});
+    u->ResolveFunctionWords();
+    EXPECT_EQ(u.Word(0).OutputFlag, c.superlative ? 0 : 1) << c.text;
+    EXPECT_EQ(u.Word(1).Degree == 2, c.superlative) << c.text;
+  }
+}
+
 TEST(PolishResolveFunctionWords, BylyAsFormerOrAsBe) {
   // Another verb and an agreeing noun after it: the adjective, in the noun's group.
   PolishUtterance former(
@@ -277,6 +350,14 @@ TEST(PolishMarkNegationScope, TheNegatedWordAndTheGroupsUnderIt) {
   EXPECT_TRUE(future.Word(2).HasFeature(70));
   EXPECT_FALSE(future.Word(1).HasFeature(70));
 
+  // Two clauses, each with its own verb and genitive.
+  PolishUtterance clauses(
+      "nie1:163 będzie/być:0 [V czytał/czytać:16] [N20 książki/książka:197] | nie1:163 będzie/być:0 "
+      "[V pisał/pisać:16] [N20 listu/list:197] nie1:163 [V śpi/spać:4]");
+  clauses->MarkNegationScope();
+  for (int verb : {2, 6, 9}) EXPECT_TRUE(clauses.Word(verb).HasFeature(70)) << verb;
+  for (int genitive : {3, 7}) EXPECT_EQ(clauses.GroupOf(genitive).Kind, 39) << genitive;
+
   // "było" not written before an impersonal predicative.
   PolishUtterance past("nie1:163 było/być:18&out=0 wolno21:6");
   past->MarkNegationScope();
@@ -342,9 +423,53 @@ TEST(PolishResolveCopulaTo, ReadingsOfToCiNiczymAni) {
   copula->ResolveCopulaTo();
   EXPECT_TRUE(copula.Word(1).HasFeature(49));
   EXPECT_EQ(copula.Word(1).GrammarCode, 4);
+  // Moved in front of "być" it is the subject; no blank opens the sentence.
+  PolishUtterance first("[V jest/być:4] to:162 [N dom/dom:187]");
+  TCustomWypSlowa& words = *first->GetWords();
+  for (int k = 0; k < 3; ++k) words.BeforeAfter(k) = {.Before = k > 0 ? " " : "", .After = ""};
+  first->ResolveCopulaTo();
+  EXPECT_EQ(Shown(first), "to2 jest dom");
+  EXPECT_EQ(first.GroupOf(0).Kind, 6);
+  EXPECT_EQ(words.BeforeAfter(0).Before + "to" + words.BeforeAfter(0).After + words.BeforeAfter(1).Before + "jest",
+            "to jest");
   PolishUtterance ani("[V lubię/lubić:2#70] ani:162 [N kawy/kawa:197]");
   ani->ResolveCopulaTo();
   EXPECT_FALSE(ani.Word(0).HasFeature(70));
+}
+
+TEST(PolishResolveCopulaTo, DirectionsAfterAVerbOfMotion) {
+  ProfilesGuard profiles;
+  PolishTestDictionaries d;
+  d.Main({"tam_#6 there *5", "tu_#6 here *5", "tutaj_#6 here *5", "gdzie_#6 where *5"});
+  d.Categories({"czaskierunkowy$=iść,jechać"});
+  struct Case {
+    const char* text;
+    int word;
+    int target;
+    const char* forced;  // its equivalent afterwards ("" none forced)
+  };
+  const Case cases[] = {
+      {"[V idę/iść:2] tam/tam:168", 1, kLangGerman, "dorthin"},
+      {"[V idę/iść:2] tu/tu:168", 1, kLangGerman, "hier"},
+      {"[V idę/iść:2] tutaj/tutaj:168", 1, kLangGerman, "hier"},
+      {"gdzie/gdzie:168 [V jedziesz/jechać:3] ?", 0, kLangGerman, "wohin"},
+      {"[V idę/iść:2] tam/tam:168", 1, kLangRussian, "tuda"},
+      {"[V idę/iść:2] tu/tu:168", 1, kLangRussian, "sűda"},
+      {"[V idę/iść:2] tutaj/tutaj:168", 1, kLangRussian, "sűda"},
+      {"gdzie/gdzie:168 [V jedziesz/jechać:3] ?", 0, kLangRussian, "kuda"},
+      // An infinitive of motion right before the word, whatever the
+      // clause's verb; a verb that is no motion; an English target.
+      {"[V chcę/chcieć:2] [V iść/iść:1] tam/tam:168", 2, kLangGerman, "dorthin"},
+      {"[V śpię/spać:2] tam/tam:168", 1, kLangGerman, ""},
+      {"[V chcę/chcieć:2] tam/tam:168 [V iść/iść:1]", 1, kLangGerman, ""},
+      {"[V idę/iść:2] tam/tam:168", 1, kLangEnglish, ""},
+  };
+  for (const Case& c : cases) {
+    PolishUtterance u(c.text, {.Target = c.target, .Dictionaries = &d.Subset});
+    LookUpBaseForms(*u);
+    u->ResolveCopulaTo();
+    EXPECT_EQ(Forced(u, c.word), c.forced) << c.text << " / target " << c.target;
+  }
 }
 
 TEST(PolishResolveCopulaTo, CiAsSubjectOrDative) {

@@ -195,6 +195,9 @@ TEST(PolishMeaningContext, TheSubjectDecides) {
 TEST(PolishMeaningContext, RaisedOtherReadings) {
   // A raised reading of neither kind wins over a plain nominal one.
   EXPECT_EQ(Decide("a|aa:241|a:162*9", 0), "a:162 162");
+  // ... but not over a nominal one marked above it.
+  EXPECT_EQ(Decide("mu|on:215*Z|mu:164*P", 0), "on:215 215");
+  EXPECT_EQ(Decide("mu|on:215*P|mu:164*P", 0), "mu:164 164");
   // Beside both kinds: the raised candidate first.
   EXPECT_EQ(Decide("lecz|leczyć:47|lecz:162*9|lecz:181*d", 0), "lecz:181 181");
   EXPECT_EQ(Decide("lecz|leczyć:47|lecz:162*9|lecz:181", 0), "lecz:162 162");

@@ -27,9 +27,10 @@ class PolishPhrases : public ::testing::Test {
  protected:
   PolishPhrases() {
     d.Main({"dać_#9 give *8", "dać spokój_#9 leave alone *8", "mieć_#8 have *8", "mieć za_#8 consider *8",
-            "spokój_#11 peace *1", "prawo_#3 right *1, law *1", "prawa człowieka_#%3 human rights *1"});
+            "spokój_#11 peace *1", "prawo_#3 right *1, law *1", "prawa człowieka_#%3 human rights *1",
+            "mama_#2 mum *1", "mieć na myśli_#%8 mean *8"});
     d.References({Ref("dał", 16, "dać"), Ref("dał spokój", 16, "dać spokój"), Ref("ma", 4, "mieć"),
-                  Ref("ma za", 4, "mieć za"), Ref("spokój", 181, "spokój")});
+                  Ref("ma za", 4, "mieć za"), Ref("spokój", 181, "spokój"), Ref("mamy na myśli", 5, "mieć na myśli")});
   }
   ProfilesGuard profiles;
   PolishTestDictionaries d;
@@ -60,6 +61,16 @@ TEST_F(PolishPhrases, AFiniteVerbReachesItsInfinitivePhrase) {
   EXPECT_EQ(w.GrammarCode, 16);
   ASSERT_GT(w.Meanings.Count(), 0);
   EXPECT_EQ(w.Meanings.GetItem(0).GrammarCode, 16);
+}
+
+TEST_F(PolishPhrases, AFirstWordReadAsAnotherWordTakesThePhrasesForm) {
+  // "mamy" read as the plural of "mama": the phrase's reference gives the verb form.
+  PolishUtterance u("mamy:213|mama:213 na:161 myśli:181", {.Dictionaries = &d.Subset});
+  u->JoinInflectedPhrases();
+  ASSERT_EQ(WordTexts(u, "|"), "mamy na myśli");
+  EXPECT_EQ(u.Word(0).GrammarCode, 5);
+  ASSERT_GT(u.Word(0).Meanings.Count(), 0);
+  EXPECT_EQ(u.Word(0).Meanings.GetItem(0).GrammarCode, 5);
 }
 
 TEST_F(PolishPhrases, APluralNounPhraseJoinsThroughItsNominativePlural) {

@@ -131,16 +131,17 @@ TEST(WordList, MoveWordIgnoresMovesOntoItself) {
 }
 
 // Moving words keeps the sentence capital on the first word, the clause
-// start on the first word of the clause and a blank at every seam.
+// start on the first word of the clause, a blank at every seam and none in
+// front of the sentence.
 TEST(WordList, MoveWordKeepsCapitalClauseStartAndBlanks) {
   struct Case {
     int i, j;
     std::string spelled;
     std::vector<int> clauseStarts, capitals;
   } cases[] = {
-      {0, 3, " ma kota Ala.", {0}, {0}},
-      {2, 0, " kota Ala ma.", {0}, {0}},
-      {0, 2, " ma Ala kota.", {0}, {0}},
+      {0, 3, "ma kota Ala.", {0}, {0}},
+      {2, 0, "kota Ala ma.", {0}, {0}},
+      {0, 2, "ma Ala kota.", {0}, {0}},
       {1, 3, "Ala kota ma.", {0}, {0}},
   };
   for (const Case& c : cases) {
@@ -152,6 +153,18 @@ TEST(WordList, MoveWordKeepsCapitalClauseStartAndBlanks) {
     EXPECT_EQ(WordsWithFeature(b.Words(), feature::ClauseStart), c.clauseStarts) << c.i << "->" << c.j;
     EXPECT_EQ(Capitals(b.Words()), c.capitals) << c.i << "->" << c.j;
   }
+}
+
+// Where a move brings two words together that each bring a blank, one
+// blank stays (a word inserted at the front keeps its blank after it).
+TEST(WordList, MoveWordLeavesOneBlankWhereTwoMeet) {
+  UtteranceBuilder<> b(kLangPolish, kLangEnglish);
+  b.Add({.text = "ja", .after = " "});
+  b.Add({.text = "bardzo", .before = "", .after = ""});
+  b.Add({.text = "lubię", .before = " ", .after = ""});
+  b.Add({.text = "kawę", .before = " ", .after = ""});
+  b.Words().MoveWord(1, 3);
+  EXPECT_EQ(Spell(b.Words()), "ja lubię bardzo kawę");
 }
 
 // A word moved between two words of a group joins it; one moved out leaves it.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Translates the Polish sentences of a quality file with the shipped
-# dictionaries (`vrk translate --pair plen`, one sentence a line) and reports
+# dictionaries (`vrk translate --pair plen`, each sentence alone) and reports
 # how many give their expected English. Format of the file, one sentence a
 # line, tab-separated:
 #   Polish sentence <TAB> expected English [<TAB> dictionary: why it fails]
@@ -29,13 +29,17 @@ while IFS= read -r line || [ -n "$line" ]; do
   why+=("${reason:-}")
 done <"$file"
 [ "$n" -gt 0 ] || { echo "$file: no sentences" >&2; exit 2; }
-mapfile -t got < <(printf '%s\n' "${polish[@]}" | "$vrk" translate --pair plen 2>/dev/null; echo "exit:$?")
-status=${got[${#got[@]} - 1]}
-unset 'got[${#got[@]}-1]'
-if [ "$status" != "exit:0" ] || [ "${#got[@]}" -ne "$n" ]; then
-  echo "vrk translate failed ($status, ${#got[@]} lines for $n sentences)" >&2
-  exit 1
-fi
+# Each sentence is a text of its own: within one text the subjects of the
+# sentences before choose the pronoun a later verb implies ("Kot je mysz."
+# then "Był o piątej." gives "It was at 5.").
+got=()
+for ((i = 0; i < n; i++)); do
+  if ! out=$(printf '%s\n' "${polish[$i]}" | "$vrk" translate --pair plen 2>/dev/null); then
+    echo "vrk translate failed on: ${polish[$i]}" >&2
+    exit 1
+  fi
+  got+=("$out")
+done
 match=0
 dictionary=0
 for ((i = 0; i < n; i++)); do
