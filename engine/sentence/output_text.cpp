@@ -210,6 +210,10 @@ std::string TCustomWypSlowo::OutputText(int k) {
     if (!lead.empty() && PrefixWords.empty()) PrefixWords = lead + " ";
     if (!trail.empty() && SuffixWords.empty()) SuffixWords = " " + trail;
   }
+  // The word keeps its own letters when prefix words stand before it, so the
+  // sentence's capital goes to them: they are what the sentence begins with.
+  if (SourceCapital != 0 && AllCapitals == 0 && EveryWordCapitalised == 0 && StartsWithLowerCaseLetter(PrefixWords))
+    PrefixWords = ApplyCaseStyle(PrefixWords, 1, false);
   if (OutputFlag == 0)
     return Text == "-" && HasFeature(feature::SplitPart) && !HasFeature(feature::LiteralHyphen) ? " " : "";
 

@@ -488,6 +488,36 @@ TEST_F(OutputText, ArticlesDecorationAndCapitals) {
   EXPECT_EQ(word.ChosenArticle, "il");
 }
 
+// The sentence's capital goes to the prefix words when a word has them: they
+// open the sentence ("there was no time" for a dropped "Nie").
+TEST_F(OutputText, TheSentenceCapitalGoesToThePrefixWords) {
+  const struct {
+    const char* name;
+    int sourceCapital, allCapitals, output;
+    const char* prefixWords;
+    const char* expectedPrefix;
+    const char* expectedText;
+  } cases[] = {
+      {"sentence start", 1, 0, 1, "there ", "There ", "was"},
+      {"a hidden word's prefix words", 1, 0, 0, "there ", "There ", ""},
+      {"not at the sentence start", 0, 0, 1, "there ", "there ", "was"},
+      {"a prefix that opens with a comma", 1, 0, 1, ", że ", ", że ", "was"},
+      {"all capitals leave the prefix words", 1, 1, 1, "there ", "there ", "WAS"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeaningWords words(kLangPolish, kLangEnglish);
+    TestWord& word = words.Word("x", 0, kNounCode);
+    SetAlternatives(word, {{"was"}});
+    word.SourceCapital = static_cast<std::uint8_t>(c.sourceCapital);
+    word.AllCapitals = static_cast<std::uint8_t>(c.allCapitals);
+    word.OutputFlag = static_cast<std::uint8_t>(c.output);
+    word.PrefixWords = Utf8ToEngine(c.prefixWords);
+    EXPECT_EQ(EngineToUtf8(word.OutputText(0)), c.expectedText);
+    EXPECT_EQ(EngineToUtf8(word.PrefixWords), c.expectedPrefix);
+  }
+}
+
 TEST_F(OutputText, GroupLeadAndTrailWords) {
   MeaningWords words;
   TestWord& first = words.Word("the", 0, kNounCode);
