@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
@@ -20,6 +19,7 @@
 #include "engine/foundations/code_pages.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/engine_text.h"
+#include "shared-ui/main_window_parts.h"
 #include "engine/foundations/program_environment.h"
 
 namespace vrk {
@@ -38,15 +38,7 @@ std::vector<int> FlagLanguages() {
 }
 
 // The picture of the left panel (the product has no vignette bitmap here).
-QPixmap Vignette() {
-  QPixmap picture(120, 260);
-  QPainter painter(&picture);
-  QLinearGradient gradient(0, 0, 0, picture.height());
-  gradient.setColorAt(0, QColor(0x1F, 0x4E, 0x8C));
-  gradient.setColorAt(1, QColor(0x9C, 0xC3, 0xE6));
-  painter.fillRect(picture.rect(), gradient);
-  return picture;
-}
+QPixmap Vignette() { return GradientPicture(120, 260, QColor(0x1F, 0x4E, 0x8C), QColor(0x9C, 0xC3, 0xE6)); }
 
 }  // namespace
 

@@ -7,13 +7,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "engine/foundations/code_pages.h"
+#include "shared-ui/main_window_parts.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/interface_texts.h"
 #include "engine/foundations/program_environment.h"
@@ -39,12 +39,8 @@ const char16_t* const kDedication = u"Wszystkim, którzy tłumaczą cierpliwie, 
 
 // The picture of the box: the product's name over a quiet gradient.
 QPixmap DesignedLogo() {
-  QPixmap picture(120, 160);
+  QPixmap picture = GradientPicture(120, 160, QColor(0x1f, 0x3a, 0x5f), QColor(0x4a, 0x78, 0xa8));
   QPainter painter(&picture);
-  QLinearGradient background(0, 0, 0, picture.height());
-  background.setColorAt(0, QColor(0x1f, 0x3a, 0x5f));
-  background.setColorAt(1, QColor(0x4a, 0x78, 0xa8));
-  painter.fillRect(picture.rect(), background);
   painter.setPen(Qt::white);
   QFont title = painter.font();
   title.setPointSize(16);

@@ -1,6 +1,8 @@
 #include "shared-ui/main_window_parts.h"
 
 #include <QAction>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -9,6 +11,16 @@
 #include "shared-ui/menu_helpers.h"
 
 namespace vrk {
+
+QPixmap GradientPicture(int width, int height, const QColor& top, const QColor& bottom) {
+  QPixmap picture(width, height);
+  QPainter painter(&picture);
+  QLinearGradient gradient(0, 0, 0, height);
+  gradient.setColorAt(0, top);
+  gradient.setColorAt(1, bottom);
+  painter.fillRect(picture.rect(), gradient);
+  return picture;
+}
 
 void ActionTable::Build(QWidget& owner, std::span<const ActionRow> rows) {
   rows_ = rows;

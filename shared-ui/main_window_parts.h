@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QColor>
 #include <QKeySequence>
+#include <QPixmap>
 #include <map>
 #include <span>
 #include <string>
@@ -14,6 +16,10 @@ class QTreeWidget;
 class QWidget;
 
 namespace vrk {
+
+// A picture of the given size filled with a top-to-bottom gradient (the
+// windows' side panels and the about box's logo).
+QPixmap GradientPicture(int width, int height, const QColor& top, const QColor& bottom);
 
 // One action of a window: its object name, its key (none: empty), the
 // number of its interface text and whether its hint is its caption.
