@@ -52,6 +52,7 @@ constexpr int kClauseStartFeature = 49;
 constexpr int kInsertedClauseStart = 108;
 constexpr int kClauseResumes = 130;
 constexpr int kPartitiveRelative = 180;
+constexpr int kCommaBefore = 182;
 
 bool HasMainVerbMark(const TWypowiedzenieEn& u, int i) {
   return u.WordHasFeature(i, 36) || u.WordHasFeature(i, 37);
@@ -441,6 +442,12 @@ void TWypowiedzenieEn::MarkRelativeClauses() {
     Word(k)->IncludeFeature(kClauseStartFeature);
     Word(k)->IncludeFeature(feature);
   };
+  // The clause that resumes after an inserted clause is set off by a comma
+  // ("Mężczyzna, który przyszedł, jest ...").
+  const auto resumes = [&](int k) {
+    opens(k, kClauseResumes);
+    Word(k)->IncludeFeature(kCommaBefore);
+  };
 
   int resumeFor = -1;  // the relative word whose clause's end was read last
   int resume = -1;     // the word after it that resumes the clause; -1 none
@@ -461,7 +468,7 @@ void TWypowiedzenieEn::MarkRelativeClauses() {
         const int second = IsValidWord(m) ? FindVerbLike(m + 1, false) : -1;
         if (IsVerbLike(GroupEnd(k + 1, true)) && IsValidWord(second)) {
           opens(k + 1, kInsertedClauseStart);
-          opens(second, kClauseResumes);
+          resumes(second);
         }
         continue;
       }
@@ -487,7 +494,7 @@ void TWypowiedzenieEn::MarkRelativeClauses() {
       const int start = english_passes::IsPreposition(*this, r - 1) ? r - 1 : r;
       for (int inside = start + 1; inside < q; ++inside) Word(inside)->ExcludeFeature(kClauseStartFeature);
       opens(start, kInsertedClauseStart);
-      opens(q, kClauseResumes);
+      resumes(q);
       k = q - 1;
       next = std::max(next, q);
     }

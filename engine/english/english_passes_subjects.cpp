@@ -101,7 +101,10 @@ void TWypowiedzenieEn::MarkSubjectGroupsIn(int from, int last) {
       makeSubject(group);
     } else if (clauses.HasVerbBefore(b)) {
       const int e = WordIs(d, "not", false, false) ? d - 1 : d;
-      const bool subjectBeforeE = clauses.HasSubjectBefore(e);
+      // A clause that resumes after an inserted relative clause, or that
+      // shares the subject of the clause before it, has its subject there:
+      // "the man who came is my brother", "he came and is my brother".
+      const bool subjectBeforeE = clauses.FindGroupStart(e) >= 0;
       const TWypSlowoEn& operatorWord = *Word(e);
       if ((WordIsOneOf(e, lists::kOperatorsBeforeSubject, false, false) && operatorWord.OperatorMark &&
            (!subjectBeforeE || operatorWord.InvertedMark)) ||

@@ -86,9 +86,10 @@ TEST(EnglishRelatives, WithoutDictionary) {
 
 TEST(EnglishRelatives, ClauseBounds) {
   const FieldCase cases[] = {
-      // "The man who came yesterday left": the clause is set in.
+      // "The man who came yesterday left": the clause is set in, and the comma
+      // before the word that resumes the main clause closes it.
       {"{the/80 man/1}0 who1/82+48 came/52+49 yesterday/99+49 left/52", "3.vt=2 5.vt=2", kLangPolish,
-       "2.f49=1; 2.f108=1; 3.f49=0; 4.f49=0; 5.f49=1; 5.f130=1"},
+       "2.f49=1; 2.f108=1; 3.f49=0; 4.f49=0; 5.f49=1; 5.f130=1; 5.f182=1; 2.f182=0"},
       // The preposition before the relative opens it.
       {"{the/80 house/1}0 in/90 {which/82}4 {I/82}6 live/31 is/32 big/21", "5.vt=1 6.vt=1", kLangPolish,
        "2.f49=1; 2.f108=1; 3.f108=0; 6.f49=1; 6.f130=1"},
@@ -97,12 +98,12 @@ TEST(EnglishRelatives, ClauseBounds) {
        "4.f130=0; 5.f130=1"},
       // No verb after the relative clause, or a subject before it.
       {"{the/80 man/1}0 who1/82 came/52", "3.vt=2", kLangPolish, "2.f108=0"},
-      {"{the/80 man/1}0 who1/82 came/52 {he/82}6 left/52", "3.vt=2 5.vt=2", kLangPolish, "2.f108=0; 5.f130=0"},
+      {"{the/80 man/1}0 who1/82 came/52 {he/82}6 left/52", "3.vt=2 5.vt=2", kLangPolish, "2.f108=0; 5.f130=0; 5.f182=0"},
       // "whom" in a prepositional group is no relative here.
       {"{the/80 man/1}0 to/90 {whom/82}4 {I/82}6 spoke/52 left/52", "5.vt=2 6.vt=2", kLangPolish, "2.f108=0"},
       // "Whatever he says is true".
       {"{whatever/82}0 {he/82}6 says/32 is/32 true/21", "2.vt=1 3.vt=1", kLangPolish,
-       "1.f49=1; 1.f108=1; 3.f49=1; 3.f130=1"},
+       "1.f49=1; 1.f108=1; 3.f49=1; 3.f130=1; 3.f182=1"},
       // Two relative clauses: the scan goes on after the first.
       {"{the/80 man/1}0 who1/82 came/52 saw/52 {the/80 girl/1}0 who1/82 sang/52 left/52",
        "3.vt=2 4.vt=2 8.vt=2 9.vt=2", kLangPolish, "2.f108=1; 4.f130=1; 7.f108=1; 9.f130=1"},

@@ -78,6 +78,14 @@ TEST(EnglishSubjects, MarkSubjectGroups) {
       {"is/32 {the/80 man/1}0 here/99 ?", "0.op 0.inv", kLangPolish, "g1.kind=6"},
       {"there/99 have/31 been/51 {problems/15}0", "", kLangPolish, "g3.kind=6"},
       {"{he/82}6 was/52 {the/80 man/1}0", "1.op", kLangPolish, "g2.kind=0"},
+      // The subject of a clause that resumes after an inserted relative
+      // clause, or shares the clause before it, stands there: the group
+      // after its operator is no subject.
+      {"{the/80 man/1}6 {who1/82+49+108}6 came/52 is/32+49+130 {my/80 brother/1}0", "4.op", kLangPolish,
+       "g5.kind=0"},
+      {"{he/82}6 came/52 and/91+49+129 is/32 {my/80 brother/1}0", "3.op", kLangPolish, "g4.kind=0"},
+      {"{the/80 man/1}6 {who1/82+49+108}6 came/52 is/32+49 {my/80 brother/1}0", "4.op", kLangPolish,
+       "g5.kind=6"},
       // After a form of "have" without a subject: an object.
       {"have/31 {a/80 car/1}0", "", kLangPolish, "g1.kind=11"},
       {"have/31 {the/80 men/15}0 {food/1}0", "", kLangPolish, "g1.kind=6"},
