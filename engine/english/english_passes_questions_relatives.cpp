@@ -53,6 +53,9 @@ constexpr int kInsertedClauseStart = 108;
 constexpr int kClauseResumes = 130;
 constexpr int kPartitiveRelative = 180;
 constexpr int kCommaBefore = 182;
+constexpr int kSubjectKind = 6;
+constexpr int kObjectKind = 11;
+constexpr int kGenitiveKind = 20;
 
 bool HasMainVerbMark(const TWypowiedzenieEn& u, int i) {
   return u.WordHasFeature(i, 36) || u.WordHasFeature(i, 37);
@@ -327,6 +330,15 @@ void TWypowiedzenieEn::AnalyseRelativePronouns() {
         if (Is(*this, i - 1, "of") && InNounGroup(i - 2)) w.IncludeFeature(kPartitiveRelative);  // "many of whom"
       }
     }
+    // "the girl whose father came": "whose" right after a noun reads as the
+    // relative "który" in the genitive, agreeing with that noun.
+    const bool possessive = !relative && Is(*this, i, "whose") && !question && InNounGroup(i - 1) &&
+                            GroupOf(i - 1) != GroupOf(i) && HeadIsNoun(i - 1, false, false);
+    if (possessive) {
+      relative = true;
+      n = i - 1;
+      w.ChangeText("whose1");
+    }
     if (!relative) {
       if (InNounGroup(i)) antecedent = i;
       continue;
@@ -339,6 +351,11 @@ void TWypowiedzenieEn::AnalyseRelativePronouns() {
       CutGroupAfterRelative(i);
     }
     if (IsOneWordNounGroup(i)) SetRelativeNumberAndGender(i, n);
+    if (possessive) {
+      ClassifyWhoseGroups(i);
+      antecedent = i;
+      continue;
+    }
     i = ClassifyRelativeGroup(i, nextCodedVerb);
     antecedent = i;
   }
@@ -427,6 +444,24 @@ int TWypowiedzenieEn::ClassifyRelativeGroup(int i, english_passes::ForwardSearch
   return i;
 }
 
+void TWypowiedzenieEn::ClassifyWhoseGroups(int i) {
+  // The relative is a genitive attribute of the group after it, which is
+  // the subject of the relative clause, or its object when a subject of its
+  // own follows ("the man whose car I bought").
+  GroupOf(i)->SetKind(kGenitiveKind);
+  const int owned = GroupEnd(i, true);
+  if (!InBareNounGroup(owned)) return;
+  const int after = GroupEnd(owned, true);
+  if (InBareNounGroup(after) && !IsVerb(*this, owned)) {
+    GroupOf(owned)->SetKind(kObjectKind);
+    GroupOf(after)->SetKind(kSubjectKind);
+    SetSubjectPerson(*GroupOf(after));
+  } else {
+    GroupOf(owned)->SetKind(kSubjectKind);
+    SetSubjectPerson(*GroupOf(owned));
+  }
+}
+
 void TWypowiedzenieEn::MarkRelativeClauses() {
   // The next verb-like word after a noun group and after a relative word,
   // and the next relative word: each asked from ever later words.
@@ -435,7 +470,7 @@ void TWypowiedzenieEn::MarkRelativeClauses() {
   english_passes::ForwardSearch nextRelative;
   const auto findVerbLike = [&](int k) { return FindVerbLike(k, false); };
   const auto isRelative = [&](int k) {
-    return OneOf(*this, k, "<which><that3><that5><RELAT1><who1><who2>") ||
+    return OneOf(*this, k, "<which><that3><that5><RELAT1><who1><who2><whose1>") ||
            (Is(*this, k, "whom") && !InPrepositionalGroup(k));
   };
   const auto opens = [&](int k, int feature) {

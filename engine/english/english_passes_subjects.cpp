@@ -88,7 +88,10 @@ void TWypowiedzenieEn::MarkSubjectGroupsIn(int from, int last) {
     const int d = b - 1;
 
     bool candidate = !IsObjectFormGroup(b) && !(IsListEnd(b) && !WordCodeIs(c, 41));
-    if (group.Kind == 27 || group.Kind == 41 || group.Kind == 46 || group.Kind == 50 || group.Kind == 51) {
+    // A genitive attribute (kind 20, "whose" in "the girl whose father
+    // came") is no subject either.
+    if (group.Kind == 20 || group.Kind == 27 || group.Kind == 41 || group.Kind == 46 || group.Kind == 50 ||
+        group.Kind == 51) {
       candidate = false;
     } else if (group.Kind == 0 && IsVocative(c)) {
       group.SetKind(kVocativeKind);

@@ -25,7 +25,7 @@ void RunRelativeClauses(TWypowiedzenieEn& u) { u.MarkRelativeClauses(); }
 
 std::vector<std::string> RelativeLines() {
   return EngineLines({"who1_#50 który *52", "who2_#50 kto *51", "whom1_#50 który *52", "which_#50 który *52, co *51",
-                      "that3_#50 który *52, co *51"});
+                      "that3_#50 który *52, co *51", "whose1_#50 który *52"});
 }
 
 TEST(EnglishRelatives, VariantsAndGroups) {
@@ -52,6 +52,15 @@ TEST(EnglishRelatives, VariantsAndGroups) {
       {"{the/80 man/1}0 who/82 came/52 ?", "", kLangPolish, "2.text=who; 2.f48=0"},
       {"who/82 came/52", "", kLangPolish, "0.text=who; 0.f48=0"},
       {"that3/82 fell/52", "", kLangPolish, "0.f48=1; g0.gen=4"},
+      // "whose" after a noun: a genitive relative of the noun's gender before
+      // the subject of its clause, or before its object when a subject follows.
+      {"{the/80 girl/1}0 {whose/81 father/1}0 came/52", "g1.gen=3", kLangPolish,
+       "2.text=whose1; 2.f48=1; g2.span=2-2; g2.kind=20; g2.gen=3; g3.span=3-3; g3.kind=6; g3.mark=3"},
+      {"{the/80 man/1}0 {whose/81 car/1}0 {I/82}0 bought/52", "", kLangPolish,
+       "2.text=whose1; g2.kind=20; g3.kind=11; g4.kind=6; g4.mark=1"},
+      // A question word, or "whose" after a verb, stays as it is.
+      {"{whose/81 book/1}0 is/32 {this/105}0 ?", "", kLangPolish, "0.text=whose; 0.f48=0"},
+      {"{I/82}0 know/31 {whose/81 book/1}0", "", kLangPolish, "2.text=whose; 2.f48=0"},
   };
   ExpectFieldCases(cases, set.Subset, RunRelativePronouns);
 }
@@ -104,6 +113,9 @@ TEST(EnglishRelatives, ClauseBounds) {
       // "Whatever he says is true".
       {"{whatever/82}0 {he/82}6 says/32 is/32 true/21", "2.vt=1 3.vt=1", kLangPolish,
        "1.f49=1; 1.f108=1; 3.f49=1; 3.f130=1; 3.f182=1"},
+      // "The girl whose father came is here".
+      {"{the/80 girl/1}0 {whose1/82}20 {father/1}6 came/52 is/32 here/99", "4.vt=2 5.vt=1", kLangPolish,
+       "2.f49=1; 2.f108=1; 5.f49=1; 5.f130=1; 5.f182=1"},
       // Two relative clauses: the scan goes on after the first.
       {"{the/80 man/1}0 who1/82 came/52 saw/52 {the/80 girl/1}0 who1/82 sang/52 left/52",
        "3.vt=2 4.vt=2 8.vt=2 9.vt=2", kLangPolish, "2.f108=1; 4.f130=1; 7.f108=1; 9.f130=1"},

@@ -62,6 +62,7 @@ TEST(EnglishSubjects, MarkSubjectGroups) {
       {"{he/82}6 saw/52 {me/82}0", "", kLangPolish, "g2.kind=0"},
       {"{happy/21}0 came/52", "", kLangPolish, "g0.kind=0"},
       {"{the/80 king/1}6 {himself/82}27 came/52", "", kLangPolish, "g2.kind=27"},
+      {"{the/80 girl/1}6 {whose1/82+49}20 {father/1}0 came/52", "", kLangPolish, "g2.kind=20; g3.kind=6"},
       // A group after a verb is a subject before a finite verb of its own.
       {"{he/82}6 said/52 {the/80 man/1}0 left/52", "", kLangPolish, "g2.kind=6; 2.f49=1"},
       {"{he/82}6 saw/52 {the/80 man/1}0 yesterday/99", "", kLangPolish, "g2.kind=0; 2.f49=0"},
