@@ -60,7 +60,16 @@ int CoordinatedKind(int partner) {
     case 29: return 30;
     case 40: return 44;
     case 41: return 45;
-    default: return -1;  // 5, 12, 21, 26, 30, 44 are coordinated already
+    // A partner coordinated already passes its kind on to the next member
+    // of the list: "a dog, a cat and a bird".
+    case 5:
+    case 12:
+    case 21:
+    case 26:
+    case 30:
+    case 44:
+    case 45: return partner;
+    default: return -1;
   }
 }
 
