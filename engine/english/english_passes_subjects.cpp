@@ -396,6 +396,14 @@ void TWypowiedzenieEn::MatchVerbToSubject() {
       verb.PersonNumberCode = pn;
     }
 
+    if (s >= 0 && TargetLanguage == kLangPolish && (verb.PersonNumberCode == 3 || verb.PersonNumberCode == 36)) {
+      // A singular English subject that Polish says in the plural
+      // ("everyone" - "wszyscy"): its verb is plural in Polish.
+      TWypGrupaEn& subject = *GroupOf(s);
+      if (subject.TargetNumber == 0 &&
+          IsInAngleList(Word(NounGroupHead(s))->FirstEquivalent(true), "<wszyscy><wszystkie>"_w, false, false))
+        subject.TargetNumber = 2;
+    }
     if (verb.PersonNumberCode == 2 && t != 0) verb.TargetPersonNumberCode = t;
     if (verb.PersonNumberCode == 6 && collective) verb.IncludeFeature(kCollectiveVerb);
     if (verb.HasFeature(kPassiveAuxiliary)) {

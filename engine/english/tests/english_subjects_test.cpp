@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/dictionaries/dictionary_kinds.h"
 #include "english_pass_checks.h"
 #include "english_test_support.h"
 
@@ -12,6 +13,8 @@ namespace vrk {
 namespace {
 
 using testing_support::DescribeWords;
+using testing_support::EngineLines;
+using testing_support::FixtureDictionarySet;
 using testing_support::EnglishUtterance;
 using testing_support::ExpectFieldCases;
 using testing_support::FieldCase;
@@ -216,6 +219,21 @@ TEST(EnglishSubjects, MatchVerbToSubject) {
     u->MatchVerbToSubject();
     EXPECT_EQ(u->Word(0)->TargetPersonNumberCode, german[setting]) << setting;
   }
+}
+
+// A singular subject that Polish renders in the plural ("everyone" -
+// "wszyscy") makes its group plural in Polish, so the verb is plural there.
+TEST(EnglishSubjects, PluralInPolish) {
+  FixtureDictionarySet set({{"engpol5.sg", kKindMain, EngineLines({"everyone_#50 wszyscy *51, każdy *52",
+                                                                     "nobody_#50 nikt *51"})}},
+                           "plural_subjects");
+  const FieldCase cases[] = {
+      {"{everyone/82}6 came/52", "g0.mark=3", kLangPolish, "1.pn=3; g0.tnum=2"},
+      {"{everyone/82}6 except/90 {me/82}4 came/52", "g0.mark=3", kLangPolish, "3.pn=3; g0.tnum=2"},
+      {"{nobody/82}6 came/52", "g0.mark=3", kLangPolish, "1.pn=3; g0.tnum=0"},
+      {"{everyone/82}6 came/52", "g0.mark=3", kLangGerman, "1.pn=3; g0.tnum=0"},
+  };
+  ExpectFieldCases(cases, set.Subset, &TWypowiedzenieEn::MatchVerbToSubject);
 }
 
 TEST(EnglishSubjects, WithoutVerbsNothingChanges) {
