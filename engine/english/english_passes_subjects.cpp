@@ -53,7 +53,22 @@ void TWypowiedzenieEn::MarkWhileIfClauses() {
       Word(a)->IncludeFeature(feature::ClauseStart);
 }
 
-void TWypowiedzenieEn::MarkSubjectGroups() { MarkSubjectGroupsIn(0, WordCount() - 1); }
+void TWypowiedzenieEn::MarkSubjectGroups() {
+  // "till he comes": "till" read as a preposition before a group with a
+  // verb of its own after it is the conjunction, and the group is no
+  // prepositional group (the subject of that clause).
+  for (int t = 0; t + 1 < WordCount(); ++t) {
+    if (!WordIsOneOf(t, "<till><until>", false, false) || !WordClassIs(t, word_class::Preposition) ||
+        !InPrepositionalGroup(t + 1) || GroupStart(t + 1, false) != t + 1 ||
+        !IsConjugatedVerb(SkipAdjunctRun(GroupEnd(t + 1, false) + 1, false)) ||
+        !Word(t)->ChooseMeaningByCodes(CharSet{91}, false))
+      continue;
+    TWypGrupaEn& group = *GroupOf(t + 1);
+    group.SetKind(0);
+    group.Case = 0;
+  }
+  MarkSubjectGroupsIn(0, WordCount() - 1);
+}
 
 void TWypowiedzenieEn::MarkSubjectGroupsIn(int from, int last) {
   ClauseIndex clauses(*this, from, last);

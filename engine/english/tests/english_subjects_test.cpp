@@ -108,6 +108,24 @@ TEST(EnglishSubjects, MarkSubjectGroups) {
   EXPECT_EQ(german->GroupOf(0)->Gender, -1);
 }
 
+// "till" read as a preposition before a group with a verb of its own is the
+// conjunction, and the group the subject of its clause.
+TEST(EnglishSubjects, TillBeforeAClause) {
+  const FieldCase cases[] = {
+      {"{we/82}6 wait/31 till/90*90*91 {he/82}4 comes/32", "4.vt=1", kLangPolish, "2.code=91; g3.kind=6"},
+      {"{we/82}6 waited/52 till/90*90*91 {the/80 train/1}4 came/52", "1.vt=2 5.vt=2", kLangPolish,
+       "2.code=91; g3.kind=6"},
+      {"till/90*90*91 {he/82}4 comes/32 , {we/82}0 wait/31", "2.vt=1 5.vt=1", kLangPolish,
+       "0.code=91; g1.kind=6; g4.kind=6"},
+      {"{we/82}6 stayed/52 till/90*90*91 {the/80 end/1}4", "1.vt=2", kLangPolish, "2.code=90; g3.kind=4"},
+      {"{we/82}6 stayed/52 till/90*90*91 {the/80 end/1}4 {he/82}6 came/52", "1.vt=2 6.vt=2", kLangPolish,
+       "2.code=90"},
+      // Without a conjunction reading it stays a preposition.
+      {"{we/82}6 wait/31 till/90*90 {he/82}4 comes/32", "4.vt=1", kLangPolish, "2.code=90; g3.kind=4"},
+  };
+  ExpectFieldCases(cases, nullptr, &TWypowiedzenieEn::MarkSubjectGroups);
+}
+
 TEST(EnglishSubjects, Vocatives) {
   const FieldCase cases[] = {
       // "Yes, sir!"
