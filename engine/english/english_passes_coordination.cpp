@@ -247,7 +247,9 @@ void TWypowiedzenieEn::ClassifyCoordinatedGroups() {
     } else if (b >= 3 && WordsAre(b - 2, {",", "and"})) {
       // The third member of a list: "in the house, the garden and the yard".
       const int c = b - 3;
-      if (GroupKindIn(c, Kinds({5, 12, 21, 44})) && IsNounGroupEnd(c) && InPrepositionalGroup(c)) {
+      // Only kind 5 is a prepositional group: the others hand their kind on
+      // as they are ("a cat, a dog, and a horse").
+      if (GroupKindIn(c, Kinds({5, 12, 21, 44})) && IsNounGroupEnd(c)) {
         if (OneOf(*this, GroupStart(c, true), "<and><,>")) group.SetKind(GroupOf(c)->Kind);
       }
     }

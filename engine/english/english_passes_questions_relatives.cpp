@@ -470,7 +470,9 @@ void TWypowiedzenieEn::MarkRelativeClauses() {
   english_passes::ForwardSearch nextRelative;
   const auto findVerbLike = [&](int k) { return FindVerbLike(k, false); };
   const auto isRelative = [&](int k) {
+    // "where" right after a noun relates to it as well ("the house where I live").
     return OneOf(*this, k, "<which><that3><that5><RELAT1><who1><who2><whose1>") ||
+           (Is(*this, k, "where") && InNounGroup(k - 1)) ||
            (Is(*this, k, "whom") && !InPrepositionalGroup(k));
   };
   const auto opens = [&](int k, int feature) {

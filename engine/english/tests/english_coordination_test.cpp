@@ -123,6 +123,17 @@ TEST(EnglishCoordination, NearPartnerTable) {
   }
 }
 
+// ", and" before the last member: the member before the comma hands its
+// kind on ("a cat, a dog, and a horse"; "in the house, the garden, and the yard").
+TEST(EnglishCoordination, LastMemberAfterCommaAnd) {
+  const FieldCase cases[] = {
+      {"{a/80 cat/1}11 ,/91 {a/80 dog/1}12 ,/91 and/91 {a/80 horse/1}0", "", kLangPolish, "g7.kind=12"},
+      {"in/90 {the/80 house/1}4 ,/91 {the/80 garden/1}5 ,/91 and/91 {the/80 yard/1}0", "", kLangPolish, "g8.kind=5"},
+      {"{a/80 cat/1}17 ,/91 {a/80 dog/1}17 ,/91 and/91 {a/80 horse/1}0", "", kLangPolish, "g7.kind=0"},
+  };
+  ExpectFieldCases(cases, nullptr, RunClassifyGroups);
+}
+
 TEST(EnglishCoordination, FarPartnerTable) {
   struct Row {
     int partner;

@@ -116,6 +116,11 @@ TEST(EnglishRelatives, ClauseBounds) {
       // "The girl whose father came is here".
       {"{the/80 girl/1}0 {whose1/82}20 {father/1}6 came/52 is/32 here/99", "4.vt=2 5.vt=1", kLangPolish,
        "2.f49=1; 2.f108=1; 5.f49=1; 5.f130=1; 5.f182=1"},
+      // "where" after a noun: "The house where I live is old"; not after a verb.
+      {"{the/80 house/1}0 where/91 {I/82}6 live/31 is/32 old/21", "4.vt=1 5.vt=1", kLangPolish,
+       "2.f108=1; 5.f130=1; 5.f182=1"},
+      {"{I/82}6 ask/31 where/91 {he/82}6 lives/32 and/91 go/31", "1.vt=1 4.vt=1 6.vt=1", kLangPolish,
+       "2.f108=0; 6.f182=0"},
       // Two relative clauses: the scan goes on after the first.
       {"{the/80 man/1}0 who1/82 came/52 saw/52 {the/80 girl/1}0 who1/82 sang/52 left/52",
        "3.vt=2 4.vt=2 8.vt=2 9.vt=2", kLangPolish, "2.f108=1; 4.f130=1; 7.f108=1; 9.f130=1"},
