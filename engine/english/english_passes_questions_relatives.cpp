@@ -351,6 +351,7 @@ void TWypowiedzenieEn::AnalyseRelativePronouns() {
       CutGroupAfterRelative(i);
     }
     if (IsOneWordNounGroup(i)) SetRelativeNumberAndGender(i, n);
+    ReadPastVerbAfterRelative(i);
     if (possessive) {
       ClassifyWhoseGroups(i);
       antecedent = i;
@@ -442,6 +443,24 @@ int TWypowiedzenieEn::ClassifyRelativeGroup(int i, english_passes::ForwardSearch
   }
   if (afterPreposition && !GroupOf(i)->IsPrepositionalGroup()) GroupOf(i)->SetKind(4);
   return i;
+}
+
+void TWypowiedzenieEn::ReadPastVerbAfterRelative(int i) {
+  // "the woman who called was my sister": an -ed form between a subject
+  // relative and a further verb is the relative clause's past verb, not a
+  // participle or an adjective.
+  const int a = i + 1;
+  if (!OneOf(*this, i, "<who1><who2><which><that3><that5>") || !WordCodeIn(a, CharSet{21, 51, 53}) ||
+      Word(a)->EdRole == 2 || !IsVerbLike(SkipInsertedAdverbs(a + 1, false)))
+    return;
+  TWypSlowoEn& verb = *Word(a);
+  if (!verb.ChooseMeaningByCodes(CharSet{51}, false)) return;
+  if (InNounGroup(a) && !DeleteOneWordNounGroup(a)) RemoveFromNounGroup(a);
+  verb.SetGrammarCode(51);
+  verb.EdRole = 2;
+  verb.TenseCode = 2;
+  verb.AspectCode = 1;
+  verb.VoiceCode = 0;
 }
 
 void TWypowiedzenieEn::ClassifyWhoseGroups(int i) {

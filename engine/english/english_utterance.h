@@ -604,6 +604,9 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // The relative "whose1" at i: a genitive attribute of the group after
   // it, and that group's kind in the relative clause.
   void ClassifyWhoseGroups(int i);
+  // An -ed form right after the subject relative i and before a further
+  // verb: the relative clause's past verb.
+  void ReadPastVerbAfterRelative(int i);
   void MarkRelativeClauses();  // position 62
 
   // english_passes_dates_quantities.cpp: dates, clock times, "of" phrases and quantities.

@@ -88,6 +88,15 @@ TEST(EnglishRelatives, WithoutDictionary) {
       {"{the/80 man/1}0 {who/82 John/1}0 loves/32", "4.vt=1", kLangPolish,
        "g2.span=2-2; g3.span=3-3; g2.kind=11; g3.kind=6; 3.f183=1"},
       {"{the/80 man/1}0 {what/82 John/1}0 loves/32", "4.vt=1", kLangPolish, "g2.span=2-3"},
+      // An -ed form after a subject relative and before a further verb is the
+      // clause's past verb: out of its group, and the relative its subject.
+      {"{the/80 dog/1}0 which/82 {barked/53*51}17 is/32 here/99", "4.vt=1", kLangPolish,
+       "2.f48=1; 3.code=51; 3.ed=2; 3.vt=2; g3.kind=0; g2.kind=6"},
+      {"{the/80 woman/1}0 who/82 {called/21*51}6 was/52 here/99", "4.vt=2", kLangPolish,
+       "2.text=who1; 3.code=51; 3.ed=2; g2.kind=6"},
+      // No verb after it, or no verb reading: as it was.
+      {"{the/80 dog/1}0 which/82 {barked/53*51}17", "", kLangPolish, "3.code=53; 3.ed=0"},
+      {"{the/80 woman/1}0 who/82 {tired/21}6 was/52 here/99", "4.vt=2", kLangPolish, "3.code=21"},
       // "many of whom": persons, a partitive relative, prepositional.
       {"{many/82}0 of/90 whom/82 came/52", "", kLangPolish, "2.text=whom1; 2.f180=1; g2.kind=4; g2.gen=0; g2.flag20=1"},  };
   ExpectFieldCases(cases, nullptr, RunRelativePronouns);
