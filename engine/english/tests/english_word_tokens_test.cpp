@@ -62,6 +62,8 @@ const std::vector<std::string> kMainLines = {
     "lorry_===% truck",
     "find_#8 znaleźć *9",
     "found_#8 założyć *9",
+    "work_#1 praca *2 #8 pracować *8",
+    "works_#1 zakład *11",
     "leave_#8 opuścić *9",
     "left_#5 w lewo",
     "feel_#8 czuć *8",
@@ -109,6 +111,9 @@ const std::vector<Reference> kReferences = {
     {"truck", 1, "truck"},
     {"found", 31, "found"},
     {"found", 52, "find"},
+    {"works", 15, "work"},
+    {"works", 32, "work"},
+    {"works", 1, "works"},
     {"left", 52, "leave"},
     {"left", 99, "left"},
     {"feeling", 1, "feeling"},
@@ -388,6 +393,8 @@ TEST_F(EnglishWordTokens, FormCodesOfInflectedAndVerbalForms) {
       // An inflected form: the verb of "found" moves before the ordinary
       // meanings; for other texts the reading of the text itself does.
       {"found", "user:find/52 main:find/52 main:found/31"},
+      // "works" is a form of "work" before it is the noun of its own entry.
+      {"works", "main:work/17 main:work/17 main:works/1"},
       {"left", "user:leave/52 main:left/99 main:leave/52"},
   };
   for (const Case& c : cases) {
