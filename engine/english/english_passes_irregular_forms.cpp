@@ -25,6 +25,7 @@ constexpr int kPronounMark = 62;
 constexpr int kDeterminerMark = 63;
 constexpr int kWhatGroupFlagA = 21;
 constexpr int kWhatGroupFlagB = 25;
+constexpr int kAdjectiveOrAdverb = 27;
 
 constexpr std::string_view kPossessives = "<my><your><thy><his><her><her1><its><our><their>";
 
@@ -143,8 +144,19 @@ class IrregularForms {
 void TWypowiedzenieEn::ChooseIrregularFormMeanings() { IrregularForms(*this).Run(); }
 
 void TWypowiedzenieEn::DetachVerbsFromNounGroups() {
-  for (int i = 0; i < WordCount(); ++i)
-    if (WordCodeIn(i, kDetachedVerbCodes) && InNounGroup(i)) RemoveFromNounGroup(i);
+  for (int i = 0; i < WordCount(); ++i) {
+    if (!WordCodeIn(i, kDetachedVerbCodes) || !InNounGroup(i)) continue;
+    const int before = i - 1;
+    const bool ended = GroupOf(i)->Last == i && InSameGroup(before, i);
+    RemoveFromNounGroup(i);
+    // "He still works": an adjective that may be an adverb, left alone
+    // before the verb, is the verb's adverb.
+    if (ended && IsOneWordNounGroup(before) && WordCodeIs(before, 21) && SavedCodeIs(before, kAdjectiveOrAdverb)) {
+      DeleteOneWordNounGroup(before);
+      Word(before)->ChooseMeaningOfClass(word_class::Adverb);
+      SetCode(*this, before, SavedCodeAsClass(*this, before, word_class::Adverb));
+    }
+  }
 }
 
 void TWypowiedzenieEn::ResolveWhatBeforeNoun() {

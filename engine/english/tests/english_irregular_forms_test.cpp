@@ -125,6 +125,10 @@ TEST(EnglishIrregularForms, VerbsLeaveNounGroups) {
       {"{the/116 dog/1 has/35}0 {been/52}0", "", "{the/116 dog/1}0 has/35 been/52"},
       {"{the/116 running/41 dog/1}0", "", "{the/116 running/41 dog/1}0"},
       {"{the/116 broken/51 dogs/17}0", "", "{the/116 broken/51 dogs/17}0"},
+      // "He still works": an adjective-or-adverb left alone is the verb's adverb.
+      {"{he/82}0 {still/21*27:4:5 works/32}0", "1.saved=27", "{he/82}0 still/99 works/32"},
+      {"{he/82}0 {old/21*21:4 works/32}0", "1.saved=21", "{he/82}0 {old/21}0 works/32"},
+      {"{the/116 still/21*27:4:5 works/32}0", "1.saved=27", "{the/116 still/21}0 works/32"},
   };
   ExpectRuleCases(cases, [](TWypowiedzenieEn& u) { u.DetachVerbsFromNounGroups(); });
   // Every verb form is out of the noun groups afterwards.
