@@ -9,6 +9,8 @@
 #include "engine/english/english_utterance.h"
 #include "engine/foundations/case_mapping.h"
 #include "engine/foundations/case_styles.h"
+#include "engine/foundations/character_tests.h"
+#include "engine/foundations/language_table.h"
 #include "engine/sentence/word_vocabulary.h"
 
 namespace vrk {
@@ -33,6 +35,14 @@ constexpr int kFeminine = 3;
 constexpr std::string_view kTitlesBeforeNameOnly = "<General><Major><general><major><host>";
 // Words that head the name after them when it is a surname or kept verbatim.
 constexpr std::string_view kCapitalisedNameHeads = "<general><major><correspondent><cardinal>";
+
+// Letters alone (a hyphen inside allowed): a name the inflection can decline.
+bool IsPlainWord(std::string_view text) {
+  if (text.empty() || text.front() == '-' || text.back() == '-') return false;
+  for (std::size_t k = 0; k < text.size(); ++k)
+    if (text[k] != '-' && !IsLetterAt(text, static_cast<int>(k) + 1, kLangEnglish)) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -159,10 +169,16 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
         }
       }
       // The name keeps its spelling instead of the dictionary's common noun.
+      // A man's surname declines in Polish ("pana Smitha", "pana Jonesa"):
+      // its rendering carries the code of a masculine personal noun, also
+      // when the dictionary does not know it.
+      const bool declines = TargetLanguage == kLangPolish && name.Gender == kMasculine && IsPlainWord(name.Text);
       if (joined && (name.InitialCapital != 0 || name.AllCapitals != 0 ||
-                     ((StartsUpperCase(name.Text) || IsAllUpperCase(name.Text)) && StartsLowerCase(name.BaseForm)))) {
+                     ((StartsUpperCase(name.Text) || IsAllUpperCase(name.Text)) && StartsLowerCase(name.BaseForm)) ||
+                     (declines && name.Meanings.Count() == 0))) {
         name.ReadyRendering = name.Text;
         if (!name.ReadyRendering.empty()) name.ReadyRendering[0] = UpCaseChar1250(name.ReadyRendering[0]);
+        if (declines) name.ReadyRendering += " *0";
       }
     } else if (w.HasFeature(feature::Initial)) {
       TWypSlowoEn& next = *Word(i + 1);

@@ -135,6 +135,27 @@ TEST(EnglishPersonNames, JoinedNameKeepsItsSpellingAndGroupItsGender) {
   EXPECT_EQ(u->GroupOf(1)->Gender, 3);
   EXPECT_EQ(u->Word(1)->Gender, 3);
 
+  // A man's surname declines in Polish, known or not: its rendering carries
+  // a masculine noun code; other targets keep the name as written, and so
+  // does a woman's surname.
+  const struct {
+    const char* text;
+    int target;
+    const char* rendering;
+  } names[] = {
+      {"Mr Brown", kLangPolish, "Brown *0"}, {"Mr Jones", kLangPolish, "Jones *0"},
+      {"Mr Brown", kLangGerman, "Brown"},    {"Mr Jones", kLangGerman, ""},
+      {"Mrs Jones", kLangPolish, ""},
+  };
+  for (const auto& n : names) {
+    EnglishUtterance mr(n.text, set.Subset, n.target);
+    mr->MarkPersonWords();
+    mr->GetWords()->AddGroup(0, group_class::Noun);
+    mr->GetWords()->AddGroup(1, group_class::Noun);
+    mr->JoinTitlesAndNames();
+    EXPECT_EQ(EngineToUtf8(mr->Word(1)->ReadyRendering), n.rendering) << n.text << " " << n.target;
+  }
+
   // A modifier of a name takes its gender from its target equivalent.
   EnglishUtterance modifier("{Rose/21+166 Smith/1}0", set.Subset);
   SetFields(*modifier, "0.saved=2");
