@@ -193,6 +193,17 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
       w.Gender = kFeminine;
     }
 
+    // "a man called John": in Polish "o imieniu" with the name in the nominative.
+    if (TargetLanguage == kLangPolish && w.EdRole == 1 && w.TextIsOneOf("<called><named>", false, false) &&
+        IsNounGroupStart(i + 1)) {
+      const TWypSlowoEn& name = *Word(i + 1);
+      if (name.HasFeature(kFirstName) || name.HasFeature(kSurname) ||
+          (name.IsCapitalised() && (WordHasFeature(i - 1, feature::Person) || WordHasFeature(i - 1, kTitle)))) {
+        w.ReadyRendering = "o imieniu";
+        for (int k = i + 1; k <= GroupOf(i + 1)->Last; ++k) Word(k)->Case = 1;
+      }
+    }
+
     // "river", "host", "General" ... before a surname or a name kept as written.
     const bool host = w.TextIs("host", false, false);
     const bool head = w.TextIsOneOf("<river><host><General><Major>", false, false) ||

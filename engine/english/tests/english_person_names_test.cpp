@@ -123,6 +123,33 @@ TEST(EnglishPersonNames, JoinTitlesAndNames) {
   }
 }
 
+// "a man called John": "o imieniu" before the name, which keeps the nominative.
+TEST(EnglishPersonNames, CalledOrNamedBeforeAName) {
+  const struct {
+    const char* row;
+    int target;
+    bool rendered;
+  } cases[] = {
+      {"{a/117 man/1+155}0 called/51#1 {John/1+166 Smith/1}0 came/52", kLangPolish, true},
+      {"{the/116 child/1}0 named/51#1 {Anna/1+166}0", kLangPolish, true},
+      {"{a/117 friend/1+165}0 named/51#1 {^Tom/1}0", kLangPolish, true},
+      // Not before a person's name, not the participle, not for other targets.
+      {"{a/117 dog/1}0 called/51#1 {^Rex/1}0", kLangPolish, false},
+      {"{a/117 man/1+155}0 called/51#2 {John/1+166}0", kLangPolish, false},
+      {"{a/117 man/1+155}0 called/51#1 {John/1+166}0", kLangGerman, false},
+  };
+  for (const auto& c : cases) {
+    EnglishUtterance u(c.row, nullptr, c.target);
+    u->JoinTitlesAndNames();
+    EXPECT_EQ(EngineToUtf8(u->Word(2)->ReadyRendering), c.rendered ? "o imieniu" : "") << c.row;
+    EXPECT_EQ(u->Word(3)->Case, c.rendered ? 1 : -1) << c.row;
+  }
+  EnglishUtterance two("{a/117 man/1+155}0 called/51#1 {John/1+166 Smith/1}0 came/52");
+  two->JoinTitlesAndNames();
+  EXPECT_EQ(two->Word(4)->Case, 1);
+  EXPECT_EQ(two->Word(5)->Case, -1);
+}
+
 TEST(EnglishPersonNames, JoinedNameKeepsItsSpellingAndGroupItsGender) {
   FixtureDictionarySet set(PersonFixture(), "person_names");
   EnglishUtterance u("Mrs Brown", set.Subset);
