@@ -168,6 +168,14 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
           part.Case = 2;
         }
       }
+      // Polish writes a title before a name in lower case ("doktora Smitha").
+      if (joined && i > 0 && TargetLanguage == kLangPolish && w.HasFeature(kTitle) && StartsLowerCase(w.BaseForm)) {
+        w.InitialCapital = 0;
+        w.SourceCapital = 0;
+      }
+      // Before a name a doctor is "doktor", not "lekarz".
+      if (joined && TargetLanguage == kLangPolish && w.TextIsOneOf("<doctor><Doctor>", false, false))
+        w.ForceEquivalents("doktor *02", false);
       // The name keeps its spelling instead of the dictionary's common noun.
       // A man's surname declines in Polish ("pana Smitha", "pana Jonesa"):
       // its rendering carries the code of a masculine personal noun, also

@@ -25,7 +25,7 @@ std::vector<FixtureLines> PersonFixture() {
            kKindMain,
            EngineLines({"English_#21 angielski *5", "Polish_#21 polski *5", "nurse_#1 pielęgniarka *2",
                         "teacher_#1 nauczyciel *0", "team_#1 zespół *0", "brown_#21 brązowy *5",
-                        "madam_#1 pani *2", "Rose_#1 róża *2", "May_#1 maj *0", "Monday_#1 poniedziałek *0", "thing_#1 rzecz *2"})},
+                        "madam_#1 pani *2", "doctor_#1 lekarz *0, doktor *02", "Rose_#1 róża *2", "May_#1 maj *0", "Monday_#1 poniedziałek *0", "thing_#1 rzecz *2"})},
           {"eng5.skt",
            kKindCategories,
            {"malename$=John", "femalename$=Mary", "name$=Alex", "monthname$=May", "weekday$=Monday",
@@ -182,6 +182,22 @@ TEST(EnglishPersonNames, JoinedNameKeepsItsSpellingAndGroupItsGender) {
     mr->JoinTitlesAndNames();
     EXPECT_EQ(EngineToUtf8(mr->Word(1)->ReadyRendering), n.rendering) << n.text << " " << n.target;
   }
+
+  // A title before a name: lower case in Polish, and a doctor is "doktor".
+  EnglishUtterance doctor("I saw Doctor Smith", set.Subset);
+  doctor->MarkPersonWords();
+  for (int k = 0; k < 4; ++k)
+    if (k != 1) doctor->GetWords()->AddGroup(k, group_class::Noun);
+  doctor->JoinTitlesAndNames();
+  EXPECT_EQ(doctor->Word(2)->InitialCapital, 0);
+  EXPECT_EQ(doctor->Word(2)->SourceCapital, 0);
+  EXPECT_EQ(EngineToUtf8(doctor->Word(2)->FirstEquivalent(true)), "doktor");
+  EnglishUtterance german("I saw Doctor Smith", set.Subset, kLangGerman);
+  german->MarkPersonWords();
+  for (int k = 0; k < 4; ++k)
+    if (k != 1) german->GetWords()->AddGroup(k, group_class::Noun);
+  german->JoinTitlesAndNames();
+  EXPECT_NE(german->Word(2)->InitialCapital + german->Word(2)->SourceCapital, 0);
 
   // A modifier of a name takes its gender from its target equivalent.
   EnglishUtterance modifier("{Rose/21+166 Smith/1}0", set.Subset);
