@@ -64,6 +64,12 @@ TEST(EnglishIrregularForms, AmbiguousWords) {
       {"{it/82}6 works/17=15*15:1", "", "{it/82}6 works/32", "1:1.ZNACZ"},
       {"{the/116 leaves/17=15*15:1}0", "", "{the/116 leaves/32}0", "1:1.ZNACZ"},
       {"{it/82}6 sounds/17=15*15:1 stems/17=15*15:1", "", "{it/82}6 sounds/32 stems/32", "1:1.ZNACZ 2:1.ZNACZ"},
+      // A plural-or-third-person form closing the group after he, she or it,
+      // with no verb before it in its clause, is the verb.
+      {"{she/82}6 {lives/17=15*15:1}0", "", "{she/82}6 {lives/32}0", "1:1.ZNACZ"},
+      {"{he/82}6 {old/21 lives/17=15*15:1}0 here/99", "", "{he/82}6 {old/21 lives/32}0 here/99", "2:1.ZNACZ"},
+      {"{I/82}6 saw/52 {she/82}6 {lives/17=15*15:1}0", "", "{I/82}6 saw/52 {she/82}6 {lives/15}0", "3:1.ZNACZ"},
+      {"{we/82}6 {lives/17=15*15:1}0", "", "{we/82}6 {lives/15}0", "1:1.ZNACZ"},
       // Code 4 that became 57 is the base form.
       {"cut/4=15*57:8", "", "cut/31", "0:1.ZNACZ"},
       // The traces of the construction.
