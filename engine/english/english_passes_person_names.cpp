@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/english/english_pass_helpers.h"
 #include "engine/english/english_pass_lists.h"
 #include "engine/english/english_utterance.h"
 #include "engine/foundations/case_mapping.h"
@@ -27,6 +28,8 @@ constexpr int kLanguageName = 186;
 constexpr int kSaxonGenitive = 56;   // Sa
 constexpr int kPossessive = 58;      // P
 constexpr int kNameCode = 65;        // a name kept as written ("44" in the dictionary)
+
+constexpr int kPluralOrThirdPerson = 17;
 
 constexpr int kMasculine = 0;
 constexpr int kFeminine = 3;
@@ -128,6 +131,18 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
       if (w.HasFeature(kTitle)) j = skipRun(noTitleFrom, j, last);
       j = skipRun(noFirstNameFrom, j, last);
       TWypSlowoEn& name = *Word(j);
+      // "Doctor Brown works in London": a name read as a modifier of a
+      // plural-or-third-person form after it; that form is the verb, and
+      // the name stands alone to join the title.
+      if (IsValidWord(j + 1) && !InSameGroup(i, j) && IsNounGroupStart(j) && GroupOf(j)->Last == j + 1 &&
+          (name.SourceCapital != 0 || name.InitialCapital != 0 || StartsUpperCase(name.Text)) &&
+          SavedCodeIs(j + 1, kPluralOrThirdPerson) &&
+          WordCodeIs(j + 1, 15) && !IsVerbLike(SkipInsertedAdverbs(j + 2, false))) {
+        RemoveFromNounGroup(j + 1);
+        TWypSlowoEn& verb = *Word(j + 1);
+        verb.ChooseMeaningOfClass(word_class::Verb);
+        verb.SetGrammarCode(english_passes::SavedCodeAsClass(*this, j + 1, word_class::Verb));
+      }
       bool joined = false;
       if ((InSameGroup(i, j) || !IsInGroup(j) || IsOneWordGroup(j)) && name.StartsWithLetter() &&
           (StartsUpperCase(name.Text) || name.InitialCapital != 0 || name.AllCapitals != 0 ||

@@ -96,6 +96,12 @@ TEST(EnglishPersonNames, JoinTitlesAndNames) {
       // joins the name again, and the last gives it its gender.
       {"{Dr/1+165 Mr/1+165 John/1+166 Brown/1}0", "0.gen=3 1.gen=0 2.gen=0",
        "{Dr/1+165 Mr/1+165 John/1+166 Brown/1+155+169}0", "3 0 0 0"},
+      // A name read as a modifier of a plural-or-verb form: the form is the
+      // verb, and the name joins the title; not before another verb.
+      {"{Dr/1+165}0 {^Brown/21 works/15*17:1:8}0 here/99", "2.saved=17",
+       "{Dr/1+165 Brown/1+155+169}0 works/32 here/99", "-1 -1 -1 -1"},
+      {"{Dr/1+165}0 {^Brown/21 works/15*17:1:8}0 is/32", "2.saved=17 3.vt=1", "{Dr/1+165}0 {Brown/21 works/15}0 is/32",
+       "-1 -1 -1 -1"},
       // A name kept as written ends the possessive marks of the group.
       {"{Mrs/1+165+58 Smith/65+58}0", "0.gen=3", "{Mrs/1+165 Smith/65+155+169}0", "3 3"},
       // "&", "," and "I" are no names; neither is a word after a kept name.
