@@ -853,6 +853,29 @@ void TWypSlowoEn::ResolveFormCodes() {
     }
   }
 
+  // An own entry that is a noun ("means", "studies") beside the reading of
+  // another word that may also be a verb takes that reading's code: the word
+  // stays a noun or a verb for the passes to choose, and as a noun it reads
+  // as its own entry.
+  const TZnaczenie* verbal = nullptr;
+  for (int k = 0; k < Meanings.Count() && verbal == nullptr; ++k) {
+    const TZnaczenie& m = Meanings.GetItem(k);
+    if (m.Headword != Text && !m.IsFromUserDictionary() && m.WordClass == word_class::FromMeaning &&
+        InRange(m.GrammarCode, 0, 255) &&
+        ClassMaskHas(WordClassesOfCode(static_cast<std::uint8_t>(m.GrammarCode), SourceLanguage), word_class::Verb))
+      verbal = &m;
+  }
+  if (verbal != nullptr) {
+    const int code = verbal->GrammarCode;
+    const std::uint8_t wordClass = verbal->WordClass;
+    for (int k = 0; k < Meanings.Count(); ++k) {
+      TZnaczenie& m = Meanings.GetItem(k);
+      if (m.Headword != Text || m.IsFromUserDictionary() || m.WordClass != word_class::Noun) continue;
+      m.GrammarCode = code;
+      m.WordClass = wordClass;
+    }
+  }
+
   // 6. The entries' features; a surname has target gender 0.
   for (int i = 0; i < Meanings.Count(); ++i) {
     const TZnaczenie& m = Meanings.GetItem(i);
