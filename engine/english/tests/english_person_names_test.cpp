@@ -190,20 +190,17 @@ TEST(EnglishPersonNames, JoinedNameKeepsItsSpellingAndGroupItsGender) {
   }
 
   // A title before a name: lower case in Polish, and a doctor is "doktor".
-  EnglishUtterance doctor("I saw Doctor Smith", set.Subset);
-  doctor->MarkPersonWords();
-  for (int k = 0; k < 4; ++k)
-    if (k != 1) doctor->GetWords()->AddGroup(k, group_class::Noun);
-  doctor->JoinTitlesAndNames();
-  EXPECT_EQ(doctor->Word(2)->InitialCapital, 0);
-  EXPECT_EQ(doctor->Word(2)->SourceCapital, 0);
-  EXPECT_EQ(EngineToUtf8(doctor->Word(2)->FirstEquivalent(true)), "doktor");
-  EnglishUtterance german("I saw Doctor Smith", set.Subset, kLangGerman);
-  german->MarkPersonWords();
-  for (int k = 0; k < 4; ++k)
-    if (k != 1) german->GetWords()->AddGroup(k, group_class::Noun);
-  german->JoinTitlesAndNames();
-  EXPECT_NE(german->Word(2)->InitialCapital + german->Word(2)->SourceCapital, 0);
+  for (const int target : {kLangPolish, kLangGerman}) {
+    EnglishUtterance doctor("I saw Doctor Smith", set.Subset, target);
+    doctor->MarkPersonWords();
+    for (int k : {0, 2, 3}) doctor->GetWords()->AddGroup(k, group_class::Noun);
+    doctor->JoinTitlesAndNames();
+    const TWypSlowoEn& title = *doctor->Word(2);
+    EXPECT_EQ(title.InitialCapital + title.SourceCapital == 0, target == kLangPolish) << target;
+    if (target == kLangPolish) {
+      EXPECT_EQ(EngineToUtf8(doctor->Word(2)->FirstEquivalent(true)), "doktor");
+    }
+  }
 
   // A modifier of a name takes its gender from its target equivalent.
   EnglishUtterance modifier("{Rose/21+166 Smith/1}0", set.Subset);
