@@ -449,10 +449,14 @@ class EdFormDecision {
         return true;
       return Is(u_, p, "repeated") && Is(u_, p - 1, "times");
     };
-    // "A man called John came": the clause's own verb follows the name, so
-    // "called" only names the person before it.
+    // "A man called John came": the clause's own verb follows the name (or
+    // closes its group, "a boy named Tom lives"), so "called" only names the
+    // person before it.
     const auto nameBeforePredicate = [&] {
-      return u_.InBareNounGroup(p + 1) && u_.IsVerbLike(u_.SkipInsertedAdverbs(u_.GroupEnd(p + 1, true), false));
+      if (!u_.InBareNounGroup(p + 1)) return false;
+      const int last = u_.GroupEnd(p + 1, false);
+      return u_.IsVerbLike(u_.SkipInsertedAdverbs(last + 1, false)) ||
+             (last > p + 1 && u_.SavedCodeIs(last, 17) && u_.WordCodeIs(last, 15) && u_.Word(p + 1)->IsCapitalised());
     };
     const auto personal = [&](int i) {
       return u_.WordHasFeature(i, 155) || u_.WordHasFeature(i, 165) || u_.WordHasFeature(i, 169);

@@ -103,6 +103,19 @@ void TWypowiedzenieEn::MarkPersonWords() {
 }
 
 void TWypowiedzenieEn::JoinTitlesAndNames() {
+  // A name read as a modifier of the plural-or-third-person form that closes
+  // its group, with no verb after it: that form is the verb, and the name
+  // stands alone.
+  const auto VerbAfterName = [this](int n) {
+    const int k = n + 1;
+    if (!IsValidWord(k) || !InSameGroup(n, k) || GroupOf(n)->Last != k || !SavedCodeIs(k, kPluralOrThirdPerson) ||
+        !WordCodeIs(k, 15) || IsVerbLike(SkipInsertedAdverbs(k + 1, false)))
+      return;
+    RemoveFromNounGroup(k);
+    TWypSlowoEn& verb = *Word(k);
+    verb.ChooseMeaningOfClass(word_class::Verb);
+    verb.SetGrammarCode(english_passes::SavedCodeAsClass(*this, k, word_class::Verb));
+  };
   const int count = WordCount();
   // The first word at or after p without the title (first-name) mark. The
   // pass never gives these marks to a word after the one it is at, so the
@@ -131,18 +144,12 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
       if (w.HasFeature(kTitle)) j = skipRun(noTitleFrom, j, last);
       j = skipRun(noFirstNameFrom, j, last);
       TWypSlowoEn& name = *Word(j);
-      // "Doctor Brown works in London": a name read as a modifier of a
-      // plural-or-third-person form after it; that form is the verb, and
-      // the name stands alone to join the title.
-      if (IsValidWord(j + 1) && !InSameGroup(i, j) && IsNounGroupStart(j) && GroupOf(j)->Last == j + 1 &&
-          (name.SourceCapital != 0 || name.InitialCapital != 0 || StartsUpperCase(name.Text)) &&
-          SavedCodeIs(j + 1, kPluralOrThirdPerson) &&
-          WordCodeIs(j + 1, 15) && !IsVerbLike(SkipInsertedAdverbs(j + 2, false))) {
-        RemoveFromNounGroup(j + 1);
-        TWypSlowoEn& verb = *Word(j + 1);
-        verb.ChooseMeaningOfClass(word_class::Verb);
-        verb.SetGrammarCode(english_passes::SavedCodeAsClass(*this, j + 1, word_class::Verb));
-      }
+      // "Doctor Brown works in London", "Tom lives here".
+      if (!InSameGroup(i, j) && IsNounGroupStart(j) &&
+          (name.SourceCapital != 0 || name.InitialCapital != 0 || StartsUpperCase(name.Text)))
+        VerbAfterName(j);
+      else if (w.HasFeature(kFirstName) && j == i + 1 && InSameGroup(i, j))
+        VerbAfterName(i);
       bool joined = false;
       if ((InSameGroup(i, j) || !IsInGroup(j) || IsOneWordGroup(j)) && name.StartsWithLetter() &&
           (StartsUpperCase(name.Text) || name.InitialCapital != 0 || name.AllCapitals != 0 ||
@@ -223,6 +230,7 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
       if (name.HasFeature(kFirstName) || name.HasFeature(kSurname) ||
           (name.IsCapitalised() && (WordHasFeature(i - 1, feature::Person) || WordHasFeature(i - 1, kTitle)))) {
         w.ReadyRendering = "o imieniu";
+        VerbAfterName(i + 1);
         for (int k = i + 1; k <= GroupOf(i + 1)->Last; ++k) Word(k)->Case = 1;
       }
     }

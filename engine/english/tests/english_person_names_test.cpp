@@ -102,6 +102,7 @@ TEST(EnglishPersonNames, JoinTitlesAndNames) {
        "{Dr/1+165 Brown/1+155+169}0 works/32 here/99", "-1 -1 -1 -1"},
       {"{Dr/1+165}0 {^Brown/21 works/15*17:1:8}0 is/32", "2.saved=17 3.vt=1", "{Dr/1+165}0 {Brown/21 works/15}0 is/32",
        "-1 -1 -1 -1"},
+      {"{Anna/1+166 lives/15*17:1:8}0 here/99", "1.saved=17", "{Anna/1+166+183}0 lives/32 here/99", "-1 -1 -1"},
       // A name kept as written ends the possessive marks of the group.
       {"{Mrs/1+165+58 Smith/65+58}0", "0.gen=3", "{Mrs/1+165 Smith/65+155+169}0", "3 3"},
       // "&", "," and "I" are no names; neither is a word after a kept name.
@@ -138,6 +139,7 @@ TEST(EnglishPersonNames, CalledOrNamedBeforeAName) {
   } cases[] = {
       {"{a/117 man/1+155}0 called/51#1 {John/1+166 Smith/1}0 came/52", kLangPolish, true},
       {"{the/116 child/1}0 named/51#1 {Anna/1+166}0", kLangPolish, true},
+      {"{a/117 boy/1+155}0 named/51#1 {^Tom/1 lives/15}0", kLangPolish, true},
       {"{a/117 friend/1+165}0 named/51#1 {^Tom/1}0", kLangPolish, true},
       // Not before a person's name, not the participle, not for other targets.
       {"{a/117 dog/1}0 called/51#1 {^Rex/1}0", kLangPolish, false},
@@ -154,6 +156,12 @@ TEST(EnglishPersonNames, CalledOrNamedBeforeAName) {
   two->JoinTitlesAndNames();
   EXPECT_EQ(two->Word(4)->Case, 1);
   EXPECT_EQ(two->Word(5)->Case, -1);
+  // The plural-or-verb form that closed the name's group is the verb.
+  EnglishUtterance verb("{a/117 boy/1+155}0 named/51#1 {^Tom/1 lives/15*17:1:8}0 here/99");
+  SetFields(*verb, "4.saved=17");
+  verb->JoinTitlesAndNames();
+  EXPECT_EQ(DescribeWords(*verb), "{a/117 boy/1}0 named/51 {Tom/1}0 lives/32 here/99");
+  EXPECT_EQ(verb->Word(4)->Case, -1);
 }
 
 TEST(EnglishPersonNames, JoinedNameKeepsItsSpellingAndGroupItsGender) {
