@@ -106,7 +106,7 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
   // A name read as a modifier of the plural-or-third-person form that closes
   // its group, with no verb after it: that form is the verb, and the name
   // stands alone.
-  const auto VerbAfterName = [this](int n) {
+  const auto verbAfterName = [this](int n) {
     const int k = n + 1;
     if (!IsValidWord(k) || !InSameGroup(n, k) || GroupOf(n)->Last != k || !SavedCodeIs(k, kPluralOrThirdPerson) ||
         !WordCodeIs(k, 15) || IsVerbLike(SkipInsertedAdverbs(k + 1, false)))
@@ -147,9 +147,9 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
       // "Doctor Brown works in London", "Tom lives here".
       if (!InSameGroup(i, j) && IsNounGroupStart(j) &&
           (name.SourceCapital != 0 || name.InitialCapital != 0 || StartsUpperCase(name.Text)))
-        VerbAfterName(j);
+        verbAfterName(j);
       else if (w.HasFeature(kFirstName) && j == i + 1 && InSameGroup(i, j))
-        VerbAfterName(i);
+        verbAfterName(i);
       bool joined = false;
       if ((InSameGroup(i, j) || !IsInGroup(j) || IsOneWordGroup(j)) && name.StartsWithLetter() &&
           (StartsUpperCase(name.Text) || name.InitialCapital != 0 || name.AllCapitals != 0 ||
@@ -230,7 +230,7 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
       if (name.HasFeature(kFirstName) || name.HasFeature(kSurname) ||
           (name.IsCapitalised() && (WordHasFeature(i - 1, feature::Person) || WordHasFeature(i - 1, kTitle)))) {
         w.ReadyRendering = "o imieniu";
-        VerbAfterName(i + 1);
+        verbAfterName(i + 1);
         for (int k = i + 1; k <= GroupOf(i + 1)->Last; ++k) Word(k)->Case = 1;
       }
     }
