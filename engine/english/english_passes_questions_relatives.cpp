@@ -320,7 +320,8 @@ void TWypowiedzenieEn::AnalyseRelativePronouns() {
     if (OneOf(*this, i, "<that3><that5>")) {
       relative = true;
       n = antecedent;
-    } else if (OneOf(*this, i, "<who><whom><what><which>") && !question && antecedent >= 0) {
+    } else if (OneOf(*this, i, "<who><whom><what><which>") && antecedent >= 0 &&
+               (!question || RelativeInQuestion(i))) {
       relative = true;
       n = antecedent;
       if (w.TextIs("who", false, false)) {
@@ -360,6 +361,13 @@ void TWypowiedzenieEn::AnalyseRelativePronouns() {
     i = ClassifyRelativeGroup(i, nextCodedVerb);
     antecedent = i;
   }
+}
+
+bool TWypowiedzenieEn::RelativeInQuestion(int i) const {
+  // "Do you know the man who lives next door?": in a question "who" and
+  // "which" right after a noun relate to it; the question word stands first.
+  return OneOf(*this, i, "<who><which>") && InNounGroup(i - 1) && GroupOf(i - 1) != GroupOf(i) &&
+         HeadIsNoun(i - 1, false, false);
 }
 
 void TWypowiedzenieEn::CutGroupAfterRelative(int i) {

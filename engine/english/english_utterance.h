@@ -604,6 +604,8 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // The relative "whose1" at i: a genitive attribute of the group after
   // it, and that group's kind in the relative clause.
   void ClassifyWhoseGroups(int i);
+  // Whether "who"/"which" at i in a question relates to the noun before it.
+  bool RelativeInQuestion(int i) const;
   // An -ed form right after the subject relative i and before a further
   // verb: the relative clause's past verb.
   void ReadPastVerbAfterRelative(int i);

@@ -48,8 +48,11 @@ TEST(EnglishRelatives, VariantsAndGroups) {
       // "those who", "those which": the antecedent's gender.
       {"{those/82}0 who/82 came/52", "g0.gen=4", kLangPolish, "g0.gen=0"},
       {"{those/82}0 which/82 fell/52", "g0.gen=4", kLangPolish, "g0.gen=1"},
-      // No relative in a question or without a word before it in a noun group.
-      {"{the/80 man/1}0 who/82 came/52 ?", "", kLangPolish, "2.text=who; 2.f48=0"},
+      // In a question only "who" and "which" right after a noun are relatives;
+      // none without a word before it in a noun group.
+      {"{the/80 man/1}0 who/82 came/52 ?", "", kLangPolish, "2.text=who1; 2.f48=1"},
+      {"tell/31 {the/80 man/1}0 what/82 happened/52 ?", "", kLangPolish, "3.text=what; 3.f48=0"},
+      {"{you/82}6 know/31 who/82 came/52 ?", "", kLangPolish, "2.text=who; 2.f48=0"},
       {"who/82 came/52", "", kLangPolish, "0.text=who; 0.f48=0"},
       {"that3/82 fell/52", "", kLangPolish, "0.f48=1; g0.gen=4"},
       // "whose" after a noun: a genitive relative of the noun's gender before
