@@ -102,7 +102,12 @@ void TWypowiedzenieEn::AnalyseQuestions() {
   // A yes/no question: an operator before its main verb, in a clause that
   // runs to the end. Polish asks it with "czy", written as the operator was.
   if (w.OperatorMark) {
-    if (TargetLanguage == kLangPolish && ClauseMainVerb(a, false) >= a && ClauseEnd(a) == WordCount() - 1)
+    // A relative clause after a noun does not end the question's clause
+    // ("Do you know the man who lives here?").
+    int end = ClauseEnd(a);
+    while (IsValidWord(end + 1) && OneOf(*this, end + 1, "<who><whom><whose><which><that>") && InNounGroup(end))
+      end = ClauseEnd(end + 1);
+    if (TargetLanguage == kLangPolish && ClauseMainVerb(a, false) >= a && end == WordCount() - 1)
       w.AddPrefix(ApplyCaseStyle("czy ", w.CapitalisationStyle(), false));
   } else if (OneOf(*this, a, kQuestionWords)) {
     AnalyseQuestionWord(a);
