@@ -35,6 +35,16 @@ constexpr int kModifierObject1 = 35;  // group flags
 constexpr int kModifierObject2 = 36;
 
 constexpr std::string_view kOneWords = "<a><an><another><one>";
+
+// A possessive and the subject pronouns whose own thing it names: "swój".
+struct OwnPossessive {
+  std::string_view Possessive;
+  std::string_view Subjects;
+};
+constexpr OwnPossessive kOwnPossessives[] = {
+    {"my", "<I>"}, {"your", "<you><you1>"}, {"our", "<we>"}, {"his", "<he>"}, {"her1", "<she>"}, {"their", "<they>"},
+};
+constexpr std::string_view kComparisonWords = "<than><as><like>";
 constexpr std::string_view kYearsOld = "<years old><year-old><year old>";
 constexpr std::string_view kBeIdiomWords = "<right><wrong><successful><years old><year-old><year old><fine><well>";
 constexpr std::string_view kDoForms = "<do><does><doth><doest><dost><did><didst>";
@@ -104,7 +114,9 @@ void TWypowiedzenieEn::ApplyModifierRenderings() {
 
   for (int i = 0; i < WordCount(); ++i) {
     TWypSlowoEn& w = *Word(i);
-    const bool possessive = w.TextIsOneOf("<your><our><their>", false, false);
+    const auto own = std::find_if(std::begin(kOwnPossessives), std::end(kOwnPossessives),
+                                  [&w](const OwnPossessive& p) { return w.TextIs(p.Possessive, false, false); });
+    const bool possessive = own != std::end(kOwnPossessives);
 
     // "keen on", "rude to", "kind of", "late for" after a predicative adjective.
     if (polish && IsListEnd(i) && WordClassIs(i + 1, word_class::Preposition) && InPrepositionalGroup(i + 2)) {
@@ -119,21 +131,22 @@ void TWypowiedzenieEn::ApplyModifierRenderings() {
 
     if (w.TextIs("conceived", false, false) && w.HasFeature(kPassiveParticiple) && WordIs(i + 1, "as", false, false)) {
       ForceForTarget(i, "pomyślany *5 $as:jako1"_w, {});
-    } else if (possessive && verbLike > 1) {
-      // A second verb: no reflexive possessive.
-    } else if (w.TextIsOneOf("<your><our>", false, false)) {
-      // "we sold our house": "sprzedaliśmy swój dom".
+    } else if (possessive && (verbLike > 1 || (InNounGroup(i) && GroupOf(i)->IsSubjectGroup()))) {
+      // A second verb, or the possessive in a subject ("he and his wife"):
+      // no reflexive possessive.
+    } else if (possessive) {
+      // The possessive of the clause's own subject: "we sold our house",
+      // "they sold their car": "sprzedaliśmy swój dom", "sprzedali swój
+      // samochód"; "their" also of a plural subject or a company.
       const int s = FindSubjectInClause(i);
-      const bool ownSubject = (WordIsOneOf(s, "<we>", false, false) && w.TextIsOneOf("<our>", false, false)) ||
-                              (WordIsOneOf(s, "<you><you1>", false, false) && w.TextIsOneOf("<your>", false, false));
-      if (ownSubject && onlyVerb(ClauseVerb(s))) {
-        ForceForTarget(i, "swój *52"_w, {});
-        w.IncludeFeature(kReflexivePossessive);
-      }
-    } else if (w.TextIsOneOf("<their>", false, false)) {
-      const int s = FindSubjectInClause(i);
-      if (s >= 0 && LemmaIsOneOf(NounGroupHead(s), "<company><manufacturer><OEM manufacturer>") &&
-          onlyVerb(ClauseVerb(s))) {
+      const bool their = own->Possessive == "their";
+      const bool ownSubject =
+          WordIsOneOf(s, own->Subjects, false, false) ||
+          (their && s >= 0 && LemmaIsOneOf(NounGroupHead(s), "<company><manufacturer><OEM manufacturer>")) ||
+          (their && InNounGroup(s) && GroupOf(s)->Number == 2 && WordClassIs(NounGroupHead(s), word_class::Noun));
+      // Not in a comparison nor after "be": "taller than his brother".
+      const bool compared = InNounGroup(i) && WordIsOneOf(GroupOf(i)->First - 1, kComparisonWords, false, false);
+      if (ownSubject && !compared && !LemmaIs(ClauseVerb(s), "be") && onlyVerb(ClauseVerb(s))) {
         ForceForTarget(i, "swój *52"_w, {});
         w.IncludeFeature(kReflexivePossessive);
       }
