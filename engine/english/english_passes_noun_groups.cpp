@@ -267,6 +267,8 @@ class NounGroupBuilder {
       b = 0;
     } else if (!first && Is(u_, j - 1, "novel") && u_.Word(j)->IsCapitalised()) {
       b = 0;
+    } else if (!first && u_.WordCodeIn(j - 1, {104, 105}) && MoreWithoutNoun(j)) {
+      b = 0;
     } else {
       b = u_.NounGroupElementKind(j);
     }
@@ -283,6 +285,12 @@ class NounGroupBuilder {
            (year && Has(u_, j - 1, kMonth) && Has(u_, j - 2, feature::Number) && Is(u_, j - 3, "on")) ||
            (month && Has(u_, j - 1, feature::Number) && Is(u_, j - 2, "on") && !Has(u_, j + 1, kYear)) ||
            (u_.WordCodeIs(j, 15) && u_.IsCardinal(j - 1) && Is(u_, j - 2, "in") && u_.LemmaInCategory(j, "time$"));
+  }
+
+  // "more" or "less" before no word of a noun group ("I like her more.",
+  // "I like this more."): no part of a possessive's or demonstrative's group.
+  bool MoreWithoutNoun(int j) const {
+    return OneOf(u_, j, "<more><less>") && !u_.WordCodeIn(j + 1, kNounGroupCodes);
   }
 
   void Tail(int k, int& j, int& b) {
@@ -302,7 +310,7 @@ class NounGroupBuilder {
       ++j;
       b = 3;
     } else if (OneOf(u_, j, "<her><half>") && u_.WordClassIs(next, word_class::Determiner) &&
-               !u_.WordCodeIn(next, kArticleCodes)) {
+               !u_.WordCodeIn(next, kArticleCodes) && !MoreWithoutNoun(next)) {
       TakeNext(j, b);
     } else if (u_.IsCardinal(j) && OneOf(u_, next, "<more><less>")) {
       TakeNext(j, b);

@@ -180,6 +180,13 @@ TEST(EnglishNounGroups, Classification) {
       {"the/116 following/41 cars/15", "", "{the/116 following/41 cars/15}0"},
       {"a/117 novel/1 ^Ulysses/1", "", "{a/117 novel/1}0 {Ulysses/1}0"},
       {"a/117 novel/1 ulysses/1", "", "{a/117 novel/1 ulysses/1}0"},
+      // "more" after a possessive or demonstrative only before a noun or adjective.
+      {"her/104 more/80", "", "{her/104}0 {more/80}0"},
+      {"her/104 more/80 than/91", "", "{her/104}0 {more/80}0 than/91"},
+      {"this/105 less/80", "", "{this/105}0 {less/80}0"},
+      {"her/104 more/80 famous/21 sister/1", "", "{her/104 more/80 famous/21 sister/1}0"},
+      {"her/104 many/125 friends/15", "", "{her/104 many/125 friends/15}0"},
+      {"the/116 more/80", "", "{the/116 more/80}0"},
   };
   RunCases(cases);
 }
