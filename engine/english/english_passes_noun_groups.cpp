@@ -287,10 +287,11 @@ class NounGroupBuilder {
            (u_.WordCodeIs(j, 15) && u_.IsCardinal(j - 1) && Is(u_, j - 2, "in") && u_.LemmaInCategory(j, "time$"));
   }
 
-  // "more" or "less" before no word of a noun group ("I like her more.",
-  // "I like this more."): no part of a possessive's or demonstrative's group.
+  // "more", "less" or "most" before no word of a noun group ("I like her
+  // more.", "I like this most."): no part of a possessive's or
+  // demonstrative's group.
   bool MoreWithoutNoun(int j) const {
-    return OneOf(u_, j, "<more><less>") && !u_.WordCodeIn(j + 1, kNounGroupCodes);
+    return OneOf(u_, j, "<more><less><most>") && !u_.WordCodeIn(j + 1, kNounGroupCodes);
   }
 
   void Tail(int k, int& j, int& b) {

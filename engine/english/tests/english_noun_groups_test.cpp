@@ -184,6 +184,7 @@ TEST(EnglishNounGroups, Classification) {
       {"her/104 more/80", "", "{her/104}0 {more/80}0"},
       {"her/104 more/80 than/91", "", "{her/104}0 {more/80}0 than/91"},
       {"this/105 less/80", "", "{this/105}0 {less/80}0"},
+      {"this/105 most/80", "", "{this/105}0 {most/80}0"},
       {"her/104 more/80 famous/21 sister/1", "", "{her/104 more/80 famous/21 sister/1}0"},
       {"her/104 many/125 friends/15", "", "{her/104 many/125 friends/15}0"},
       {"the/116 more/80", "", "{the/116 more/80}0"},
