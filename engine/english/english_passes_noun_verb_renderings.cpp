@@ -28,6 +28,7 @@ constexpr int kPassiveParticiple = 38;
 constexpr int kTransitive = 52;
 constexpr int kIntransitive = 53;
 constexpr int kReflexivePossessive = 11;
+constexpr int kImperativeTense = 7;
 constexpr int kReportedPassive = 77;
 constexpr int kDativeSubject = 132;
 constexpr int kLeadingWordsSet = 38;  // group flag
@@ -144,9 +145,13 @@ void TWypowiedzenieEn::ApplyModifierRenderings() {
           WordIsOneOf(s, own->Subjects, false, false) ||
           (their && s >= 0 && LemmaIsOneOf(NounGroupHead(s), "<company><manufacturer><OEM manufacturer>")) ||
           (their && InNounGroup(s) && GroupOf(s)->Number == 2 && WordClassIs(NounGroupHead(s), word_class::Noun));
+      // "Wash your hands.": the imperative's own hearer.
+      const int verb = s >= 0 ? ClauseVerb(s) : ClauseVerb(i);
+      const bool imperative = s < 0 && own->Possessive == "your" && IsValidWord(verb) && verb < i &&
+                              Word(verb)->TenseCode == kImperativeTense;
       // Not in a comparison nor after "be": "taller than his brother".
       const bool compared = InNounGroup(i) && WordIsOneOf(GroupOf(i)->First - 1, kComparisonWords, false, false);
-      if (ownSubject && !compared && !LemmaIs(ClauseVerb(s), "be") && onlyVerb(ClauseVerb(s))) {
+      if ((ownSubject || imperative) && !compared && !LemmaIs(verb, "be") && onlyVerb(verb)) {
         ForceForTarget(i, "swój *52"_w, {});
         w.IncludeFeature(kReflexivePossessive);
       }
