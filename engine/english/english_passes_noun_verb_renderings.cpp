@@ -45,7 +45,7 @@ struct OwnPossessive {
 constexpr OwnPossessive kOwnPossessives[] = {
     {"my", "<I>"}, {"your", "<you><you1>"}, {"our", "<we>"}, {"his", "<he>"}, {"her1", "<she>"}, {"their", "<they>"},
 };
-constexpr std::string_view kComparisonWords = "<than><as><like>";
+constexpr std::string_view kComparisonWords = "<than><as><like2>";
 constexpr std::string_view kYearsOld = "<years old><year-old><year old>";
 constexpr std::string_view kBeIdiomWords = "<right><wrong><successful><years old><year-old><year old><fine><well>";
 constexpr std::string_view kDoForms = "<do><does><doth><doest><dost><did><didst>";
@@ -150,7 +150,9 @@ void TWypowiedzenieEn::ApplyModifierRenderings() {
       const bool imperative = s < 0 && own->Possessive == "your" && IsValidWord(verb) && verb < i &&
                               Word(verb)->TenseCode == kImperativeTense;
       // Not in a comparison nor after "be": "taller than his brother".
-      const bool compared = InNounGroup(i) && WordIsOneOf(GroupOf(i)->First - 1, kComparisonWords, false, false);
+      const int before = InNounGroup(i) ? GroupOf(i)->First - 1 : -1;
+      const bool compared = WordIsOneOf(before, kComparisonWords, false, false) ||
+                            (WordIs(before, "like", false, false) && !WordClassIs(before, word_class::Verb));
       if ((ownSubject || imperative) && !compared && !LemmaIs(verb, "be") && onlyVerb(verb)) {
         ForceForTarget(i, "swój *52"_w, {});
         w.IncludeFeature(kReflexivePossessive);
