@@ -331,7 +331,11 @@ void TWypowiedzenieEn::RenderQuantities() {
           }
         }
       }
-      if (WordIs(next, "o'clock", false, false)) w.IncludeFeature(kClockTime);
+      if (WordIs(next, "o'clock", false, false)) {
+        w.IncludeFeature(kClockTime);
+        // Polish names the hour alone: "at five o'clock" is "o piątej".
+        if (polish) Word(next)->OutputFlag = 0;
+      }
       if (polish && IsCardinal(i) && !w.HasFeature(kNumber) && InRange(value, 1, 99) && WordIs(c, "and", false, false) &&
           IsValidWord(c - 1) && EndsWithAnyOf(Word(c - 1)->Text, "trillion,billion,million,thousand,hundred", false))
         Word(c)->OutputFlag = 0;  // "two hundred and five"

@@ -147,7 +147,9 @@ TEST(EnglishDatesQuantities, Quantities) {
       {"at/90 {5/80+22}0 .", "", kPl, "1.f31=1"},
       {"died/52 at/90 {5/80+22}0 .", "0.lemma=die", kPl, "2.f31=0"},
       {"at/90 {30/80+22}0 past/90", "", kPl, "0.out=0; 1.f31=0"},
-      {"{5/80+22}0 o'clock/99", "", kPl, "0.f31=1"},
+      // "o'clock" is not written in Polish ("o piątej"); German keeps "Uhr".
+      {"{5/80+22}0 o'clock/99", "", kPl, "0.f31=1; 1.out=0"},
+      {"{5/80+22}0 o'clock/99", "", kDe, "0.f31=1; 1.out=1"},
       // "he is 30": "ma 30 lat"; only for a person.
       {"{he/82+155}6 is/32 {30/80+22}0 .", "1.lemma=be", kPl, "1.forced=mieć *8 $4; 2.suffix= lat; g2.case=4"},
       {"{he/82+155}6 is/32 about/99 {30/80+22}0 .", "1.lemma=be", kPl, "1.forced=mieć *8 $4"},
