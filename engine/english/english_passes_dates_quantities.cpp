@@ -106,24 +106,57 @@ void TWypowiedzenieEn::AnalyseDatesAndClockTimes() {
         }
         continue;
       }
-      const bool month = WordHasFeature(a, kMonth) || LemmaInCategory(a, "monthnameshort$");
-      const bool day = WordHasFeature(e, kNumber) || FirstSenseCodeOfOwnClass(e) == "455";
-      const bool commaYear = WordIs(i + 3, ",", false, false) && WordHasFeature(i + 4, kYear);
-      if (month && day && (IsNounGroupEnd(e) || WordHasFeature(i + 3, kYear) || commaYear)) {
-        ForceForTarget(i, "(nie tłumacz) $2"_w, "(nie tłumacz) $4"_w);
-        if (polish) Word(a)->Case = 2;
-        if (german) Word(a)->Case = 4;
-        Word(a)->IncludeFeature(feature::NumberToken);
-        Word(e)->IncludeFeatures(FeatureSet{feature::NumberToken, feature::Date});
-        if (commaYear) {
-          Word(i + 3)->OutputFlag = 0;
-          Word(i + 4)->IncludeFeature(feature::NumberToken);
+      // Month m and day m+1 of a date after "on" (at on+1, or after a weekday).
+      const auto isMonthDay = [&](int m) {
+        const bool month = WordHasFeature(m, kMonth) || LemmaInCategory(m, "monthnameshort$") ||
+                           WordIs(m, "Jan1", false, false);
+        const bool day = WordHasFeature(m + 1, kNumber) || FirstSenseCodeOfOwnClass(m + 1) == "455";
+        return month && day &&
+               (IsNounGroupEnd(m + 1) || WordHasFeature(m + 2, kYear) ||
+                (WordIs(m + 2, ",", false, false) && WordHasFeature(m + 3, kYear)));
+      };
+      // The date takes the genitive and the month goes after the day: "on 5 May".
+      const auto settleMonthDay = [&](int m) {
+        const int day = m + 1;
+        if (polish) Word(m)->Case = 2;
+        if (german) Word(m)->Case = 4;
+        Word(m)->IncludeFeature(feature::NumberToken);
+        Word(day)->IncludeFeatures(FeatureSet{feature::NumberToken, feature::Date});
+        if (WordIs(m + 2, ",", false, false) && WordHasFeature(m + 3, kYear)) {
+          Word(m + 2)->OutputFlag = 0;
+          Word(m + 3)->IncludeFeature(feature::NumberToken);
         }
-        const bool dayGrouped = InNounGroup(e);
-        // The month goes after the day: "on 5 May".
-        GetWords()->MoveWord(a, i + 3);
-        const int dayAt = a, monthAt = a + 1;
+        const bool dayGrouped = InNounGroup(day);
+        GetWords()->MoveWord(m, m + 2);
+        const int dayAt = m, monthAt = m + 1;
         if (!dayGrouped && IsInGroup(monthAt)) GroupOf(monthAt)->SetFirst(dayAt);
+        // The move gave the month a blank before the hidden comma; the year
+        // brings its own ("5 maja 1990").
+        if (IsValidWord(monthAt + 2) && Word(monthAt + 1)->OutputFlag == 0) {
+          TCustomWypSlowa& words = *GetWords();
+          std::string& month = words.BeforeAfter(monthAt).After;
+          if (month.ends_with(' ') && words.BeforeAfter(monthAt + 2).Before.starts_with(' ')) month.pop_back();
+        }
+      };
+      if (isMonthDay(a)) {
+        ForceForTarget(i, "(nie tłumacz) $2"_w, "(nie tłumacz) $4"_w);
+        settleMonthDay(a);
+        continue;
+      }
+      // "on Wed Jan 5": the weekday alone takes "on" ("w środę") and the date
+      // after it stands without a preposition ("5 stycznia").
+      const bool weekday = WordHasFeature(a, feature::WeekdayName) || LemmaInCategory(a, "weekdayshort$") ||
+                           WordIsOneOf(a, "<Wed1><Sun1>", false, false);
+      if (weekday && InNounGroup(a) && isMonthDay(e) && polish) {
+        if (InSameGroup(a, e)) {
+          SplitOffWord(a, 0);
+          MarkGroupHead(a, false);
+        }
+        GroupOf(a)->SetKind(4);
+        GroupOf(a)->Case = 4;
+        Word(i)->ForceEquivalents("w $4", false);
+        if (IsInGroup(e)) GroupOf(e)->SetKind(0);
+        settleMonthDay(e);
         continue;
       }
     }

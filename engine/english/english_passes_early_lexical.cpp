@@ -84,18 +84,26 @@ void TWypowiedzenieEn::FixArticlesAndDates() {
     if (TargetLanguage == kLangPolish && WordCodeIn(i, CharSet{116, 117})) word.OutputFlag = 0;
     if (WordIs(i, "lives", false, false)) word.SetGrammarCode(17);
     // A short weekday before a short month: "Wed Jan 5" (the weekday's
-    // category is read only before a month).
+    // category is read only before a month). The weekday keeps its capital
+    // when no lower-case word took it ("Wed", "Sun" are looked up as they
+    // stand), so its text is compared in any case.
     if (LemmaInCategory(i + 1, "monthnameshort$") &&
         ((WordIsOneOf(i, "<wed><sun>", false, false) && (word.InitialCapital != 0 || word.SourceCapital != 0)) ||
          LemmaInCategory(i, "weekdayshort$"))) {
-      if (WordIs(i, "wed", false, false) || WordIs(i, "sun", false, false)) {
-        ReplaceWordText(i, WordIs(i, "wed", false, false) ? "Wed1" : "Sun1", false);
+      if (WordIs(i, "wed", true, false) || WordIs(i, "sun", true, false)) {
+        ReplaceWordText(i, WordIs(i, "wed", true, false) ? "Wed1" : "Sun1", false);
         word.InitialCapital = 0;
       }
       if (WordIs(i + 1, "Jan", false, false)) {
         ReplaceWordText(i + 1, "Jan1", false);
         Word(i + 1)->InitialCapital = 0;
       }
+    }
+    // "Jan" before a day of the month is the month, not the name: "on Jan 5".
+    if (WordIs(i, "Jan", false, false) && WordHasFeature(i + 1, feature::Number) &&
+        InRange(Word(i + 1)->IntegerValue(), 1, 31)) {
+      ReplaceWordText(i, "Jan1", false);
+      word.InitialCapital = 0;
     }
   }
 }

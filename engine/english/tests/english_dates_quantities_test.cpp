@@ -59,6 +59,12 @@ TEST(EnglishDatesQuantities, DatesAndClockTimes) {
       {"on/90 {May/1+33}0 {5/80+22}0 , {2020/80+34}0", "", kPl,
        "0.forced=(nie tłumacz) $2; 1.text=5; 1.f30=1; 1.f122=1; 2.text=May; 2.case=2; 2.f122=1; 3.out=0; 4.f122=1"},
       {"on/90 Jan/1 5/80+22 {2020/80+34}0", "1.lemma=Jan", kPl, "1.text=5; 2.text=Jan; g1.kind=0; g2.kind=0"},
+      {"on/90 {Jan1/1}4 {5/80+22}0", "", kPl, "0.forced=(nie tłumacz) $2; 1.text=5; 2.text=Jan1; 2.case=2"},
+      // "on Wed Jan 5": the weekday alone after "on", the date after it bare.
+      {"on/90 {Wed1/1+32 Jan1/1}4 {5/80+22}0", "", kPl,
+       "0.forced=w $4; 1.text=Wed1; g1.kind=4; g1.case=4; 2.text=5; 2.f30=1; 3.text=Jan1; 3.case=2"},
+      {"on/90 {Monday/1+32}4 {May/1+33}0 {5/80+22}0", "", kPl, "0.forced=w $4; 2.text=5; 3.text=May; 3.case=2"},
+      {"on/90 {Wed1/1+32 Jan1/1}4 {5/80+22}0", "", kDe, "0.forced=; 2.text=Jan1"},
       // "by 2010".
       {"by/90 {2010/80}0", "", kPl, "0.forced=do $2; g1.case=2"},
       {"by/90 {2010/80}0", "", kDe, "0.forced=bis $4; g1.case=4"},
@@ -78,6 +84,22 @@ TEST(EnglishDatesQuantities, DatesAndClockTimes) {
   EnglishUtterance moved("on/90 {May/1+33}0 {5/80+22}0 , {2020/80+34}0", set.Subset);
   moved->AnalyseDatesAndClockTimes();
   EXPECT_EQ(DescribeWords(*moved), "on/90 {5/80}0 {May/1}0 , {2020/80}0");
+  // One blank stays where the comma before the year is hidden (the blanks
+  // stand before the words, as the segmenter leaves them).
+  EnglishUtterance spaced("on/90 {May/1+33 5/80+22}4 , {2020/80+34}0", set.Subset);
+  for (int i = 0; i < spaced->WordCount(); ++i) {
+    spaced->GetWords()->BeforeAfter(i).Before = i == 0 || spaced->WordIs(i, ",", false, false) ? "" : " ";
+    spaced->GetWords()->BeforeAfter(i).After.clear();
+  }
+  spaced->AnalyseDatesAndClockTimes();
+  std::string spelt;
+  for (int i = 0; i < spaced->WordCount(); ++i)
+    if (spaced->Word(i)->OutputFlag != 0)
+      spelt += spaced->GetWords()->BeforeAfter(i).Before + spaced->Word(i)->Text + spaced->GetWords()->BeforeAfter(i).After;
+  EXPECT_EQ(spelt, " 5 May 2020");
+  EnglishUtterance weekday("on/90 {Wed1/1+32 Jan1/1}4 {5/80+22}0", set.Subset);
+  weekday->AnalyseDatesAndClockTimes();
+  EXPECT_EQ(DescribeWords(*weekday), "on/90 {Wed1/1}4 {5/80}0 {Jan1/1}0");
   EnglishUtterance joined("on/90 {May/1+33}0 5/80+22 {2020/80+34}0", set.Subset);
   joined->AnalyseDatesAndClockTimes();
   EXPECT_EQ(DescribeWords(*joined), "on/90 {5/80 May/1}0 {2020/80}0");

@@ -91,6 +91,13 @@ TEST(EnglishEarlyLexical, ShortWeekdaysAndJanuaryBeforeAMonthAreTheirDateWords) 
       {"^Sun Feb 5", "Sun1/1 Feb/1 5/80"},
       // The weekday's own base form is in the category.
       {"Mon/1 Jan 5", "Mon/1 Jan1/1 5/80"},
+      // No lower-case word took the token: it kept its capital.
+      {"Wed/1 Jan 5", "Wed1/1 Jan1/1 5/80"},
+      {"Sun/1 Dec 24", "Sun1/1 Dec/1 24/80"},
+      // "Jan" before a day of the month is the month; a name elsewhere.
+      {"on/90 Jan 5", "on/90 Jan1/1 5/80"},
+      {"Jan 50", "Jan/1 50/80"},
+      {"Jan came/52", "Jan/1 came/52"},
       // A lower-case "wed" without any capital stays a verb, and so does "Jan".
       {"wed Jan", "wed/31 Jan/1"},
       {"^Wed May", "wed/31 May/1"},
