@@ -137,18 +137,36 @@ void TWypowiedzenieEn::JoinNumberUnitCompounds() {
     TWypSlowoEn& word = *Word(i);
     const int b = i + 1;
     const int c = i + 2;
+    // An age compound ("10-year-old") ends in "-old" after its unit.
+    const bool ageCompound = WordIs(c + 1, "-", false, false) && WordIs(c + 2, "old", false, false) &&
+                             WordHasFeature(c + 2, feature::LastSplitPart);
     if (word.HasFeature(feature::FirstSplitPart) && WordIs(b, "-", false, false) &&
-        WordHasFeature(c, feature::LastSplitPart) && WordIsOneOf(c, UnitWords(), false, false)) {
-      if (IsUnitNumber(word)) JoinCompound(word, *Word(b), *Word(c));
+        (WordHasFeature(c, feature::LastSplitPart) || ageCompound) && WordIsOneOf(c, UnitWords(), false, false)) {
+      if (IsUnitNumber(word)) {
+        if (ageCompound && !WordHasFeature(c, feature::LastSplitPart)) {
+          // The unit's adjective says the age alone ("10-letni"): the unit
+          // ends the token in the place of "-old".
+          TWypSlowoEn& unit = *Word(c);
+          unit.SourceEnd = Word(c + 2)->SourceEnd;
+          unit.ExcludeFeature(feature::FirstSplitPart);
+          unit.IncludeFeature(feature::LastSplitPart);
+          GetWords()->DeleteWord(c + 2);
+          GetWords()->DeleteWord(c + 1);
+        }
+        JoinCompound(word, *Word(b), *Word(c));
+      }
     } else if (word.HasSubWordList() && word.SubWordList->WordCount() == 2 &&
                word.SubWordList->GetWord(1)->TextIs("-", false, false) && word.TextIsOneOf(UnitWords(), false, false)) {
       // A token kept as one word with its number and hyphen nested in it.
       TCustomWypSlowo& number = *word.SubWordList->GetWord(0);
       if (IsUnitNumber(number)) JoinCompound(number, *word.SubWordList->GetWord(1), word);
     } else if (word.Meanings.FirstSenseCodeOfClass(word_class::Determiner) == "55" &&
-               WordIsOneOf(b, UnitWords(), false, false) && WordCodeIn(c, kNounCodes)) {
-      // "ten dollar bill": number and unit are written as one token.
+               WordIsOneOf(b, UnitWords(), false, false) &&
+               (WordCodeIn(c, kNounCodes) || CodeCanBeClass(c, word_class::Noun))) {
+      // "ten dollar bill" (the noun may still read as a verb here): number
+      // and unit are written as one token, and the number governs no case.
       word.IncludeFeature(feature::LiteralHyphen);
+      word.IncludeFeature(feature::NoNumeralAgreement);
       word.IncludeFeature(feature::SplitPart);
       word.IncludeFeature(feature::FirstSplitPart);
       GetWords()->BeforeAfter(i).After.clear();

@@ -185,6 +185,14 @@ TEST(EnglishEarlyLexical, NumberUnitCompounds) {
       {"5/80+22+145 -+144 plan/1+146", "5/80+145 -+144 plan/1+146", 1, 1, ""},
       // A unit that is no part of the token.
       {"5/80+22 - year/1", "5/80 - year/1", 1, 1, ""},
+      // An age: "-old" leaves the list and the unit ends the token.
+      {"10/80+22+144+145 -+144 year/1+144+145 -+144 old/21+144+146 car/1",
+       "10/80+134+144+145+205 -+144 year/22+134+144+146 car/1", 1, 0, "-"},
+      {"ten/80*80:55+144+145 -+144 year/1+144+145 -+144 old/21+144+146 car/1",
+       "ten/80+134+144+145+205 -+134+144 year/22+134+144+146 car/1", 0, 1, ""},
+      // "-old" after no unit stays.
+      {"10/80+22+144+145 -+144 plan/1+144+145 -+144 old/21+144+146",
+       "10/80+144+145 -+144 plan/1+144+145 -+144 old/21+144+146", 1, 1, ""},
   };
   for (const Case& c : cases) {
     EnglishUtterance u(c.row);
@@ -198,15 +206,19 @@ TEST(EnglishEarlyLexical, NumberUnitCompounds) {
 }
 
 TEST(EnglishEarlyLexical, NumberWordAndUnitBeforeANounAreOneToken) {
-  const FeatureSet shown{134, 144, 145, 146};
+  const FeatureSet shown{134, 144, 145, 146, 205};
   struct Case {
     const char* row;
     const char* expected;
   } cases[] = {
-      {"ten/80*80:55 dollar/1 bill/1", "ten/80+134+144+145 dollar/22+134+144+146 bill/1"},
-      {"ten/80*80:55 dollar/1 bills/15", "ten/80+134+144+145 dollar/22+134+144+146 bills/15"},
+      // The number of the token governs no case ("dziesięciodolarowy banknot").
+      {"ten/80*80:55 dollar/1 bill/1", "ten/80+134+144+145+205 dollar/22+134+144+146 bill/1"},
+      {"ten/80*80:55 dollar/1 bills/15", "ten/80+134+144+145+205 dollar/22+134+144+146 bills/15"},
+      // A noun that may still be read as a verb.
+      {"ten/80*80:55 dollar/1 bill/4", "ten/80+134+144+145+205 dollar/22+134+144+146 bill/4"},
       // Before a verb, or with a number token, the words stay apart.
       {"ten/80*80:55 dollar/1 went/51", "ten/80 dollar/1 went/51"},
+      {"ten/80*80:55 dollar/1 buys/32", "ten/80 dollar/1 buys/32"},
       {"10/80+22 dollar/1 bill/1", "10/80 dollar/1 bill/1"},
       // "second" of "second-rate" before an adjective.
       {"second/4+145 -+144 rate/21+146", "second/21+145 -+144 rate/21+146"},
