@@ -31,7 +31,8 @@ constexpr int kNameHead = 179;
 
 constexpr std::string_view kClockWords = "<o'clock><am><a.m.><pm><p.m.>";
 constexpr std::string_view kDyingWords = "<die><come of age>";
-constexpr std::string_view kMinuteWords = "<minute><quarter><quarters>";
+// "minutes" is a headword of its own and its own base form.
+constexpr std::string_view kMinuteWords = "<minute><minutes><quarter><quarters>";
 
 }  // namespace
 
@@ -205,10 +206,13 @@ void TWypowiedzenieEn::AnalyseDatesAndClockTimes() {
       }
     }
     if (IsCardinal(t - 1)) Word(t - 1)->ExcludeFeature(kClockTime);
-    if (LemmaIsOneOf(t, kMinuteWords)) {
-      // "at 10 minutes past 5": "at" is not written.
+    if (time.TextIs("half", false, false) && WordIs(t - 1, "at", false, false) && polish) {
+      Word(t - 1)->OutputFlag = 0;  // "at half past 5"
+    } else if (LemmaIsOneOf(t, kMinuteWords)) {
+      // "at 10 minutes past 5", "at a quarter past 5": "at" is not written.
       int k = t - 1;
       while (IsCardinal(k)) --k;
+      if (k == t - 1 && WordIsOneOf(k, "<a><an>", false, false)) --k;
       if (k < t - 1 && WordIs(k, "at", false, false)) {
         Word(k)->OutputFlag = 0;
         for (int n = k + 1; n < t; ++n) Word(n)->ExcludeFeature(kClockTime);

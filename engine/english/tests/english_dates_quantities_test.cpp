@@ -76,6 +76,12 @@ TEST(EnglishDatesQuantities, DatesAndClockTimes) {
       {"{half/1}0 -/99 past/90 {5/80+22}0", "", kPl, "0.forced=trzydzieści minut; 3.f31=1"},
       {"at/90 {ten/80 minutes/15}0 past/90 {5/80+22}0", "2.lemma=minute", kPl,
        "0.out=0; 1.f31=0; 2.case=2; g2.case=4; 3.forced=po $6; 4.f31=1"},
+      // "minutes" is its own base form; "at a quarter past", "at half past".
+      {"at/90 {ten/80 minutes/15}0 past/90 {5/80+22}0", "", kPl, "0.out=0; 2.case=2; g2.case=4; 4.f31=1"},
+      {"at/90 {a/117 quarter/1}0 past/90 {5/80+22}0", "", kPl,
+       "0.out=0; 2.forced=kwadrans *11; 3.forced=po $6; 4.f31=1; g2.case=4"},
+      {"at/90 {half/1}0 past/90 {5/80+22}0", "", kPl, "0.out=0; 1.forced=trzydzieści minut; 3.f31=1"},
+      {"at/90 {half/1}0 past/90 {5/80+22}0", "", kDe, "0.out=1; 1.forced=halb"},
       {"{it/82}6 is/32 {5/80+22}0", "", kPl, "1.forced=; 2.f31=1"},
       {"{half/1}0 past/90 {25/80+22}0", "", kPl, "0.forced=; 2.f31=0"},
   };
