@@ -29,7 +29,10 @@ constexpr int kDateOrdinal = 161;
 constexpr int kDateOrdinalOf = 162;
 constexpr int kNameHead = 179;
 
-constexpr std::string_view kClockWords = "<o'clock><am><a.m.><pm><p.m.>";
+// "a.m." and "p.m." lose their last point at the end of a sentence.
+constexpr std::string_view kClockWords = "<o'clock><am><a.m.><a.m><pm><p.m.><p.m>";
+constexpr std::string_view kMorningWords = "<am><a.m.><a.m>";
+constexpr std::string_view kAfternoonWords = "<pm><p.m.><p.m>";
 constexpr std::string_view kDyingWords = "<die><come of age>";
 // "minutes" is a headword of its own and its own base form.
 constexpr std::string_view kMinuteWords = "<minute><minutes><quarter><quarters>";
@@ -90,6 +93,16 @@ void TWypowiedzenieEn::AnalyseDatesAndClockTimes() {
       if (clock && IsValidWord(a) && !LemmaIsOneOf(c, kDyingWords)) {
         if (ForceForTarget(i, "o $6", "um $4")) w.ReadyRendering = polish ? "o" : "um";
         Word(a)->IncludeFeature(kClockTime);
+        // Polish names the time of day: "at 9 am" is "o 9 rano" ("am" is no verb here).
+        const bool morning = WordIsOneOf(e, kMorningWords, false, false);
+        if (polish && (morning || WordIsOneOf(e, kAfternoonWords, false, false))) {
+          const std::int64_t hour = Word(a)->IntegerValue();
+          Word(e)->SetGrammarCode(99);
+          Word(e)->ReadyRendering = morning ? "rano" : InRange(hour, 6, 11) ? "wieczorem" : "po południu"_w;
+          // The point of "a.m." inside the sentence went to the text after it.
+          std::string& after = GetWords()->BeforeAfter(e).After;
+          if (!Word(e)->Text.ends_with('.') && after.starts_with('.') && IsValidWord(e + 1)) after.erase(0, 1);
+        }
         continue;
       }
     }

@@ -48,6 +48,11 @@ TEST(EnglishDatesQuantities, DatesAndClockTimes) {
       // "at 5 o'clock": "o" with the locative; "die at 80" keeps "at".
       {"at/90 {5/80+22}0 o'clock/99", "", kPl, "0.forced=o $6; 0.ready=o; 1.f31=1"},
       {"at/90 {5/80+22}0 o'clock/99", "", kDe, "0.forced=um $4; 0.ready=um; 1.f31=1"},
+      // "am" and "pm" after the hour name the time of day.
+      {"at/90 {9/80+22}0 am/31", "", kPl, "0.ready=o; 2.ready=rano; 2.code=99"},
+      {"at/90 {7/80+22}0 pm/1", "", kPl, "2.ready=wieczorem"},
+      {"at/90 {3/80+22}0 p.m/1", "", kPl, "2.ready=po południu"},
+      {"at/90 {9/80+22}0 am/31", "", kDe, "2.ready=; 2.code=31"},
       {"at/90 {five/80}0 .", "", kPl, "0.forced=o $6; 1.f31=1"},
       {"at/90 {25/80+22}0 .", "", kPl, "0.forced=; 1.f31=0"},
       {"at/90 {5/80+22 people/15}0", "", kPl, "0.forced=; 1.f31=0"},
