@@ -392,9 +392,15 @@ void TWypowiedzenieEn::RenderQuantities() {
     }
 
     if (polish) {
-      if (w.TextIsOneOf("<1><one>", false, false) && IsGroupStart(i) &&
-          WordIsOneOf(next, "<thousand><million><billion><trillion>", false, false))
+      constexpr std::string_view kBigNumbers = "<thousand><million><billion><trillion>";
+      if (w.TextIsOneOf("<1><one>", false, false) && IsGroupStart(i) && WordIsOneOf(next, kBigNumbers, false, false))
         w.TargetNumber = 1;
+      // "a thousand books" is "tysiąc książek", not "tysiące"; the number
+      // before it counts thousands, not books: "dwa tysiące książek".
+      if (w.TextIsOneOf("<1><one><a><an>", false, false) && IsGroupStart(i) &&
+          WordIsOneOf(next, kBigNumbers, false, false))
+        Word(next)->TargetNumber = 1;
+      if (IsCardinal(i) && WordIsOneOf(next, kBigNumbers, false, false)) w.TargetGender = 1;
       if (w.TextIsOneOf("<a thousand><a million><a billion><one thousand><one million><one billion>", false, false))
         w.TargetNumber = 1;
     }
@@ -405,8 +411,13 @@ void TWypowiedzenieEn::RenderQuantities() {
         if (y) w.TargetGender = 1;
       } else if (!w.HasFeature(kOrdinal) && !w.HasFeature(kYear) &&
                  w.Meanings.FirstSenseCodeOfClass(word_class::Determiner) != "455") {
+        // The tens before the units are one number with them ("twenty-five
+        // books" is "dwadzieścia pięć książek"): the units count the noun.
+        const int units = WordIs(next, "-", false, false) ? next + 1 : next;
+        const bool tens = IsCardinal(units) && InRange(Word(units)->IntegerValue(), 1, 9) &&
+                          InRange(w.IntegerValue(), 20, 90) && w.IntegerValue() % 10 == 0 && InSameGroup(i, units);
         if (IsCardinal(i)) {
-          w.IncludeFeature(feature::NumeralLike);
+          if (!tens) w.IncludeFeature(feature::NumeralLike);
           if (w.HasFeature(feature::MoneyAmount) && polish &&
               WordIsOneOf(next, "<billion><million><trillion>", false, false)) {
             Word(next)->IncludeFeature(feature::NoNumeralAgreement);

@@ -28,7 +28,7 @@ std::vector<FixtureLines> DateFixture() {
                         "half_#1 połowa *2", "quarter_#1 ćwierć *2", "the_#56 ten *52", "many_#56 wiele *53",
                         "much_#56 dużo", "a lot of_#56 dużo", "few_#56 niewiele *53", "most_#56 najwięcej", "percent_#1 procent *19",
                         "is_#8 być *8", "and_#52 i", "five_#55 pięć *53", "fifth_#455 piąty *5", "two_#55 dwa *53",
-                        "ten_#55 dziesięć *53", "hundred_#55 sto *53", "proud_#4 dumny *5 $of:z2", "wood_#1 drewno *3",
+                        "ten_#55 dziesięć *53", "hundred_#55 sto *53", "twenty_#55 dwadzieścia *53", "thousand_#55 tysiąc *1", "proud_#4 dumny *5 $of:z2", "wood_#1 drewno *3",
                         "tea_#1 herbata *2", "cup_#1 filiżanka *2", "May_#1 maj *0", "minutes_#1 minuta *2", "o'clock_#5 godzina"})},
           {"eng5.skt", kKindCategories, {"monthnameshort$=Jan,Feb"}}};
 }
@@ -192,7 +192,15 @@ TEST(EnglishDatesQuantities, Quantities) {
       // "two hundred and five": "and" goes only before a number word.
       {"two/80 hundred/80 and/91 five/80", "", kPl, "2.out=0"},
       {"two/80 hundred/80 and/91 5/80+22", "", kPl, "2.out=1"},
-      {"{one/80 thousand/80}0", "", kPl, "0.tnum=1"},
+      {"{one/80 thousand/80}0", "", kPl, "0.tnum=1; 1.tnum=1"},
+      // "a thousand" is one thousand; a number counts the thousands ("dwa tysiące").
+      {"{a/117 thousand/80 books/15}0", "", kPl, "1.tnum=1"},
+      {"{two/80 thousand/80 books/15}0", "", kPl, "0.tgen=1; 1.tnum=-1"},
+      {"{two/80 books/15}0", "", kPl, "0.tgen=-1"},
+      // The tens before the units: only the units count the noun.
+      {"{twenty/80 -/99 five/80 books/15}0", "", kPl, "0.f204=0; 2.f204=1"},
+      {"{twenty/80 five/80 books/15}0", "", kPl, "0.f204=0; 1.f204=1"},
+      {"{twenty/80 books/15}0", "", kPl, "0.f204=1"},
       {"a_thousand/80", "", kPl, "0.tnum=1"},
       // Numerals inside their group.
       {"{five/80 books/15}0", "", kPl, "0.f204=1"},
