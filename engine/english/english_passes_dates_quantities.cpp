@@ -76,8 +76,11 @@ void TWypowiedzenieEn::AnalyseDatesAndClockTimes() {
       if (polish) Word(e)->Case = 2;
       if (german) Word(e)->Case = 1;
       if (WordIs(c, "the", false, false) && WordIs(d, "on", false, false) &&
-          ForceForTarget(d, "(nie tłumacz) $2"_w, "(nie tłumacz) $4"_w))
+          ForceForTarget(d, "(nie tłumacz) $2"_w, "(nie tłumacz) $4"_w)) {
         Word(d)->OutputFlag = 0;
+        // After "on" the day is in the genitive too: "piątego maja".
+        if (polish) w.Case = 2;
+      }
       continue;
     }
 

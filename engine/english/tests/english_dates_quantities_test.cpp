@@ -42,7 +42,8 @@ TEST(EnglishDatesQuantities, DatesAndClockTimes) {
   const FieldCase cases[] = {
       // "on the 5th of May": "on" and "of" are not written; "May" in the genitive.
       {"on/90 the/80 {fifth/80+23}0 of/90 {May/1+33}0", "", kPl,
-       "0.forced=(nie tłumacz) $2; 0.out=0; 2.f161=1; 2.f162=1; 3.out=0; 4.case=2"},
+       "0.forced=(nie tłumacz) $2; 0.out=0; 2.f161=1; 2.f162=1; 2.case=2; 3.out=0; 4.case=2"},
+      {"{the/80 fifth/80+23}0 of/90 {May/1+33}0", "", kPl, "1.f161=1; 1.case=-1; 2.out=0; 3.case=2"},
       {"on/90 the/80 {fifth/80+23}0 of/90 {May/1+33}0", "", kDe, "0.forced=(nie tłumacz) $4; 0.out=0; 4.case=1"},
       {"on/90 the/80 {fifth/80+23}0 of/90 {May/1+33}0", "", kFr, "0.forced=; 0.out=1; 3.out=0; 4.case=-1"},
       // "at 5 o'clock": "o" with the locative; "die at 80" keeps "at".
