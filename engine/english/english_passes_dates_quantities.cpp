@@ -178,9 +178,11 @@ void TWypowiedzenieEn::AnalyseDatesAndClockTimes() {
       }
     }
 
-    // "by" + a year or a time.
-    if ((w.HasFeature(kClockTime) || w.HasFeature(kYear) || IsYearBetween(w.Text, 1001, 2050)) && IsNounGroupEnd(i) &&
-        WordIs(GroupOf(i)->First - 1, "by", false, false)) {
+    // "by" + a year or a time (also the hour before "o'clock", which is
+    // marked as a clock time only later).
+    const bool hour = IsNumberWord(i) && WordIsOneOf(a, kClockWords, false, false);
+    if ((w.HasFeature(kClockTime) || hour || w.HasFeature(kYear) || IsYearBetween(w.Text, 1001, 2050)) &&
+        IsNounGroupEnd(i) && WordIs(GroupOf(i)->First - 1, "by", false, false)) {
       const int by = GroupOf(i)->First - 1;
       if (ForceForTarget(by, "do $2", "bis $4")) GroupOf(i)->Case = polish ? 2 : 4;
     }

@@ -74,6 +74,8 @@ TEST(EnglishDatesQuantities, DatesAndClockTimes) {
       // "by 2010".
       {"by/90 {2010/80}0", "", kPl, "0.forced=do $2; g1.case=2"},
       {"by/90 {2010/80}0", "", kDe, "0.forced=bis $4; g1.case=4"},
+      {"by/90 {5/80+22}0 o'clock/99", "", kPl, "0.forced=do $2; g1.case=2"},
+      {"by/90 {5/80+22}0 people/15", "", kPl, "0.forced="},
       {"{May/1+33 2020/80+34}0", "", kPl, "0.code=1; 0.f179=1; 0.f183=1"},
       // "half past 5", "quarter past 5", "at 10 minutes past 5".
       {"{half/1}0 past/90 {5/80+22}0", "", kPl, "0.forced=trzydzieści minut; 1.forced=po $6; 2.f31=1; g2.case=6"},
