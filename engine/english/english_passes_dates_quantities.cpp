@@ -264,6 +264,17 @@ void TWypowiedzenieEn::MarkTimeAndOfPhrases() {
         Word(start)->OutputFlag = 0;
         ++i;
         GroupOf(i)->SetKind(4);
+        // The hidden preposition governs the genitive, which no later pass
+        // gives a word out of the output: "zeszłego roku", "każdego dnia".
+        if (polish) {
+          GroupOf(i)->Case = 2;
+          GroupOf(i)->TargetCase = 2;
+          const int modifier = i - 1;
+          if (WordIs(modifier, "last", false, false) && !w.TextIs("day", false, false))
+            Word(modifier)->ForceEquivalents("zeszły *5"_w, false);
+          if (WordIs(modifier, "next", false, false) && w.TextIsOneOf("<decade><year><month><week>", false, false))
+            Word(modifier)->ForceEquivalents("przyszły *5"_w, true);
+        }
       }
       continue;
     }

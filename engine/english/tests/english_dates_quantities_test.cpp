@@ -28,7 +28,8 @@ std::vector<FixtureLines> DateFixture() {
                         "half_#1 połowa *2", "quarter_#1 ćwierć *2", "the_#56 ten *52", "many_#56 wiele *53",
                         "much_#56 dużo", "a lot of_#56 dużo", "few_#56 niewiele *53", "most_#56 najwięcej", "percent_#1 procent *19",
                         "is_#8 być *8", "and_#52 i", "five_#55 pięć *53", "fifth_#455 piąty *5", "two_#55 dwa *53",
-                        "ten_#55 dziesięć *53", "hundred_#55 sto *53", "twenty_#55 dwadzieścia *53", "thousand_#55 tysiąc *1", "proud_#4 dumny *5 $of:z2", "wood_#1 drewno *3",
+                        "ten_#55 dziesięć *53", "hundred_#55 sto *53", "twenty_#55 dwadzieścia *53", "thousand_#55 tysiąc *1",
+                        "last_#4 ostatni *5", "next_#4 następny *5", "year_#1 rok *11", "day_#1 dzień *1", "proud_#4 dumny *5 $of:z2", "wood_#1 drewno *3",
                         "tea_#1 herbata *2", "cup_#1 filiżanka *2", "May_#1 maj *0", "minutes_#1 minuta *2", "o'clock_#5 godzina"})},
           {"eng5.skt", kKindCategories, {"monthnameshort$=Jan,Feb"}}};
 }
@@ -136,6 +137,11 @@ TEST(EnglishDatesQuantities, TimeAndOfPhrases) {
       {"{a/80 cup/1}0 of/90 {tea/1}0", "", kDe, "2.out=1; g3.kind=20"},
       {"{a/80 cup/1}0 of/90 {the/80 tea/1}0", "", kDe, "2.out=0; g3.kind=20"},
       {"{proud/21}17 of/90 {it/82}0", "", kPl, "1.out=1; g2.kind=0"},
+      // "last year": the hidden preposition's genitive, "zeszłego roku", "przyszłego roku".
+      {"{last/21 year/1}0 .", "", kPl, "0.out=0; 1.forced=zeszły *5; g2.kind=4; g2.case=2"},
+      {"{next/21 year/1}0 .", "", kPl, "1.forced=przyszły *5; g2.case=2"},
+      {"{next/21 day/1}0 .", "", kPl, "1.forced=; g2.case=2"},
+      {"{last/21 year/1}0 .", "", kDe, "1.forced=; g2.kind=4; g2.case=0"},
   };
   ExpectFieldCases(cases, set.Subset, &TWypowiedzenieEn::MarkTimeAndOfPhrases);
 
