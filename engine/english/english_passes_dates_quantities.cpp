@@ -250,9 +250,10 @@ void TWypowiedzenieEn::MarkTimeAndOfPhrases() {
     const int c = i - 1, d = i - 2;
     TWypSlowoEn& w = *Word(i);
 
-    // "last year", "every week": the hidden preposition before the group.
+    // "last year", "every week": the hidden preposition before the group
+    // ("that" may already be the variant of its determiner reading, "that1").
     if (w.TextIsOneOf("<decade><year><month><week><day><night>", false, false) &&
-        WordIsOneOf(c, "<last><next><previous><every><this><that><another>", false, false) && InBareNounGroup(i) &&
+        WordIsOneOf(c, "<last><next><previous><every><this><that><another>", false, true) && InBareNounGroup(i) &&
         InSameGroup(c, i) && !WordClassIs(i + 1, word_class::Verb)) {
       int start = c;
       if (InSameGroup(d, i) && WordCodeIs(d, 80)) {

@@ -142,6 +142,7 @@ TEST(EnglishDatesQuantities, TimeAndOfPhrases) {
       {"{next/21 year/1}0 .", "", kPl, "1.forced=przyszły *5; g2.case=2"},
       {"{next/21 day/1}0 .", "", kPl, "1.forced=; g2.case=2"},
       {"{last/21 year/1}0 .", "", kDe, "1.forced=; g2.kind=4; g2.case=0"},
+      {"{that1/81 day/1}0 .", "", kPl, "0.out=0; g2.kind=4; g2.case=2"},
   };
   ExpectFieldCases(cases, set.Subset, &TWypowiedzenieEn::MarkTimeAndOfPhrases);
 
