@@ -164,16 +164,18 @@ void TWypowiedzenieEn::AnalyseDatesAndClockTimes() {
       // after it stands without a preposition ("5 stycznia").
       const bool weekday = WordHasFeature(a, feature::WeekdayName) || LemmaInCategory(a, "weekdayshort$") ||
                            WordIsOneOf(a, "<Wed1><Sun1>", false, false);
-      if (weekday && InNounGroup(a) && isMonthDay(e) && polish) {
-        if (InSameGroup(a, e)) {
+      // The date may follow a comma: "on Wednesday, January 5".
+      const int month = isMonthDay(e) ? e : WordIs(e, ",", false, false) && isMonthDay(e + 1) ? e + 1 : -1;
+      if (weekday && InNounGroup(a) && month > 0 && polish) {
+        if (InSameGroup(a, month)) {
           SplitOffWord(a, 0);
           MarkGroupHead(a, false);
         }
         GroupOf(a)->SetKind(4);
         GroupOf(a)->Case = 4;
         Word(i)->ForceEquivalents("w $4", false);
-        if (IsInGroup(e)) GroupOf(e)->SetKind(0);
-        settleMonthDay(e);
+        if (IsInGroup(month)) GroupOf(month)->SetKind(0);
+        settleMonthDay(month);
         continue;
       }
     }

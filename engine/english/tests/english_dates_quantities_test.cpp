@@ -71,6 +71,7 @@ TEST(EnglishDatesQuantities, DatesAndClockTimes) {
       {"on/90 {Wed1/1+32 Jan1/1}4 {5/80+22}0", "", kPl,
        "0.forced=w $4; 1.text=Wed1; g1.kind=4; g1.case=4; 2.text=5; 2.f30=1; 3.text=Jan1; 3.case=2"},
       {"on/90 {Monday/1+32}4 {May/1+33}0 {5/80+22}0", "", kPl, "0.forced=w $4; 2.text=5; 3.text=May; 3.case=2"},
+      {"on/90 {Monday/1+32}4 , {May/1+33 5/80+22}0", "", kPl, "0.forced=w $4; 2.text=,; 3.text=5; 4.text=May; 4.case=2"},
       {"on/90 {Wed1/1+32 Jan1/1}4 {5/80+22}0", "", kDe, "0.forced=; 2.text=Jan1"},
       // "by 2010".
       {"by/90 {2010/80}0", "", kPl, "0.forced=do $2; g1.case=2"},
