@@ -134,6 +134,11 @@ TEST(EnglishNounGroups, Dates) {
       {"on/90 May/1+33 5/80+25 ,=13 2005/80+34", "", "on/90 {May/1 5/80 , 2005/80}4"},
       {"on/90 May/1+33 28/80+25 cars/15", "", "on/90 {May/1 28/80}4 {cars/15}0"},
       {"on/90 May/1+33 32/80+25 2005/80+34", "", "on/90 {May/1}4 {32/80 2005/80}0"},
+      // "her" before "last" and a time is no possessive of the time.
+      {"her/104 last/129 year/1", "", "{her/104}0 {last/129 year/1}0"},
+      {"her/80 next/21 day/1", "", "{her/80}0 {next/21 day/1}0"},
+      {"her/104 last/129 car/1", "", "{her/104 last/129 car/1}0"},
+      {"her/80 last/21 car/1", "", "{her/80 last/21 car/1}0"},
   };
   RunCases(cases, {}, set.Subset);
 }
