@@ -33,6 +33,7 @@ constexpr int kAdjectiveCode = 21;
 constexpr int kNounCode = 1;
 constexpr int kPluralNounCode = 15;
 constexpr int kDeletedWord = 14;
+constexpr std::string_view kHaveForms = "<have><hast><has><had><hadst>";
 
 }  // namespace
 
@@ -86,7 +87,9 @@ void TWypowiedzenieEn::ResolveGetAnyEitherIf() {
       if (OneOf(*this, i, "<either1><either2>") && InNounGroup(i)) RemoveFromNounGroup(i);
     } else if (Is(*this, i, "neither")) {
       if (NeitherIsCorrelative(i)) {
+        // "neither he nor she": "ani on, ani ona"; "neither1" alone is "też nie".
         w.ChangeText("neither1");
+        if (TargetLanguage == kLangPolish) w.ForceEquivalents("ani", false);
         if (InNounGroup(i)) RemoveFromNounGroup(i);
       }
       const int v = nextVerb.From(i + 1, [&](int k) { return FindClass(k, ClassBit(word_class::Verb), false); });
@@ -184,8 +187,12 @@ void TWypowiedzenieEn::ResolveNationalityWord(int i, int subjectHead, int mainVe
 void TWypowiedzenieEn::ResolveHaveGot(int i) {
   const bool onlyModifiers = IsListEnd(i + 1);
   if (Is(*this, i, "got") && !onlyModifiers) {
-    // "have got a car": possession.
-    if (OneOf(*this, SkipNotAndAdverbs(i - 1, true), "<have><hast><has><had><hadst>")) {
+    // "have got a car": possession; in a question the subject stands
+    // between ("Have you got a car?").
+    int h = SkipNotAndAdverbs(i - 1, true);
+    if (InSubjectGroup(h) && !OneOf(*this, h, kHaveForms))
+      h = SkipNotAndAdverbs(GroupStart(h, false) - 1, true);
+    if (OneOf(*this, h, kHaveForms)) {
       RelookUpWord(i, "havegot0", 0, {});
       Word(i)->AspectCode = 0;
     }

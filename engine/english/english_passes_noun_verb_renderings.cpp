@@ -211,13 +211,12 @@ void TWypowiedzenieEn::ApplyVerbIdioms() {
     } else if (LemmaIs(i, "consider")) {
       const int second = GroupEnd(a, false) + 1;
       if (InBareNounGroup(a) && InBareNounGroup(second) && GroupKindIs(a, 16) && GroupKindIs(second, 11)) {
-        // "consider him a friend": "uważać go za przyjaciela".
+        // "consider him a friend": "uważać go za przyjaciela", for persons as
+        // for things ("jako" with "rozważać" read "weigh him up as a friend").
         if (!polish) continue;
         GroupOf(a)->SetKind(11);
-        const bool things =
-            WordHasFeature(NounGroupHead(a), feature::Thing) && WordHasFeature(NounGroupHead(second), feature::Thing);
-        if (things) w.ForceEquivalents("uważać *8"_w, false);
-        leadAccusative(second, things ? "za" : "jako");
+        w.ForceEquivalents("uważać *8"_w, false);
+        leadAccusative(second, "za");
       } else if (polish && (w.VoiceCode == 2 || (w.EdRole == 1 && IsNounGroupEnd(i))) && InNounGroup(a) &&
                  !InSubjectGroup(a)) {
         // "he is considered a genius": "uważa się go za geniusza".

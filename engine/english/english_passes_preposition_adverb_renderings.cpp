@@ -346,9 +346,10 @@ void TWypowiedzenieEn::ApplyAdverbRenderings() {
     if (w.TextIs("fairly", false, false) && WordClassIn(i + 1, (1U << word_class::Adjective) | (1U << word_class::Adverb))) {
       ForceForTarget(i, "dość"_w, {});
     } else if (w.TextIs("ever", false, false)) {
-      // "no one ever came": "nikt nigdy nie przyszedł".
+      // "no one ever came", "nobody ever came": "nikt nigdy nie przyszedł".
       const int s = FindSubjectInClause(i);
-      if (InBareNounGroup(s) && WordIs(GroupStart(s, false), "no2", false, false)) ForceForTarget(i, "nigdy *6", {});
+      if (InBareNounGroup(s) && WordIsOneOf(GroupStart(s, false), "<no2><nobody><nothing><none>", false, false))
+        ForceForTarget(i, "nigdy *6", {});
     }
   }
 }

@@ -59,8 +59,11 @@ TEST(EnglishGetAnyEitherIf, Either) {
 }
 
 TEST(EnglishGetAnyEitherIf, Neither) {
+  FixtureDictionarySet set({{"engpol5.sg", kKindMain, EngineLines({"neither_#56 żaden *52", "neither1_#5 też nie, ani"})}},
+                           "get_any_either_if");
   const FieldCase cases[] = {
-      {"neither/99 {he/82}0 nor/91 {she/82}0 came/52", "", kLangPolish, "0.text=neither1; 4.N=3"},
+      {"neither/99 {he/82}0 nor/91 {she/82}0 came/52", "", kLangPolish, "0.text=neither1; 0.forced=ani; 4.N=3"},
+      {"neither/99 {he/82}0 nor/91 {she/82}0 came/52", "", kLangGerman, "0.text=neither1; 0.forced="},
       {"neither/99 {he/82}0 ,/91 nor/91 {she/82}0 came/52", "", kLangPolish, "0.text=neither1"},
       {"neither/99 eats/32 nor/91 drinks/32", "", kLangPolish, "0.text=neither1; 1.N=3; 3.N=3"},
       {"neither/99 seen/51+38 nor/91 heard/51+38", "", kLangPolish, "0.text=neither1; 1.N=0; 3.N=0"},
@@ -71,7 +74,7 @@ TEST(EnglishGetAnyEitherIf, Neither) {
       {"neither/99 {he/82}0 came/52", "", kLangPolish, "0.text=neither; 2.N=3"},
       {"neither/99 {he/82}0 nor/91 in/90 {the/80 garden/1}4", "", kLangPolish, "0.text=neither"},
   };
-  ExpectFieldCases(cases, nullptr, RunGetAnyEitherIf);
+  ExpectFieldCases(cases, set.Subset, RunGetAnyEitherIf);
 }
 
 TEST(EnglishGetAnyEitherIf, IfAfterVerbsOfAsking) {
@@ -115,6 +118,11 @@ TEST(EnglishGetAnyEitherIf, GetAndHaveGot) {
   const FieldCase cases[] = {
       {"{I/82}6 have/31 got/51 {a/80 car/1}11", "2.va=2", kLangPolish, "2.text=got; 2.forced=; 2.va=0"},
       {"{I/82}6 have/31 not/99 got/51 {a/80 car/1}11", "3.va=2", kLangPolish, "3.va=0"},
+      // A question: the subject stands between "have" and "got".
+      {"have/31 {you/82}6 got/51 {any/80 money/1}11", "2.va=2", kLangPolish, "2.va=0"},
+      {"has/32 {the/80 boy/1}6 not/99 got/51 {a/80 car/1}11", "4.va=2", kLangPolish, "4.va=0"},
+      // A group between that is not the subject: no "have got".
+      {"have/31 {the/80 boy/1}11 got/51 {a/80 car/1}11", "3.va=2", kLangPolish, "3.va=2"},
       {"{I/82}6 get/31 {ready/21}0", "", kLangPolish, "g2.kind=17"},
       {"{I/82}6 got/52 {ready/21}0", "", kLangPolish, "g2.kind=17"},
       // Neither "have" nor an adjective: the plain verb stays.
@@ -128,6 +136,11 @@ TEST(EnglishGetAnyEitherIf, GetLooksUpItsReadings) {
   FixtureDictionarySet set({{"engpol5.sg", kKindMain, GetLines()}}, "get_any_either_if");
   {
     EnglishUtterance u("{I/82}6 have/31 got/51 {a/80 car/1}11", set.Subset);
+    u->ResolveGetAnyEitherIf();
+    EXPECT_EQ(EngineToUtf8(u->Word(2)->BaseForm), "havegot0");
+  }
+  {
+    EnglishUtterance u("have/31 {you/82}6 got/51 {a/80 car/1}11", set.Subset);
     u->ResolveGetAnyEitherIf();
     EXPECT_EQ(EngineToUtf8(u->Word(2)->BaseForm), "havegot0");
   }

@@ -123,11 +123,11 @@ TEST(EnglishNounVerbRenderings, VerbIdioms) {
       {"{he/82}6 asked/52 {me/82+155}16 {a/80 question/1+156}11", "1.lemma=ask", kPl,
        "1.forced=pytać *8; g2.tcase=4; g3.tcase=4; g3.flag38=1"},
       {"{he/82}6 asked/52 {me/82+155}16 {a/80 question/1+156}11", "1.lemma=ask", kDe, "1.forced=; g3.tcase=0"},
-      // "consider sb sth": "za" between things, else "jako"; the passive "za".
+      // "consider sb sth": "uważać za", for persons as for things; the passive "za".
       {"{they/82}6 consider/32 {it/82+156}16 {a/80 problem/1+156}11", "", kPl,
        "1.forced=uważać *8; g2.kind=11; g3.tcase=4; g3.flag38=1"},
       {"{they/82}6 consider/32 {him/82+155}16 {a/80 genius/1+155}11", "", kPl,
-       "1.forced=; g2.kind=11; g3.tcase=4; g3.flag38=1"},
+       "1.forced=uważać *8; g2.kind=11; g3.tcase=4; g3.flag38=1"},
       {"{he/82}6 is/32+44 considered/53+38 {a/80 genius/1}0", "2.vox=2 2.lemma=consider", kPl,
        "2.forced=uważać *8; g3.tcase=4; g3.flag38=1"},
       {"{I/82}6 find/32 {it/82}16 {easy/117}11", "", kPl, "1.forced=uważać *8; g2.kind=11; g3.tcase=4"},
@@ -142,7 +142,7 @@ TEST(EnglishNounVerbRenderings, VerbIdioms) {
   EXPECT_EQ(bring->Word(4)->WordsBefore, std::vector<std::string>{"do "});
   EnglishUtterance consider("{they/82}6 consider/32 {him/82+155}16 {a/80 genius/1+155}11", set.Subset);
   RunRenderingPasses(*consider);
-  EXPECT_EQ(consider->GroupOf(3)->LeadingWords, std::vector<std::string>{"jako"});
+  EXPECT_EQ(consider->GroupOf(3)->LeadingWords, std::vector<std::string>{"za"});
 }
 
 }  // namespace

@@ -127,6 +127,8 @@ TEST(EnglishAdverbRenderings, OverFairlyEverAndBeOn) {
       {"{game/1}0 over/99", "", kPl, "1.forced=skończony *5"},
       {"fairly/99 {good/21}0", "", kPl, "0.forced=dość"},
       {"{no2/80 one/82}6 ever/99 came/52", "", kPl, "2.forced=nigdy *6"},
+      {"{nobody/82}6 ever/99 came/52", "", kPl, "1.forced=nigdy *6"},
+      {"{nothing/82}6 ever/99 happens/32", "", kPl, "1.forced=nigdy *6"},
       {"{someone/82}6 ever/99 came/52", "", kPl, "1.forced="},
   };
   ExpectFieldCases(cases, set.Subset, &TWypowiedzenieEn::ApplyAdverbRenderings);
