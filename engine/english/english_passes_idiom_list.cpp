@@ -264,6 +264,9 @@ void TWypowiedzenieEn::ApplyLowerCaseIdiom(int i) {
     const int verb = ClauseVerb(i);
     force(i, IsValidWord(verb) && (Word(verb)->TenseCode == 2 || Word(verb)->TenseCode == 8) ? "przez długi czas"_w
                                                                                                : "na długi czas"_w);
+  } else if (w.TextIsOneOf("<I am afraid><I'm afraid>", false, false) && WordIs(i + 1, "of", false, false)) {
+    // "I am afraid of dogs": "boję się psów", not "niestety".
+    force(i, "boję się"_w);
   } else if (w.TextIs("sorry", false, false) && WordCount() == 1) {
     force(i, "przepraszam");
   }

@@ -36,7 +36,8 @@ constexpr int kModifierObject2 = 36;
 
 constexpr std::string_view kOneWords = "<a><an><another><one>";
 constexpr std::string_view kYearsOld = "<years old><year-old><year old>";
-constexpr std::string_view kBeIdiomWords = "<right><wrong><successful><years old><year-old><year old><fine><well>";
+constexpr std::string_view kBeIdiomWords =
+    "<right><wrong><successful><years old><year-old><year old><fine><well><afraid>";
 constexpr std::string_view kDoForms = "<do><does><doth><doest><dost><did><didst>";
 
 }  // namespace
@@ -278,8 +279,9 @@ void TWypowiedzenieEn::ApplyBeIdiom(int i, int d) {
           (IsCardinal(e) && (IsCardinal(e + 1) || WordIsOneOf(e + 1, kYearsOld, false, false)))))
     ++e;
   const bool yearsOld = WordIsOneOf(e, kYearsOld, false, false);
+  const bool afraidOfClause = WordIs(e, "afraid", false, false) && WordHasFeature(e + 1, feature::ClauseStart);
   if (!WordIsOneOf(e, kBeIdiomWords, false, false) || (InNounGroup(e) && !IsListEnd(e)) ||
-      (!yearsOld && InNounGroup(e + 1)))
+      (!yearsOld && !afraidOfClause && InNounGroup(e + 1)))
     return;
   const bool person = WordHasFeature(d, feature::Person);
   const auto drop = [&](int j) {
@@ -303,6 +305,21 @@ void TWypowiedzenieEn::ApplyBeIdiom(int i, int d) {
     drop(e);
   } else if (person && WordIs(e, "wrong", false, false)) {
     ForceForTarget(i, "nie mieć *8 racji"_w, {});
+    drop(e);
+  } else if (WordIs(e, "afraid", false, false)) {
+    // "she is afraid of dogs": "ona boi się psów"; "don't be afraid": "nie bój
+    // się"; "I'm afraid I can't": "obawiam się, że nie mogę".
+    if (afraidOfClause) {
+      ForceForTarget(i, "obawiać *8 się"_w, {});
+      if (polish) Word(e + 1)->AddPrefix(", że"_w);
+    } else if (IsLastWord(e) || WordIs(e + 1, "of", false, false) ||
+               (WordIs(e + 1, "to", false, false) && IsToInfinitive(e + 2))) {
+      ForceForTarget(i, "bać *8 się $of:2"_w, {});
+      // "afraid to go": "boi się iść", a plain infinitive, not "by pójść".
+      if (polish && IsToInfinitive(e + 2)) Word(e + 2)->TenseCode = 9;
+    } else {
+      return;
+    }
     drop(e);
   } else if (WordIs(e, "successful", false, false)) {
     if (!polish) return;

@@ -29,7 +29,7 @@ std::vector<FixtureLines> IdiomFixture() {
                         "for_#51 dla $2", "given_#8 dać *9", "so_#5 tak", "well_#5 dobrze", "back_#5 z powrotem",
                         "is_#8 być *8", "possible_#4 możliwy *5", "and_#52 i", "then_#5 potem",
                         "for a long time_#5 długo", "sorry_#4 przykro", "bay_#1 zatoka *2", "say_#8 mówić *8",
-                        "think_#8 myśleć *8"})}};
+                        "think_#8 myśleć *8", "I am afraid_#5 niestety"})}};
 }
 
 constexpr int kPl = kLangPolish;
@@ -93,6 +93,9 @@ TEST(EnglishIdiomList, WordsWrittenAsInTheDictionary) {
       {"{I/82}6 think/31 so/99", "1.lemma=think", kDe, "2.forced=; 2.prefix=; 2.out=1"},
       {"{I/82}6 love/31 so/99", "1.lemma=love", kPl, "2.forced=; 2.prefix="},
       {"{I/82}6 think/31 so/99 {much/99}0", "1.lemma=think", kPl, "2.forced="},
+      // "I am afraid of dogs": "boję się", not "niestety".
+      {"I_am_afraid/99 of/90 {dogs/15}4", "", kPl, "0.forced=boję się"},
+      {"I_am_afraid/99 {he/82}6 left/52", "", kPl, "0.forced="},
       {"^well/99 , {he/82}6 left/52", "", kPl, "0.forced=a więc"},
       {"back/99 in/90 {1990/80+34}0", "", kPl, "0.out=0"},
       // "it is possible to go": "można iść".

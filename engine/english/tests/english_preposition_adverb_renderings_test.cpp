@@ -124,7 +124,12 @@ TEST(EnglishPrepositionRenderings, ForWithTimeAndTheCollocationFallback) {
 TEST(EnglishAdverbRenderings, OverFairlyEverAndBeOn) {
   FixtureDictionarySet set(PrepositionFixture(), "preposition_renderings");
   const FieldCase cases[] = {
-      {"{game/1}0 over/99", "", kPl, "1.forced=skończony *5"},
+      // "Game over": "Gra skończona", agreeing with the noun; a first word read
+      // as an adjective takes its noun reading; a verb stays.
+      {"{game/1}0 over/99", "", kPl, "1.forced=skończony *5; 1.code=21; 1.f91=1; 1.case=1"},
+      {"{game/21}0 over/99", "", kPl, "0.code=1; 1.forced=skończony *5; 1.code=21"},
+      {"{game/21}0 over/99", "", kDe, "1.forced=; 1.code=99"},
+      {"come/31 over/99", "", kPl, "0.code=31; 1.forced="},
       {"fairly/99 {good/21}0", "", kPl, "0.forced=dość"},
       {"{no2/80 one/82}6 ever/99 came/52", "", kPl, "2.forced=nigdy *6"},
       {"{nobody/82}6 ever/99 came/52", "", kPl, "1.forced=nigdy *6"},
