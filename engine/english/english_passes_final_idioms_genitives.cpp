@@ -119,6 +119,16 @@ void TWypowiedzenieEn::ApplyFinalIdiomWalk() {
       continue;
     }
 
+    if (w.TextIsOneOf("<a><an>", false, false) && WordClassIs(i + 1, word_class::Adjective) &&
+        InSameGroup(i, i + 1) && GroupOf(i)->First == i && GroupOf(i)->Last == i + 1 &&
+        Word(i + 1)->ChooseMeaningOfClass(word_class::Noun)) {
+      // "I have a cold": an article before an adjective alone makes it the
+      // noun ("przeziębienie", not "zimny").
+      MarkGroupHead(i + 1, false);
+      ++i;
+      continue;
+    }
+
     if (LemmaIs(i, "continue")) {
       const int b = FindInfinitiveVerb(SkipNotAndAdverbs(i + 1, false));
       if (b > 0 && polish) {

@@ -33,6 +33,7 @@ constexpr int kAdjectiveCode = 21;
 constexpr int kNounCode = 1;
 constexpr int kPluralNounCode = 15;
 constexpr int kDeletedWord = 14;
+constexpr int kFeminine = 3;
 constexpr std::string_view kHaveForms = "<have><hast><has><had><hadst>";
 
 }  // namespace
@@ -161,8 +162,10 @@ void TWypowiedzenieEn::ResolveNationalityWord(int i, int subjectHead, int mainVe
     GroupOf(i)->Number = 2;
     w.ExcludeFeature(kNationalityWord);
     w.IncludeFeature(kPerson);
-  } else if ((GroupKindIs(i, 17) || GroupKindIs(i, 24)) && WordHasFeature(subjectHead, kPerson)) {
-    // "he is English": a person of the nation.
+  } else if ((GroupKindIs(i, 17) || GroupKindIs(i, 24)) && WordHasFeature(subjectHead, kPerson) &&
+             !(IsInGroup(subjectHead) && GroupOf(subjectHead)->Gender == kFeminine)) {
+    // "he is English": a person of the nation ("Anglik"); the dictionary's
+    // person nouns are masculine, so "she is English" keeps the adjective.
     w.SetGrammarCode(kNounCode);
     if (polish) GroupOf(i)->Case = 5;
     w.ExcludeFeature(kNationalityWord);

@@ -28,7 +28,7 @@ std::vector<FixtureLines> FinalIdiomFixture() {
            EngineLines({"is_#8 być *8", "was_#8 być *8", "continues_#8 kontynuować *8", "need_#8 potrzebować *8",
                         "car_#1 samochód *0", "sales_#15 sprzedaż *2", "factory_#1 fabryka *2", "it1_#50 to *51",
                         "site_#1 miejsce *3", "web site_#1 witryna *2", "verymuch1_#5 bardzo", "very_#5 bardzo",
-                        "much_#56 dużo"})}};
+                        "much_#56 dużo", "cold_#1 przeziębienie *3 #4 zimny *5", "fine_#4 dobry *5"})}};
 }
 
 constexpr int kPl = kLangPolish;
@@ -52,6 +52,10 @@ TEST(EnglishFinalIdioms, RenderingsAndMarks) {
       {"there/99 were/32 {cats/15}0", "g2.num=2", kPl, "0.out=0; 1.forced=; g2.kind=6; g2.tcase=0"},
       {"there/99 will/32 be/31 {nothing/82}0", "", kPl, "0.out=0; 2.tgen=4; g3.kind=6; g3.tcase=2"},
       {"there/99 is/32 {the/80 man/1}0", "", kPl, "0.out=0; g2.kind=0"},
+      // An article before an adjective alone: its noun reading, the group's head.
+      {"{I/82}6 have/31 {a/80 cold/21}11", "", kPl, "3.code=1; 3.f183=1"},
+      {"{a/80 cold/21 day/1}0", "", kPl, "1.code=21"},
+      {"{a/80 fine/21}0", "", kPl, "1.code=21"},
       // "the rich" outside the subject: the people, plural.
       {"{the/80 rich/21}0", "", kPl, "g0.num=2"},
       {"{the/80 rich/21}6", "", kPl, "g0.num=0"},

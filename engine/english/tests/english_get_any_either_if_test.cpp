@@ -104,6 +104,8 @@ TEST(EnglishGetAnyEitherIf, NationalityWords) {
       {"{the/80 German/21+186}0", "", kLangPolish, "1.code=21; 1.f155=0"},
       // A person of the nation, a language spoken or used as an adverb.
       {"{he/82+155}6 is/32 {English/21+186}17", "", kLangPolish, "2.code=1; g2.case=5; 2.f155=1; 2.f6=1"},
+      // The person nouns are masculine: a woman keeps the adjective.
+      {"{she/82+155}6 is/32 {English/21+186}17", "g0.gen=3", kLangPolish, "2.code=21; g2.case=0; 2.f155=0"},
       {"{it/82}6 is/32 {English/21+186}17", "", kLangPolish, "2.code=21; 2.f155=0"},
       {"{I/82}6 speak/31 {English/21+186}11", "1.vt=1", kLangPolish,
        "1.forced=mówić *8; 2.code=21; 2.f187=1"},
