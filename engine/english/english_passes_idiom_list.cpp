@@ -233,7 +233,7 @@ void TWypowiedzenieEn::ApplyLowerCaseIdiom(int i) {
       // "five or so": "mniej więcej pięć".
       force(i, "mniej więcej"_w);
     } else if (IsLastWord(i) && WordClassIs(i - 1, word_class::Verb) &&
-               LemmaIsOneOf(i - 1, "<think><hope><suppose><believe><guess><expect>")) {
+               LemmaIsOneOf(i - 1, "<think><hope><suppose><believe><expect>")) {
       // "I think so": "myślę, że tak"; "I don't think so": "nie sądzę".
       if (Word(i - 1)->NegationCode > 0) {
         if (polish) w.OutputFlag = 0;

@@ -364,7 +364,7 @@ void TWypowiedzenieEn::ApplyAdverbRenderings() {
     } else if (w.TextIs("ever", false, false)) {
       // "no one ever came", "nobody ever came": "nikt nigdy nie przyszedł".
       const int s = FindSubjectInClause(i);
-      if (InBareNounGroup(s) && WordIsOneOf(GroupStart(s, false), "<no2><nobody><nothing><none>", false, false))
+      if (InBareNounGroup(s) && WordIsOneOf(GroupStart(s, false), "<no2><nobody><no one><nothing><none>", false, false))
         ForceForTarget(i, "nigdy *6", {});
     }
   }
@@ -387,6 +387,8 @@ bool TWypowiedzenieEn::JoinBeWithAdverb(int i, int v, bool relativeWord) {
   const std::string particle = Word(i)->Text;
   verb.SetWorkText(verb.Text + " " + particle);
   RelookUpWord(v, "be " + particle, 0, {});
+  // "is over" is what has ended: "film się skończył", not "skończy się".
+  if (particle == "over" && Word(v)->TenseCode == 1) Word(v)->TenseCode = 2;
   return true;
 }
 

@@ -133,6 +133,7 @@ TEST(EnglishAdverbRenderings, OverFairlyEverAndBeOn) {
       {"fairly/99 {good/21}0", "", kPl, "0.forced=dość"},
       {"{no2/80 one/82}6 ever/99 came/52", "", kPl, "2.forced=nigdy *6"},
       {"{nobody/82}6 ever/99 came/52", "", kPl, "1.forced=nigdy *6"},
+      {"{no_one/82}6 ever/99 came/52", "", kPl, "1.forced=nigdy *6"},
       {"{nothing/82}6 ever/99 happens/32", "", kPl, "1.forced=nigdy *6"},
       {"{someone/82}6 ever/99 came/52", "", kPl, "1.forced="},
   };
@@ -159,6 +160,13 @@ TEST(EnglishAdverbRenderings, OverFairlyEverAndBeOn) {
   joined->ApplyAdverbRenderings();
   EXPECT_EQ(FieldsOf(*joined, "2.forced"), "2.forced=");
   EXPECT_EQ(EngineToUtf8(joined->Word(2)->BaseForm), "be over");
+  // "is over" has ended: the past; "is on" stays in the present.
+  EXPECT_EQ(FieldsOf(*joined, "2.vt"), "2.vt=2");
+  EnglishUtterance on("{the/80 film/1}6 is/32 on/99", set.Subset);
+  SetFields(*on, "2.vt=1 2.lemma=be");
+  on->ApplyAdverbRenderings();
+  EXPECT_EQ(DescribeWords(*on), "{the/80 film/1}6 is_on/32");
+  EXPECT_EQ(FieldsOf(*on, "2.vt"), "2.vt=1");
 }
 
 TEST(EnglishReportingPassives, BelievedGiveTypeAndReportingVerbs) {
