@@ -44,6 +44,8 @@ void TWypowiedzenieEn::ResolveGetAnyEitherIf() {
   ForwardSearch nextVerb;
   // The nearest verb with a code of its own before the current word.
   int lastCodedVerb = -1;
+  // A verb of the current clause before the current word is negated.
+  bool clauseNegated = false;
   // The subject head and the main verb of the current clause, asked once
   // per clause (-2 not yet).
   int clauseSubjectHead = -2;
@@ -56,6 +58,7 @@ void TWypowiedzenieEn::ResolveGetAnyEitherIf() {
     if (w.HasFeature(49)) {
       clauseSubjectHead = -2;
       clauseMainVerb = -2;
+      clauseNegated = false;
     }
     const bool negatedBefore = IsValidWord(c) && Word(c)->NegationCode > 0;
 
@@ -81,10 +84,13 @@ void TWypowiedzenieEn::ResolveGetAnyEitherIf() {
           (InNounGroup(i + 1) && Is(*this, afterGroup, ",") && Is(*this, afterGroup + 1, "or") &&
            InNounGroup(afterGroup + 2)) ||
           (IsVerb(*this, i + 1) && Is(*this, i + 2, "or") && IsVerb(*this, i + 3));
-      if (correlative)
-        w.ChangeText("either1");  // "either a book or a pen"
-      else if (negatedBefore || (Is(*this, c, ",") && IsLastWord(i)))
-        w.ChangeText("either2");  // "me either"
+      if (correlative) {
+        w.ChangeText("either1");  // "either a book or a pen": "albo ... albo"
+        if (TargetLanguage == kLangPolish && f >= i + 1 && f < WordCount()) Word(f)->ForceEquivalents("albo", false);
+      } else if (negatedBefore || (Is(*this, c, ",") && IsLastWord(i)) ||
+                 (IsLastWord(i) && clauseNegated)) {
+        w.ChangeText("either2");  // "me either", "I don't like it either"
+      }
       if (OneOf(*this, i, "<either1><either2>") && InNounGroup(i)) RemoveFromNounGroup(i);
     } else if (Is(*this, i, "neither")) {
       if (NeitherIsCorrelative(i)) {
@@ -96,11 +102,13 @@ void TWypowiedzenieEn::ResolveGetAnyEitherIf() {
       const int v = nextVerb.From(i + 1, [&](int k) { return FindClass(k, ClassBit(word_class::Verb), false); });
       if (IsVerb(*this, v) && !WordHasFeature(v, kPassiveParticiple)) Word(v)->NegationCode = kNegativeWord;
     } else if (Is(*this, i, "if")) {
-      // "I wonder if he knows": "if" asks.
+      // "I wonder if he knows": "if" asks ("zastanawiam się, czy on wie").
       if (IsValidWord(lastCodedVerb) &&
           (LemmaIsOneOf(lastCodedVerb, "<ask><question><check><query><doubt><hear><determine><wonder>") ||
-           (Word(lastCodedVerb)->NegationCode > 0 && LemmaIsOneOf(lastCodedVerb, "<know>"))))
+           (Word(lastCodedVerb)->NegationCode > 0 && LemmaIsOneOf(lastCodedVerb, "<know>")))) {
         w.ChangeText("if1");
+        if (TargetLanguage == kLangPolish && i > 0 && !Is(*this, c, ",")) w.AddPrefix(",");
+      }
     } else if (w.HasFeature(kNationalityWord)) {
       if (clauseSubjectHead == -2 && IsNounGroupEnd(i)) {
         const int subject = FindGroupStart(i, true);
@@ -111,6 +119,7 @@ void TWypowiedzenieEn::ResolveGetAnyEitherIf() {
     }
 
     if (IsVerb(*this, i) && Word(i)->GrammarCode != 0) lastCodedVerb = i;
+    if (IsVerb(*this, i) && Word(i)->NegationCode > 0) clauseNegated = true;
   }
 }
 

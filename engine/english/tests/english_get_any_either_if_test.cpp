@@ -43,9 +43,13 @@ TEST(EnglishGetAnyEitherIf, AnyUnderNegation) {
 }
 
 TEST(EnglishGetAnyEitherIf, Either) {
+  FixtureDictionarySet set({{"engpol5.sg", kKindMain, EngineLines({"or_#52 lub, albo", "either_#56 którykolwiek *52"})}},
+                           "get_any_either_if");
   const FieldCase cases[] = {
       // "or" before the first verb-like word; "either" leaves its group.
-      {"{either/80 a/80 book/1}0 or/91 {a/80 pen/1}0", "", kLangPolish, "0.text=either1; g1.span=1-2"},
+      {"{either/80 a/80 book/1}0 or/91 {a/80 pen/1}0", "", kLangPolish,
+       "0.text=either1; g1.span=1-2; 3.forced=albo"},
+      {"{either/80 a/80 book/1}0 or/91 {a/80 pen/1}0", "", kLangGerman, "0.text=either1; 3.forced="},
       {"either/99 {tea/1}0 or/91 {coffee/1}0 helps/32", "4.vt=1", kLangPolish, "0.text=either1"},
       {"{you1/82}6 either/99 stay/31 or/91 go/31", "2.vt=1 4.vt=1", kLangPolish, "1.text=either1"},
       // The verb comes first: no correlative by these tests.
@@ -53,9 +57,14 @@ TEST(EnglishGetAnyEitherIf, Either) {
       // Final after a negated word or a comma.
       {"{he/82}6 does/0 swim/31 {either/80}0", "2.N=2", kLangPolish, "3.text=either2; g3.span=-1--1"},
       {"{me/82}0 ,/91 either/99", "", kLangPolish, "2.text=either2"},
+      // Last in a clause whose verb is negated, the negated word further back.
+      {"{he/82}6 cannot/31 swim/31 well/99 either/99", "1.N=1", kLangPolish, "4.text=either2"},
+      {"{he/82}6 can/31 swim/31 well/99 either/99", "", kLangPolish, "4.text=either"},
+      {"{he/82}6 cannot/31 swim/31 ,/91 {she/82+49}6 swims/32 well/99 either/99", "1.N=1", kLangPolish,
+       "7.text=either"},
       {"{me/82}0 ,/91 either/99 {way/1}0", "", kLangPolish, "2.text=either"},
   };
-  ExpectFieldCases(cases, nullptr, RunGetAnyEitherIf);
+  ExpectFieldCases(cases, set.Subset, RunGetAnyEitherIf);
 }
 
 TEST(EnglishGetAnyEitherIf, Neither) {
@@ -79,7 +88,9 @@ TEST(EnglishGetAnyEitherIf, Neither) {
 
 TEST(EnglishGetAnyEitherIf, IfAfterVerbsOfAsking) {
   const FieldCase cases[] = {
-      {"{I/82}6 wonder/31 if/91 {he/82}6 knows/32", "", kLangPolish, "2.text=if1"},
+      {"{I/82}6 wonder/31 if/91 {he/82}6 knows/32", "", kLangPolish, "2.text=if1; 2.prefix=, "},
+      {"{I/82}6 wonder/31 if/91 {he/82}6 knows/32", "", kLangGerman, "2.text=if1; 2.prefix="},
+      {"{I/82}6 wonder/31 ,/91 if/91 {he/82}6 knows/32", "", kLangPolish, "3.text=if1; 3.prefix="},
       {"{I/82}6 do/0=1 know/31 if/91 {he/82}6 comes/32", "2.N=2", kLangPolish, "3.text=if1"},
       // The nearest verb with a code of its own counts, past code 0.
       {"{they/82}6 ask/31 do/0=1 if/91", "", kLangPolish, "3.text=if1"},
