@@ -153,6 +153,16 @@ void TWypowiedzenieEn::ApplyFinalIdiomWalk() {
     if (w.TextIs("not", false, false) && WordIs(i + 1, "yet", false, false) && w.OutputFlag != 0) {
       words.MoveWord(i, i + 2);
       ++i;
+      continue;
+    }
+
+    if (w.TextIs("yet", false, false) && IsLastWord(i) && !WordIs(i - 1, "not", false, false)) {
+      // "he has not come yet": "on jeszcze nie przyszedł", "yet" before the
+      // negated verb of its clause (asked once: "yet" ends the utterance).
+      const auto negatedVerb = [&](int k) { return Word(k)->NegationCode > 0 && Word(k)->OutputFlag != 0; };
+      int k = i - 1;
+      while (k >= 0 && !negatedVerb(k) && !WordHasFeature(k, feature::ClauseStart)) --k;
+      if (k >= 0 && negatedVerb(k)) words.MoveWord(i, k);
     }
   }
 }

@@ -93,6 +93,12 @@ TEST(EnglishFinalIdioms, WordOrderAndVeryMuch) {
       {"{it/82}6 is/32 {big/21}17 enough/99", "", "{it/82}6 is/32 enough/99 {big/21}17"},
       {"{he/82}6 has/32 not/99 yet/99 come/53", "", "{he/82}6 has/32 yet/99 not/99 come/53"},
       {"{he/82}6 has/32 not/99 yet/99 come/53", "2.out=0", "{he/82}6 has/32 not/99 yet/99 come/53"},
+      // "yet" at the end before the negated verb of its clause; not past a clause start.
+      {"{he/82}6 has/32 not/99 come/53 yet/99", "3.N=2", "{he/82}6 has/32 not/99 yet/99 come/53"},
+      {"{I/82}6 have/32 not/99 seen/53 {him/82}11 yet/99", "3.N=2", "{I/82}6 have/32 not/99 yet/99 seen/53 {him/82}11"},
+      {"{he/82}6 has/32 come/53 yet/99", "", "{he/82}6 has/32 come/53 yet/99"},
+      {"{he/82}6 did/32 not/99 say/31 {she/82+49}6 came/52 yet/99", "3.N=2",
+       "{he/82}6 did/32 not/99 say/31 {she/82}6 came/52 yet/99"},
       {"{he/82}6 can/32+45 hardly/99 swim/31+39", "", "{he/82}6 hardly/99 can/32 swim/31"},
       {"{English/21 painting/1}0", "", "{painting/1 English/21}0"},
       {"{cats/15}0 ,/99 and/91 {dogs/15}0", "", "{cats/15}0 ,/99 and/91 {dogs/15}0"},
