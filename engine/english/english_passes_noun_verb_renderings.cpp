@@ -35,6 +35,7 @@ constexpr int kModifierObject1 = 35;  // group flags
 constexpr int kModifierObject2 = 36;
 
 constexpr std::string_view kOneWords = "<a><an><another><one>";
+constexpr int kJoinedAcrossObject = 221;
 constexpr std::string_view kYearsOld = "<years old><year-old><year old>";
 constexpr std::string_view kBeIdiomWords =
     "<right><wrong><successful><years old><year-old><year old><fine><well><afraid>";
@@ -200,6 +201,14 @@ void TWypowiedzenieEn::ApplyVerbIdioms() {
       }
     } else if (LemmaIs(i, "be")) {
       ApplyBeIdiom(i, subjectHead(i));
+    } else if (LemmaIs(i, "ask a question") && w.HasFeature(kJoinedAcrossObject) && InNounGroup(a)) {
+      // "asked me a question" joined across "me": the question is written
+      // after the indirect object ("zadał mi pytanie"), not with the verb.
+      const int second = GroupEnd(a, false) + 1;
+      if (!polish || !GroupKindIs(second, 11) || !WordIs(GroupEnd(second, false), "question", false, false)) continue;
+      w.ForceEquivalents("zadawać *8 < zadać *9 >"_w, false);
+      for (int k = second; k <= GroupEnd(second, false); ++k)
+        if (!WordCodeIs(k, 116) && !WordCodeIs(k, 117)) Word(k)->OutputFlag = 1;  // the article stays silent
     } else if (LemmaIs(i, "ask")) {
       // "ask sb sth": "pytać kogoś o coś".
       const int second = GroupEnd(a, false) + 1;

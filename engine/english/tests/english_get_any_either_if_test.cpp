@@ -43,8 +43,9 @@ TEST(EnglishGetAnyEitherIf, AnyUnderNegation) {
 }
 
 TEST(EnglishGetAnyEitherIf, Either) {
-  FixtureDictionarySet set({{"engpol5.sg", kKindMain, EngineLines({"or_#52 lub, albo", "either_#56 którykolwiek *52"})}},
-                           "get_any_either_if");
+  FixtureDictionarySet set(
+      {{"engpol5.sg", kKindMain, EngineLines({"or_#52 lub, albo", "either_#56 którykolwiek *52"})}},
+      "get_any_either_if");
   const FieldCase cases[] = {
       // "or" before the first verb-like word; "either" leaves its group.
       {"{either/80 a/80 book/1}0 or/91 {a/80 pen/1}0", "", kLangPolish,
@@ -68,8 +69,9 @@ TEST(EnglishGetAnyEitherIf, Either) {
 }
 
 TEST(EnglishGetAnyEitherIf, Neither) {
-  FixtureDictionarySet set({{"engpol5.sg", kKindMain, EngineLines({"neither_#56 żaden *52", "neither1_#5 też nie, ani"})}},
-                           "get_any_either_if");
+  FixtureDictionarySet set(
+      {{"engpol5.sg", kKindMain, EngineLines({"neither_#56 żaden *52", "neither1_#5 też nie, ani"})}},
+      "get_any_either_if");
   const FieldCase cases[] = {
       {"neither/99 {he/82}0 nor/91 {she/82}0 came/52", "", kLangPolish, "0.text=neither1; 0.forced=ani; 4.N=3"},
       {"neither/99 {he/82}0 nor/91 {she/82}0 came/52", "", kLangGerman, "0.text=neither1; 0.forced="},

@@ -30,7 +30,7 @@ std::vector<FixtureLines> RenderingFixture() {
                         "care_#8 troszczyć *8 się", "succeeded_#8 udać *9 się", "are_#8 być *8", "is_#8 być *8",
                         "asked_#8 zapytać *9", "consider_#8 rozważać *8", "considered_#8 rozważać *8",
                         "find_#8 znajdować *8", "found_#8 znaleźć *9", "successful_#4 udany *5",
-                        "years old_#4 letni *5", "am_#8 być *8"})}};
+                        "years old_#4 letni *5", "am_#8 być *8", "asked a question_#8 zadawać *8"})}};
 }
 
 constexpr int kPl = kLangPolish;
@@ -129,6 +129,12 @@ TEST(EnglishNounVerbRenderings, VerbIdioms) {
        "1.forced=obawiać *8 się; 2.out=0; 3.prefix=, że "},
       {"{he/82}6 is/32 afraid/21 today/99", "1.lemma=be", kPl, "1.forced=; 2.out=1"},
       {"{he/82}6 is/32 afraid/21", "1.lemma=be", kDe, "1.forced=; 2.out=1"},
+      // "ask a question" joined across the indirect object: the question is
+      // written again after it, its article stays silent.
+      {"{he/82}6 asked_a_question/52+221 {me/82+155}16 {a/117 question/1}11", "1.lemma=ask_a_question 3.out=0 4.out=0",
+       kPl, "1.forced=zadawać *8; 3.out=0; 4.out=1"},
+      {"{he/82}6 asked_a_question/52+221 {me/82+155}16 {a/117 question/1}11", "1.lemma=ask_a_question 3.out=0 4.out=0",
+       kDe, "1.forced=; 4.out=0"},
       // "ask sb sth": "pytać kogoś o coś".
       {"{he/82}6 asked/52 {me/82+155}16 {a/80 question/1+156}11", "1.lemma=ask", kPl,
        "1.forced=pytać *8; g2.tcase=4; g3.tcase=4; g3.flag38=1"},
