@@ -245,7 +245,9 @@ void TWypowiedzenieEn::AssignGroupCases() {
             } else if (partner >= 0) {
               group.Case = GroupOf(partner)->Case;
               group.IncludeFlag(22);
-            } else if (group.HasFlag(46)) {
+            } else if (group.HasFlag(46) || coordinatedAfter(Kinds({12}), kCoordinators)) {
+              // The last member of a coordinated chain ("a dog, a cat and a
+              // bird") takes the case of the members before it.
               group.IncludeFlag(22);
             }
             break;

@@ -144,6 +144,10 @@ TEST(EnglishObjectsGroupCases, AssignGroupCases) {
       {"{you1/82}6 are/31 {happy/21}17", "g0.num=1 1.vt=1", kLangPolish, "g2.num=1"},
       // A coordinated complement shares the case of the one before it.
       {"{he/82}6 is/32 {happy/21}17 and/91 {rich/21}0", "", kLangPolish, "g4.case=1; g4.flag22=1"},
+      // The last member of a coordinated chain takes the case of those before it.
+      {"{he/82}6 has/32 {a/80 dog/1}11 ,/99 {a/80 cat/1}12 and/91 {a/80 bird/1}0", "", kLangPolish,
+       "g2.case=4; g5.flag22=1; g8.flag22=1; g8.case=0"},
+      {"{he/82}6 has/32 {a/80 dog/1}11 and/91 {a/80 bird/1}0", "", kLangPolish, "g5.flag22=0"},
   };
   ExpectFieldCases(cases, nullptr, &TWypowiedzenieEn::AssignGroupCases);
 }
