@@ -171,6 +171,13 @@ void TWypowiedzenieEn::ApplyFinalIdiomWalk() {
 // ("there is a cat on the roof": "na dachu jest kot"), and "there is no"
 // becomes "nie ma" + genitive.
 void TWypowiedzenieEn::ApplyThereBe(int i) {
+  // "Is there any milk?": the form of "be" before "there" asks; "there"
+  // is not "tam" ("czy jest jakieś mleko?").
+  if (TargetLanguage == kLangPolish && WordIsOneOf(i - 1, kFormsOfBe, false, false) && IsQuestionStart(i - 1) &&
+      InBareNounGroup(SkipInsertedAdverbs(i + 1, false))) {
+    Word(i)->OutputFlag = 0;
+    return;
+  }
   int v = SkipInsertedAdverbs(i + 1, false);
   if (WordIsOneOf(v, kFormsOfHave, false, false)) {
     const int next = SkipNotAndAdverbs(v + 1, false);

@@ -52,6 +52,10 @@ TEST(EnglishFinalIdioms, RenderingsAndMarks) {
       {"there/99 were/32 {cats/15}0", "g2.num=2", kPl, "0.out=0; 1.forced=; g2.kind=6; g2.tcase=0"},
       {"there/99 will/32 be/31 {nothing/82}0", "", kPl, "0.out=0; 2.tgen=4; g3.kind=6; g3.tcase=2"},
       {"there/99 is/32 {the/80 man/1}0", "", kPl, "0.out=0; g2.kind=0"},
+      // "Is there any milk?": a question, "there" silent; not after a subject.
+      {"is/32 there/99 {any/80 milk/1}0 ?", "", kPl, "1.out=0"},
+      {"is/32 there/99 {any/80 milk/1}0 ?", "", kDe, "1.out=1"},
+      {"{it/82}6 is/32 there/99", "", kPl, "2.out=1"},
       // An article before an adjective alone: its noun reading, the group's head.
       {"{I/82}6 have/31 {a/80 cold/21}11", "", kPl, "3.code=1; 3.f183=1"},
       {"{a/80 cold/21 day/1}0", "", kPl, "1.code=21"},
