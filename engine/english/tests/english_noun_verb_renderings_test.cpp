@@ -31,7 +31,7 @@ std::vector<FixtureLines> RenderingFixture() {
                         "care_#8 troszczyć *8 się", "succeeded_#8 udać *9 się", "are_#8 być *8", "is_#8 być *8",
                         "asked_#8 zapytać *9", "consider_#8 rozważać *8", "considered_#8 rozważać *8",
                         "find_#8 znajdować *8", "found_#8 znaleźć *9", "successful_#4 udany *5",
-                        "years old_#4 letni *5"})}};
+                        "years old_#4 letni *5", "am_#8 być *8", "asked a question_#8 zadawać *8"})}};
 }
 
 constexpr int kPl = kLangPolish;
@@ -140,15 +140,31 @@ TEST(EnglishNounVerbRenderings, VerbIdioms) {
        "1.forced=mieć *8 $4; g2.tgen=1; 3.forced=lat"},
       {"{she/82}6 is/32 extremely/99 successful/21", "1.lemma=be", kPl,
        "1.forced=odnosić *8 ogromny *5 sukces *11; 2.out=0; 3.out=0"},
+      // be afraid: of something, alone or before a to-infinitive "bać się";
+      // before a clause "obawiać się, że".
+      {"{she/82}6 is/32 afraid/21 of/90 {dogs/15}4", "1.lemma=be", kPl, "1.forced=bać *8 się $of:2; 2.out=0"},
+      {"{he/82}6 is/32 afraid/21", "1.lemma=be", kPl, "1.forced=bać *8 się $of:2; 2.out=0"},
+      {"{she/82}6 is/32 afraid/21 to/94 go/31", "1.lemma=be 4.vt=11 4.inf=1", kPl,
+       "1.forced=bać *8 się $of:2; 4.vt=9"},
+      {"{I/82}6 am/31 afraid/21 {he/82+49}6 left/52", "1.lemma=be", kPl,
+       "1.forced=obawiać *8 się; 2.out=0; 3.prefix=, że "},
+      {"{he/82}6 is/32 afraid/21 today/99", "1.lemma=be", kPl, "1.forced=; 2.out=1"},
+      {"{he/82}6 is/32 afraid/21", "1.lemma=be", kDe, "1.forced=; 2.out=1"},
+      // "ask a question" joined across the indirect object: the question is
+      // written again after it, its article stays silent.
+      {"{he/82}6 asked_a_question/52+221 {me/82+155}16 {a/117 question/1}11", "1.lemma=ask_a_question 3.out=0 4.out=0",
+       kPl, "1.forced=zadawać *8; 3.out=0; 4.out=1"},
+      {"{he/82}6 asked_a_question/52+221 {me/82+155}16 {a/117 question/1}11", "1.lemma=ask_a_question 3.out=0 4.out=0",
+       kDe, "1.forced=; 4.out=0"},
       // "ask sb sth": "pytać kogoś o coś".
       {"{he/82}6 asked/52 {me/82+155}16 {a/80 question/1+156}11", "1.lemma=ask", kPl,
        "1.forced=pytać *8; g2.tcase=4; g3.tcase=4; g3.flag38=1"},
       {"{he/82}6 asked/52 {me/82+155}16 {a/80 question/1+156}11", "1.lemma=ask", kDe, "1.forced=; g3.tcase=0"},
-      // "consider sb sth": "za" between things, else "jako"; the passive "za".
+      // "consider sb sth": "uważać za", for persons as for things; the passive "za".
       {"{they/82}6 consider/32 {it/82+156}16 {a/80 problem/1+156}11", "", kPl,
        "1.forced=uważać *8; g2.kind=11; g3.tcase=4; g3.flag38=1"},
       {"{they/82}6 consider/32 {him/82+155}16 {a/80 genius/1+155}11", "", kPl,
-       "1.forced=; g2.kind=11; g3.tcase=4; g3.flag38=1"},
+       "1.forced=uważać *8; g2.kind=11; g3.tcase=4; g3.flag38=1"},
       {"{he/82}6 is/32+44 considered/53+38 {a/80 genius/1}0", "2.vox=2 2.lemma=consider", kPl,
        "2.forced=uważać *8; g3.tcase=4; g3.flag38=1"},
       {"{I/82}6 find/32 {it/82}16 {easy/117}11", "", kPl, "1.forced=uważać *8; g2.kind=11; g3.tcase=4"},
@@ -163,7 +179,7 @@ TEST(EnglishNounVerbRenderings, VerbIdioms) {
   EXPECT_EQ(bring->Word(4)->WordsBefore, std::vector<std::string>{"do "});
   EnglishUtterance consider("{they/82}6 consider/32 {him/82+155}16 {a/80 genius/1+155}11", set.Subset);
   RunRenderingPasses(*consider);
-  EXPECT_EQ(consider->GroupOf(3)->LeadingWords, std::vector<std::string>{"jako"});
+  EXPECT_EQ(consider->GroupOf(3)->LeadingWords, std::vector<std::string>{"za"});
 }
 
 }  // namespace
