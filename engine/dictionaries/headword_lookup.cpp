@@ -2,10 +2,11 @@
 // passes from the insertion point, the acceptance test, the German umlaut
 // retry, and the prefix searches of the viewer.
 #include <algorithm>
-#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "dictionary_object.h"
 #include "headword_list.h"
@@ -160,12 +161,22 @@ bool TTransSlownik::RelaxedPasses(const std::string& head, TZnajdzOpcje& options
   // that the last headword can be found relaxed too.
   int n = FoundIndex < count ? FoundIndex : count - 1;
   int a = 1;
-  // The passes walk the same few lines: each is decoded once.
-  std::map<int, std::string> headwords;
+  // The passes walk the same few lines: each is decoded once (the first
+  // few dozen are kept; a reference is read before the next call).
+  constexpr std::size_t kKeptLines = 64;
+  std::vector<std::pair<int, std::string>> headwords;
+  std::string scratch;
   auto headwordAt = [&](int line) -> const std::string& {
-    auto [at, added] = headwords.try_emplace(line);
-    if (added) GetHeadwordAt(line, at->second);
-    return at->second;
+    for (auto at = headwords.rbegin(); at != headwords.rend(); ++at)
+      if (at->first == line) return at->second;
+    if (headwords.size() >= kKeptLines) {
+      GetHeadwordAt(line, scratch);
+      return scratch;
+    }
+    if (headwords.empty()) headwords.reserve(8);
+    headwords.emplace_back(line, std::string());
+    GetHeadwordAt(line, headwords.back().second);
+    return headwords.back().second;
   };
   auto compareAt = [&](int line, CompareFlags flags) { return Compare(head, headwordAt(line), flags); };
   for (const Pass& pass : passes) {
