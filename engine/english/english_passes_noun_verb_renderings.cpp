@@ -28,6 +28,7 @@ constexpr int kPassiveParticiple = 38;
 constexpr int kTransitive = 52;
 constexpr int kIntransitive = 53;
 constexpr int kReflexivePossessive = 11;
+constexpr int kImperativeTense = 7;
 constexpr int kReportedPassive = 77;
 constexpr int kDativeSubject = 132;
 constexpr int kLeadingWordsSet = 38;  // group flag
@@ -35,6 +36,16 @@ constexpr int kModifierObject1 = 35;  // group flags
 constexpr int kModifierObject2 = 36;
 
 constexpr std::string_view kOneWords = "<a><an><another><one>";
+
+// A possessive and the subject pronouns whose own thing it names: "swój".
+struct OwnPossessive {
+  std::string_view Possessive;
+  std::string_view Subjects;
+};
+constexpr OwnPossessive kOwnPossessives[] = {
+    {"my", "<I>"}, {"your", "<you><you1>"}, {"our", "<we>"}, {"his", "<he>"}, {"her1", "<she>"}, {"their", "<they>"},
+};
+constexpr std::string_view kComparisonWords = "<than><as><like2>";
 constexpr std::string_view kYearsOld = "<years old><year-old><year old>";
 constexpr std::string_view kBeIdiomWords = "<right><wrong><successful><years old><year-old><year old><fine><well>";
 constexpr std::string_view kDoForms = "<do><does><doth><doest><dost><did><didst>";
@@ -104,7 +115,9 @@ void TWypowiedzenieEn::ApplyModifierRenderings() {
 
   for (int i = 0; i < WordCount(); ++i) {
     TWypSlowoEn& w = *Word(i);
-    const bool possessive = w.TextIsOneOf("<your><our><their>", false, false);
+    const auto own = std::find_if(std::begin(kOwnPossessives), std::end(kOwnPossessives),
+                                  [&w](const OwnPossessive& p) { return w.TextIs(p.Possessive, false, false); });
+    const bool possessive = own != std::end(kOwnPossessives);
 
     // "keen on", "rude to", "kind of", "late for" after a predicative adjective.
     if (polish && IsListEnd(i) && WordClassIs(i + 1, word_class::Preposition) && InPrepositionalGroup(i + 2)) {
@@ -119,21 +132,28 @@ void TWypowiedzenieEn::ApplyModifierRenderings() {
 
     if (w.TextIs("conceived", false, false) && w.HasFeature(kPassiveParticiple) && WordIs(i + 1, "as", false, false)) {
       ForceForTarget(i, "pomyślany *5 $as:jako1"_w, {});
-    } else if (possessive && verbLike > 1) {
-      // A second verb: no reflexive possessive.
-    } else if (w.TextIsOneOf("<your><our>", false, false)) {
-      // "we sold our house": "sprzedaliśmy swój dom".
+    } else if (possessive && (verbLike > 1 || (InNounGroup(i) && GroupOf(i)->IsSubjectGroup()))) {
+      // A second verb, or the possessive in a subject ("he and his wife"):
+      // no reflexive possessive.
+    } else if (possessive) {
+      // The possessive of the clause's own subject: "we sold our house",
+      // "they sold their car": "sprzedaliśmy swój dom", "sprzedali swój
+      // samochód"; "their" also of a plural subject or a company.
       const int s = FindSubjectInClause(i);
-      const bool ownSubject = (WordIsOneOf(s, "<we>", false, false) && w.TextIsOneOf("<our>", false, false)) ||
-                              (WordIsOneOf(s, "<you><you1>", false, false) && w.TextIsOneOf("<your>", false, false));
-      if (ownSubject && onlyVerb(ClauseVerb(s))) {
-        ForceForTarget(i, "swój *52"_w, {});
-        w.IncludeFeature(kReflexivePossessive);
-      }
-    } else if (w.TextIsOneOf("<their>", false, false)) {
-      const int s = FindSubjectInClause(i);
-      if (s >= 0 && LemmaIsOneOf(NounGroupHead(s), "<company><manufacturer><OEM manufacturer>") &&
-          onlyVerb(ClauseVerb(s))) {
+      const bool their = own->Possessive == "their";
+      const bool ownSubject =
+          WordIsOneOf(s, own->Subjects, false, false) ||
+          (their && s >= 0 && LemmaIsOneOf(NounGroupHead(s), "<company><manufacturer><OEM manufacturer>")) ||
+          (their && InNounGroup(s) && GroupOf(s)->Number == 2 && WordClassIs(NounGroupHead(s), word_class::Noun));
+      // "Wash your hands.": the imperative's own hearer.
+      const int verb = s >= 0 ? ClauseVerb(s) : ClauseVerb(i);
+      const bool imperative = s < 0 && own->Possessive == "your" && IsValidWord(verb) && verb < i &&
+                              Word(verb)->TenseCode == kImperativeTense;
+      // Not in a comparison nor after "be": "taller than his brother".
+      const int before = InNounGroup(i) ? GroupOf(i)->First - 1 : -1;
+      const bool compared = WordIsOneOf(before, kComparisonWords, false, false) ||
+                            (WordIs(before, "like", false, false) && !WordClassIs(before, word_class::Verb));
+      if ((ownSubject || imperative) && !compared && !LemmaIs(verb, "be") && onlyVerb(verb)) {
         ForceForTarget(i, "swój *52"_w, {});
         w.IncludeFeature(kReflexivePossessive);
       }

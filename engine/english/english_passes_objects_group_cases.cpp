@@ -232,10 +232,14 @@ void TWypowiedzenieEn::AssignGroupCases() {
       return -1;
     };
 
+    // "taller than me", "as old as him" after "be" compare the subject: the
+    // pronoun keeps the nominative ("wyższy niż ja").
+    bool comparedWithSubject = false;
     if (group.Case <= 0 && group.TargetCase <= 0) {
       if (WordIsOneOf(i - 1, "<as><as good as><like><like2><than>", false, false) && !group.IsSubjectGroup() &&
           !LemmaIs(i - 1, "like1")) {
         group.Case = 1;
+        comparedWithSubject = LemmaIs(ClauseMainVerb(i, false), "be");
       } else {
         const int partner = listPartner(Kinds({17, 27, 42, 43}));
         switch (group.Kind) {
@@ -300,7 +304,7 @@ void TWypowiedzenieEn::AssignGroupCases() {
             break;
         }
       }
-      if (WordIsOneOf(i, "<us><me><him><it><them>", false, false) && group.Case == 1 &&
+      if (WordIsOneOf(i, "<us><me><him><it><them>", false, false) && group.Case == 1 && !comparedWithSubject &&
           !GroupKindIn(i, Kinds({6, 9, 25})))
         group.Case = 4;
     } else if (group.Kind == 11 && group.Case == 4 && !group.HasFlag(38) && !objectNotNegated) {

@@ -26,7 +26,8 @@ std::vector<FixtureLines> RenderingFixture() {
            EngineLines({"people_#1 ludzie *4", "number_#1 liczba *2", "figure_#1 postać *2", "figures_#1 postać *2",
                         "point_#1 punkt *0", "times_#1 czasy *4", "time_#1 czas *0", "way_#1 droga *2",
                         "keen_#4 chętny *5", "on_#51 na $6", "conceived_#4 poczęty *5", "our_#56 nasz *52",
-                        "their_#56 ich", "different_#4 różny *5", "brought_#8 przynieść *9", "stopped_#8 zatrzymać *9",
+                        "their_#56 ich", "my_#56 mój *52", "your_#56 twój *52", "his_#56 jego", "her1_#56 jej",
+                        "different_#4 różny *5", "brought_#8 przynieść *9", "stopped_#8 zatrzymać *9",
                         "care_#8 troszczyć *8 się", "succeeded_#8 udać *9 się", "are_#8 być *8", "is_#8 być *8",
                         "asked_#8 zapytać *9", "consider_#8 rozważać *8", "considered_#8 rozważać *8",
                         "find_#8 znajdować *8", "found_#8 znaleźć *9", "successful_#4 udany *5",
@@ -83,6 +84,26 @@ TEST(EnglishNounVerbRenderings, Modifiers) {
       {"{we/82}6 sold/52 {our/80 house/1}11 and/91 left/52", "1.vt=2 5.vt=2", kPl, "2.forced=; 2.f11=0"},
       {"{you/82}6 sold/52 {our/80 house/1}11", "1.vt=2", kPl, "2.forced=; 2.f11=0"},
       {"{the/80 company/1}6 sold/52 {their/80 shares/15}11", "2.vt=2", kPl, "3.forced=swój *52; 3.f11=1"},
+      // Every person's possessive of its own subject pronoun; "their" of a plural subject.
+      {"{they/82}6 sold/52 {their/80 car/1}11", "1.vt=2", kPl, "2.forced=swój *52; 2.f11=1"},
+      {"{I/82}6 sold/52 {my/80 car/1}11", "1.vt=2", kPl, "2.forced=swój *52; 2.f11=1"},
+      {"{he/82}6 sold/52 {his/80 car/1}11", "1.vt=2", kPl, "2.forced=swój *52; 2.f11=1"},
+      {"{she/82}6 sold/52 {her1/80 car/1}11", "1.vt=2", kPl, "2.forced=swój *52; 2.f11=1"},
+      {"{he/82}6 sold/52 {her1/80 car/1}11", "1.vt=2", kPl, "2.forced=; 2.f11=0"},
+      {"{the/80 boys/15}6 sold/52 {their/80 bikes/15}11", "2.vt=2 g0.num=2", kPl, "3.forced=swój *52; 3.f11=1"},
+      {"{the/80 boy/1}6 sold/52 {their/80 bikes/15}11", "2.vt=2 g0.num=1", kPl, "3.forced=; 3.f11=0"},
+      {"{we/82}6 own/31 {their/80 house/1}11", "1.vt=1 g0.num=2", kPl, "2.forced=; 2.f11=0"},
+      // Not after "than", "as", "like", nor after "be".
+      {"{he/82}6 is/32 {taller/28}17 than/91 {his/80 brother/1}0", "1.lemma=be", kPl, "4.forced=; 4.f11=0"},
+      {"{he/82}6 likes/32 {cars/15}11 like/91 {his/80 father/1}0", "1.lemma=like", kPl, "5.forced=; 5.f11=0"},
+      {"{they/82}6 are/32 {their/80 friends/15}24", "1.lemma=be", kPl, "2.forced=; 2.f11=0"},
+      {"{I/82}6 like/31 {my/80 car/1}11", "1.vt=1", kPl, "2.forced=swój *52; 2.f11=1"},
+      // The hearer's own thing after an imperative; not after another tense.
+      {"wash/31 {your/80 hands/15}11", "0.vt=7", kPl, "1.forced=swój *52; 1.f11=1"},
+      {"wash/31 {your/80 hands/15}11", "0.vt=1", kPl, "1.forced=; 1.f11=0"},
+      {"wash/31 {my/80 hands/15}11", "0.vt=7", kPl, "1.forced=; 1.f11=0"},
+      // Never in a subject: "he and his wife came".
+      {"{he/82}6 and/91 {his/80 wife/1}6 came/52", "4.vt=2", kPl, "2.forced=; 2.f11=0"},
       {"{a/80 different/21 car/1}0", "", kPl, "1.forced=inny *5"},
       {"{different/21 cars/15}0", "g0.num=2", kPl, "0.forced="},
   };

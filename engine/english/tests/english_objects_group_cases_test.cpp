@@ -126,6 +126,11 @@ TEST(EnglishObjectsGroupCases, AssignGroupCases) {
       // After as/like/than the nominative, not after "like1".
       {"{he/82}6 runs/32 like/91 {a/80 horse/1}11", "", kLangPolish, "g3.case=1"},
       {"{I/82}6 like1/31 {the/80 horse/1}11", "1.lemma=like1", kLangPolish, "g2.case=4"},
+      // An object pronoun compared after "be" keeps the nominative; after
+      // another verb the pronoun check makes it the accusative.
+      {"{he/82}6 is/32 {taller/28}17 than/91 {me/82}24", "1.lemma=be 1.vt=1", kLangPolish, "g4.case=1"},
+      {"{she/82}6 is/32 as/99 {old/21}17 as/91 {him/82}0", "1.lemma=be 1.vt=1", kLangPolish, "g5.case=1"},
+      {"{she/82}6 likes/32 {him/82}11 more/99 than/91 {me/82}0", "1.lemma=like 1.vt=1", kLangPolish, "g5.case=4"},
       // The object of a negated verb: genitive for Polish, accusative for
       // German; a second object keeps the accusative.
       {"{I/82}6 do/31+42 not/99 see/31+36 {the/80 dog/1}11", "3.N=1", kLangPolish, "g4.case=2"},
