@@ -96,8 +96,8 @@ class TTransSlownik {
   int IndexOfLetter(std::string_view letter);
   // Whether some headword may begin with the text, under any of Find's
   // relaxations: false only when the sorted lines show that no headword's
-  // significant letters begin with the text's. Answers are kept per text
-  // until the lines change (the segmenter asks it for every word of a text,
+  // significant letters begin with the text's. Answers are kept by those
+  // letters until the lines change (the segmenter asks it for every word of a text,
   // and most words begin no phrase). Always true for a comparison alphabet
   // whose rules rewrite letters (only the English ones are read here).
   bool MayBeginHeadword(std::string_view text);
@@ -180,7 +180,8 @@ class TTransSlownik {
     int Index = 0;
   };
   static constexpr std::size_t kFoundWords = 64;
-  std::unique_ptr<std::array<FoundWord, kFoundWords>> foundWords_ = std::make_unique<std::array<FoundWord, kFoundWords>>();
+  std::unique_ptr<std::array<FoundWord, kFoundWords>> foundWords_ =
+      std::make_unique<std::array<FoundWord, kFoundWords>>();
 
   // Steps of Find for the query without its tail.
   bool FindHead(const std::string& head, const std::string& given, TZnajdzOpcje& options);

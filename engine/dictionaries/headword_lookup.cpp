@@ -71,7 +71,8 @@ bool TTransSlownik::FindWord(std::string_view word, int& index) {
   const bool found = Find(options);
   index = options.Index;
   // (An empty list or word leaves FoundIndex as it was: not kept.)
-  if (list != nullptr && Count() > 0 && !word.empty()) last = {std::string(word), list, version, settings, found, index};
+  if (list != nullptr && Count() > 0 && !word.empty())
+    last = {std::string(word), list, version, settings, found, index};
   return found;
 }
 

@@ -123,7 +123,6 @@ StageHit WalkStage(TTransSlownik& dictionary, std::string_view text, int start, 
   return best;
 }
 
-
 // The entry of a main-format dictionary's headword (plain look-up); null when
 // the dictionary lacks it.
 const TTransSlownikSlowo* EntryOf(TTransSlownikGlowny* dictionary, std::string_view headword) {
@@ -209,8 +208,8 @@ int MatchPhrase(TPodZestawSlownikow& dictionaries, int language, std::string_vie
   while (!wholeText.empty() && kTrailingPunctuation.Contains(wholeText.back())) wholeText.remove_suffix(1);
   // Stages 2 to 4 pass over a dictionary where no headword begins with the
   // first word and a blank (most words begin no phrase).
-  const std::string firstWord =
-      CharAt(text, firstEnd) == ' ' ? std::string(text.substr(0, static_cast<std::size_t>(firstEnd))) : std::string();
+  const std::string_view firstWord =
+      CharAt(text, firstEnd) == ' ' ? text.substr(0, static_cast<std::size_t>(firstEnd)) : std::string_view();
   const auto mayBegin = [&](TTransSlownik& dictionary) {
     return firstWord.empty() || dictionary.MayBeginHeadword(firstWord);
   };
@@ -254,7 +253,8 @@ int MatchPhrase(TPodZestawSlownikow& dictionaries, int language, std::string_vie
       return Prioritised(EntryOf(main, target)) || Prioritised(EntryOf(second, target)) ||
              Prioritised(EntryOf(names, target));
     };
-    if (mayBegin(*references)) hit2 = WalkStage(*references, text, firstEnd, language, sentenceStart, counts, kNoFirstMiss);
+    if (mayBegin(*references))
+      hit2 = WalkStage(*references, text, firstEnd, language, sentenceStart, counts, kNoFirstMiss);
     if (hit2.Length > 0) {
       bool accepted = listsAllow(hit2.Candidate);
       if (accepted) {

@@ -289,8 +289,8 @@ TEST(HeadwordLookup, MayBeginHeadwordAnswersFromTheSortedLines) {
   LookupDictionary d(kMain, kEnglish, kPolish,
                      {"a lot_#0 dużo", "bank_#1 bank", "by and large_#0 ogólnie", "cat_#1 kot", "dog_#1 pies",
                       "egg_#1 jajko", "house_#1 dom", "hut_#1 chata", "in_#0 w", "in front of_#0 przed",
-                      "inner_#2 wewnętrzny", "of course_#0 oczywiście", "over_#0 ponad", "past_#1 przeszłość", "pen_#1 pióro",
-                      "résumé_#1 życiorys", "sun_#1 słońce", "tea_#1 herbata", "zoo_#1 zoo"});
+                      "inner_#2 wewnętrzny", "of course_#0 oczywiście", "over_#0 ponad", "past_#1 przeszłość",
+                      "pen_#1 pióro", "résumé_#1 życiorys", "sun_#1 słońce", "tea_#1 herbata", "zoo_#1 zoo"});
   const struct Case {
     std::string text;
     bool may;
