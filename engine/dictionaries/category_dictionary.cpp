@@ -20,7 +20,7 @@ void TTransSlownikKategorii::GetValues(std::string_view key, std::string& values
   if (FindWord(key, index)) GetEntryTextAt(index, values);
 }
 
-const TTransSlownikKategorii::ValueSet& TTransSlownikKategorii::ValuesOf(std::string_view key) {
+TTransSlownikKategorii::ValueSet& TTransSlownikKategorii::ValuesOf(std::string_view key) {
   // Called with valueSetsLock_ held. The sets are dropped whenever the lines
   // change (a load, an edit, the expansion) or the object views other lines.
   const std::uint64_t version = HeadwordList == nullptr ? 0 : HeadwordList->LinesVersion();
@@ -43,10 +43,15 @@ const TTransSlownikKategorii::ValueSet& TTransSlownikKategorii::ValuesOf(std::st
 
 bool TTransSlownikKategorii::HasValue(std::string_view value, std::string_view key) {
   std::lock_guard guard(valueSetsLock_);
-  const ValueSet& values = ValuesOf(key);
+  ValueSet& values = ValuesOf(key);
   if (values.Text.empty() || value.empty()) return false;
   // A value holding a comma spans items: the plain text test decides it.
-  if (value.find(',') != std::string_view::npos) return IsInCommaList(value, values.Text);
+  if (value.find(',') != std::string_view::npos) {
+    if (const auto found = values.Spanning.find(value); found != values.Spanning.end()) return found->second;
+    const bool has = IsInCommaList(value, values.Text);
+    if (values.Spanning.size() < 256) values.Spanning.emplace(std::string(value), has);
+    return has;
+  }
   return values.Items.contains(value);
 }
 

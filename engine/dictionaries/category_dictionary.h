@@ -53,8 +53,11 @@ class TTransSlownikKategorii : public TTransSlownik {
   struct ValueSet {
     std::string Text;
     std::unordered_set<std::string_view> Items;
+    // The answers for values that hold a comma (the text test reads the
+    // whole line; the comma word asks it for every comma of a text).
+    std::unordered_map<std::string, bool, TextHash, std::equal_to<>> Spanning;
   };
-  const ValueSet& ValuesOf(std::string_view key);
+  ValueSet& ValuesOf(std::string_view key);
 
   std::mutex valueSetsLock_;
   const void* valueSetsList_ = nullptr;

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/foundations/char_set.h"
 #include "engine/foundations/grammatical_categories.h"
@@ -93,6 +94,13 @@ class TTransSlownik {
   bool FindPrefixFrom(TZnajdzOpcje& options, int& index);
   // Where the headwords of a letter begin; -1 for an empty view.
   int IndexOfLetter(std::string_view letter);
+  // Whether some headword may begin with the text, under any of Find's
+  // relaxations: false only when the sorted lines show that no headword's
+  // significant letters begin with the text's. Answers are kept by those
+  // letters until the lines change (the segmenter asks it for every word of a text,
+  // and most words begin no phrase). Always true for a comparison alphabet
+  // whose rules rewrite letters (only the English ones are read here).
+  bool MayBeginHeadword(std::string_view text);
 
   // Fills the search results with the lines of the full list whose headword
   // matches the pattern ("*" and "?" wildcards, else a substring); returns
@@ -149,6 +157,32 @@ class TTransSlownik {
   mutable std::recursive_mutex Lock;  // every read of a stored line, every change of lines, every Find
 
  private:
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  // The answers of MayBeginHeadword by key, for one version of one view.
+  struct PhraseStarts {
+    std::mutex Lock;
+    const void* List = nullptr;
+    std::uint64_t Version = 0;
+    std::unordered_map<std::string, bool, TextHash, std::equal_to<>> Known;
+  };
+  std::unique_ptr<PhraseStarts> phraseStarts_ = std::make_unique<PhraseStarts>();
+  // The last answers of FindWord, by a hash of the word (a word's look-up
+  // asks the same headword of a dictionary several times in a row).
+  struct FoundWord {
+    std::string Word;
+    const void* List = nullptr;
+    std::uint64_t Version = 0;
+    std::uint32_t Settings = 0;  // the languages and alphabets it was found with
+    bool Found = false;
+    int Index = 0;
+  };
+  static constexpr std::size_t kFoundWords = 64;
+  std::unique_ptr<std::array<FoundWord, kFoundWords>> foundWords_ =
+      std::make_unique<std::array<FoundWord, kFoundWords>>();
+
   // Steps of Find for the query without its tail.
   bool FindHead(const std::string& head, const std::string& given, TZnajdzOpcje& options);
   bool RelaxedPasses(const std::string& head, TZnajdzOpcje& options);

@@ -1,10 +1,12 @@
 // The look-up of a dictionary object: exact binary search, the relaxed
 // passes from the insertion point, the acceptance test, the German umlaut
 // retry, and the prefix searches of the viewer.
-#include <map>
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "dictionary_object.h"
 #include "headword_list.h"
@@ -27,6 +29,21 @@ CompareFlags SeriesTwoBits(std::uint16_t flags) {
   return MakeCompareFlags(false, false, (flags & 1) != 0, (flags & 2) != 0, (flags & 4) != 0, (flags & 8) != 0);
 }
 
+// The first `limit` significant characters of an ASCII text as the
+// comparison's loop reads them (in capitals): false when a character outside
+// ASCII comes before them (its place is not known here).
+bool SignificantStart(std::string_view text, const CharSet& letters, std::size_t limit, std::string& key) {
+  key.clear();
+  for (std::size_t k = 0; k < text.size() && key.size() < limit; ++k) {
+    const char c = text[k];
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    const char capital = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    if ((k == 0 && c == '-') || !letters.Contains(capital)) continue;
+    key += capital;
+  }
+  return true;
+}
+
 }  // namespace
 
 int TTransSlownik::Compare(std::string_view query, std::string_view headword, CompareFlags flags) const {
@@ -34,10 +51,28 @@ int TTransSlownik::Compare(std::string_view query, std::string_view headword, Co
 }
 
 bool TTransSlownik::FindWord(std::string_view word, int& index) {
+  std::lock_guard guard(Lock);
+  TCustomSlownikHasla* list = HeadwordList;
+  const std::uint64_t version = list == nullptr ? 0 : list->LinesVersion();
+  const std::uint32_t settings =
+      list == nullptr ? 0
+                      : static_cast<std::uint32_t>(Language) | static_cast<std::uint32_t>(CompareAlphabet) << 8 |
+                            static_cast<std::uint32_t>(list->CompareAlphabet & 0xFF) << 16 |
+                            static_cast<std::uint32_t>(DisplayConvert) << 24;
+  FoundWord& last = (*foundWords_)[std::hash<std::string_view>{}(word) % kFoundWords];
+  if (list != nullptr && last.List == list && last.Version == version && last.Settings == settings &&
+      last.Word == word) {
+    FoundIndex = last.Index;
+    index = last.Index;
+    return last.Found;
+  }
   TZnajdzOpcje options;
   InitFindOptionsEx(word, 0, 0, 0, 0, 0, 0, options);
   const bool found = Find(options);
   index = options.Index;
+  // (An empty list or word leaves FoundIndex as it was: not kept.)
+  if (list != nullptr && Count() > 0 && !word.empty())
+    last = {std::string(word), list, version, settings, found, index};
   return found;
 }
 
@@ -127,12 +162,22 @@ bool TTransSlownik::RelaxedPasses(const std::string& head, TZnajdzOpcje& options
   // that the last headword can be found relaxed too.
   int n = FoundIndex < count ? FoundIndex : count - 1;
   int a = 1;
-  // The passes walk the same few lines: each is decoded once.
-  std::map<int, std::string> headwords;
+  // The passes walk the same few lines: each is decoded once (the first
+  // few dozen are kept; a reference is read before the next call).
+  constexpr std::size_t kKeptLines = 64;
+  std::vector<std::pair<int, std::string>> headwords;
+  std::string scratch;
   auto headwordAt = [&](int line) -> const std::string& {
-    auto [at, added] = headwords.try_emplace(line);
-    if (added) GetHeadwordAt(line, at->second);
-    return at->second;
+    for (auto at = headwords.rbegin(); at != headwords.rend(); ++at)
+      if (at->first == line) return at->second;
+    if (headwords.size() >= kKeptLines) {
+      GetHeadwordAt(line, scratch);
+      return scratch;
+    }
+    if (headwords.empty()) headwords.reserve(8);
+    headwords.emplace_back(line, std::string());
+    GetHeadwordAt(line, headwords.back().second);
+    return headwords.back().second;
   };
   auto compareAt = [&](int line, CompareFlags flags) { return Compare(head, headwordAt(line), flags); };
   for (const Pass& pass : passes) {
@@ -238,6 +283,43 @@ bool TTransSlownik::FindPrefixFrom(TZnajdzOpcje& options, int& index) {
     if (stripped == query || !isPrefix(stripped)) index = -1;
   }
   return false;
+}
+
+bool TTransSlownik::MayBeginHeadword(std::string_view text) {
+  TCustomSlownikHasla* list = HeadwordList;
+  if (list == nullptr || (list->CompareAlphabet != 1 && list->CompareAlphabet != 11)) return true;
+  const CharSet& letters = AlphabetLetters(list->CompareAlphabet);
+  std::string key;
+  if (!SignificantStart(text, letters, text.size(), key) || key.size() < 2) return true;
+
+  PhraseStarts& starts = *phraseStarts_;
+  const std::uint64_t version = list->LinesVersion();
+  {
+    std::lock_guard guard(starts.Lock);
+    if (starts.List != list || starts.Version != version || starts.Known.size() >= 16384) {
+      starts.Known.clear();
+      starts.List = list;
+      starts.Version = version;
+    } else if (const auto found = starts.Known.find(key); found != starts.Known.end()) {
+      return found->second;
+    }
+  }
+  // The lines sort by their significant letters first, so the headwords
+  // that begin with the key stand together, and the query's insertion point
+  // is within them or right behind them. Two lines on each side are read.
+  int index = 0;
+  list->Find(text, index);
+  const int count = Count();
+  bool may = false;
+  std::string headword;
+  std::string start;
+  for (int i = std::max(index - 2, 0); i <= std::min(index + 2, count - 1) && !may; ++i) {
+    GetHeadwordAt(i, headword);
+    may = !SignificantStart(headword, letters, key.size(), start) || start == key;
+  }
+  std::lock_guard guard(starts.Lock);
+  if (starts.List == list && starts.Version == version) starts.Known.emplace(std::move(key), may);
+  return may;
 }
 
 int TTransSlownik::IndexOfLetter(std::string_view letter) {

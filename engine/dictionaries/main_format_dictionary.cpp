@@ -9,6 +9,7 @@
 #include "engine/foundations/engine_encoding.h"
 #include "engine/foundations/grammar_codes.h"
 #include "engine/foundations/headword_collation.h"
+#include "engine/foundations/program_environment.h"
 #include "engine/foundations/text_scanning.h"
 
 namespace vrk {
@@ -86,17 +87,18 @@ std::shared_ptr<const TTransSlownikSlowo> TTransSlownikGlowny::SharedEntry(int i
     copy->Assign(*Entry);
     return copy;
   }
-  // Keyed by the composed line itself: any change of the line or of the
-  // lines it refers to gives another key.
-  SharedEntryKey key{std::this_thread::get_id(), EntryLine(index)};
   std::lock_guard guard(Lock);
   ParseSettings settings = CurrentParseSettings();
   if (!(settings == sharedSettings_)) {
     sharedEntries_.clear();
     recentEntries_.clear();
     nextRecent_ = 0;
+    composedLines_.clear();
     sharedSettings_ = std::move(settings);
   }
+  // Keyed by the composed line itself: any change of the line or of the
+  // lines it refers to gives another key.
+  SharedEntryKey key{std::this_thread::get_id(), ComposedLine(index)};
   const auto found = sharedEntries_.find(key);
   if (found != sharedEntries_.end()) {
     std::shared_ptr<const TTransSlownikSlowo> shared = found->second.lock();
@@ -121,6 +123,25 @@ std::shared_ptr<const TTransSlownikSlowo> TTransSlownikGlowny::SharedEntry(int i
     nextRecent_ = (nextRecent_ + 1) % kRecentEntries;
   }
   return entry;
+}
+
+const std::string& TTransSlownikGlowny::ComposedLine(int index) {
+  const std::uint64_t version = HeadwordList->LinesVersion();
+  const int program = ProgramKind();
+  if (composedList_ != HeadwordList || composedVersion_ != version || composedProgram_ != program || SearchShown ||
+      composedLines_.empty()) {
+    composedLines_.assign(kComposedLines, ComposedSlot{});
+    composedList_ = HeadwordList;
+    composedVersion_ = version;
+    composedProgram_ = program;
+  }
+  ComposedSlot& slot = composedLines_[static_cast<std::size_t>(index) % kComposedLines];
+  // (While search results are shown the line numbers are theirs: composed afresh.)
+  if (slot.Index != index || SearchShown) {
+    GetEntryLine(index, slot.Line);
+    slot.Index = SearchShown ? -1 : index;
+  }
+  return slot.Line;
 }
 
 // ---------------------------------------------------------------------------

@@ -175,6 +175,20 @@ class TTransSlownikGlowny : public TTransSlownik {
   static constexpr std::size_t kRecentEntries = 512;
   std::vector<std::shared_ptr<const TTransSlownikSlowo>> recentEntries_;
   std::size_t nextRecent_ = 0;
+  // The composed lines asked for last, by line number: composing decodes the
+  // line and the lines it refers to, and the same everyday words come again
+  // and again. Valid for one version of the lines, one set of parse settings
+  // (checked by SharedEntry) and one program kind; read under `Lock`.
+  const std::string& ComposedLine(int index);
+  struct ComposedSlot {
+    int Index = -1;
+    std::string Line;
+  };
+  static constexpr std::size_t kComposedLines = 512;
+  std::vector<ComposedSlot> composedLines_;
+  const void* composedList_ = nullptr;
+  std::uint64_t composedVersion_ = 0;
+  int composedProgram_ = -1;
 };
 
 // The word-class letters of the quick add in an interface language (0..12):

@@ -1,5 +1,7 @@
 #include "engine/sentence/phrase_matching.h"
 
+#include <type_traits>
+
 #include "engine/dictionaries/cross_reference_dictionary.h"
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/dictionaries/main_format_dictionary.h"
@@ -81,16 +83,26 @@ struct StageHit {
   std::string Headword;
 };
 
+// A stage that counts no first candidate the dictionary lacks.
+struct NoFirstMiss {
+  bool operator()(const std::string&) const { return false; }
+};
+constexpr NoFirstMiss kNoFirstMiss;
+
 // One stage's walk over a dictionary: the first candidate from `start`
 // extended by one word is looked up, then continued while some headword still
 // begins with it. `counts(options, candidate, index)` decides a hit;
-// `firstMiss(candidate)` may count a first candidate the dictionary lacks.
+// `firstMiss(candidate)` may count a first candidate the dictionary lacks
+// (without it, a first candidate that no headword may begin with ends the
+// walk before the look-up).
 template <class Counts, class FirstMiss>
 StageHit WalkStage(TTransSlownik& dictionary, std::string_view text, int start, int language, bool sentenceStart,
                    Counts counts, FirstMiss firstMiss) {
   StageHit best;
   int p = ExtendCandidate(text, start, language);
   std::string candidate = NormalizePhraseCandidate(Copy(text, 1, p - 1), language);
+  if constexpr (std::is_same_v<FirstMiss, NoFirstMiss>)
+    if (!dictionary.MayBeginHeadword(candidate)) return best;
   TZnajdzOpcje options;
   PreparePhraseSearch(language, candidate, sentenceStart, options);
   int index = -1;
@@ -110,8 +122,6 @@ StageHit WalkStage(TTransSlownik& dictionary, std::string_view text, int start, 
   }
   return best;
 }
-
-const auto kNoFirstMiss = [](const std::string&) { return false; };
 
 // The entry of a main-format dictionary's headword (plain look-up); null when
 // the dictionary lacks it.
@@ -196,6 +206,13 @@ int MatchPhrase(TPodZestawSlownikow& dictionaries, int language, std::string_vie
   // word would make a long paragraph quadratic.
   std::string_view wholeText = text;
   while (!wholeText.empty() && kTrailingPunctuation.Contains(wholeText.back())) wholeText.remove_suffix(1);
+  // Stages 2 to 4 pass over a dictionary where no headword begins with the
+  // first word and a blank (most words begin no phrase).
+  const std::string_view firstWord =
+      CharAt(text, firstEnd) == ' ' ? text.substr(0, static_cast<std::size_t>(firstEnd)) : std::string_view();
+  const auto mayBegin = [&](TTransSlownik& dictionary) {
+    return firstWord.empty() || dictionary.MayBeginHeadword(firstWord);
+  };
   // The checks every accepted phrase of stages 2 to 4 passes.
   const auto listsAllow = [&](const std::string& candidate) {
     if (IsInAngleList(candidate, lists.NotAPhrase, true, false)) return false;
@@ -236,7 +253,8 @@ int MatchPhrase(TPodZestawSlownikow& dictionaries, int language, std::string_vie
       return Prioritised(EntryOf(main, target)) || Prioritised(EntryOf(second, target)) ||
              Prioritised(EntryOf(names, target));
     };
-    hit2 = WalkStage(*references, text, firstEnd, language, sentenceStart, counts, kNoFirstMiss);
+    if (mayBegin(*references))
+      hit2 = WalkStage(*references, text, firstEnd, language, sentenceStart, counts, kNoFirstMiss);
     if (hit2.Length > 0) {
       bool accepted = listsAllow(hit2.Candidate);
       if (accepted) {
@@ -268,7 +286,7 @@ int MatchPhrase(TPodZestawSlownikow& dictionaries, int language, std::string_vie
   const int start = hit2.Length > 0 ? hit2.Length + 1 : firstEnd;
   const auto dictionaryStage = [&](TTransSlownikGlowny* dictionary) {
     StageHit hit;
-    if (dictionary == nullptr) return hit;
+    if (dictionary == nullptr || !mayBegin(*dictionary)) return hit;
     const auto counts = [&](const TZnajdzOpcje& options, const std::string& candidate, int index) {
       return AcceptPhraseMatch(*dictionary, candidate, options.Query, options) &&
              !dictionary->GetEntry(index).NoPriority;

@@ -282,5 +282,34 @@ TEST(HeadwordLookup, ObjectsShareAListAcrossThreads) {
   EXPECT_EQ(wrong.load(), 0);
 }
 
+// Whether a headword may begin with a text: false only where no line does,
+// in any case; a line whose start is not plain letters may begin so; the
+// answers asked again are the same, and a changed list is read afresh.
+TEST(HeadwordLookup, MayBeginHeadwordAnswersFromTheSortedLines) {
+  LookupDictionary d(kMain, kEnglish, kPolish,
+                     {"a lot_#0 dużo", "bank_#1 bank", "by and large_#0 ogólnie", "cat_#1 kot", "dog_#1 pies",
+                      "egg_#1 jajko", "house_#1 dom", "hut_#1 chata", "in_#0 w", "in front of_#0 przed",
+                      "inner_#2 wewnętrzny", "of course_#0 oczywiście", "over_#0 ponad", "past_#1 przeszłość",
+                      "pen_#1 pióro", "résumé_#1 życiorys", "sun_#1 słońce", "tea_#1 herbata", "zoo_#1 zoo"});
+  const struct Case {
+    std::string text;
+    bool may;
+  } cases[] = {
+      {"in ", true},    {"In ", true},     {"IN FRONT", true}, {"in front of ", false}, {"inn", true},
+      {"of ", true},    {"off ", false},   {"by the ", false}, {"a lot", true},         {"lot ", false},
+      {"zoo ", false},  {"resume ", true}, {"house ", false},  {"zz", false},           {"aa", false},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const Case& c : cases) EXPECT_EQ(d.Object.MayBeginHeadword(c.text), c.may) << c.text << " round " << round;
+
+  int index = 0;
+  EXPECT_FALSE(d.Object.FindWord("house party", index));
+  std::string stored;
+  d.Object.EncodeLine(Utf8ToEngine("house party_#1 impreza"), stored);
+  d.List.Insert(index, stored);
+  EXPECT_TRUE(d.Object.FindWord("house party", index));
+  EXPECT_TRUE(d.Object.MayBeginHeadword("house "));
+}
+
 }  // namespace
 }  // namespace vrk
