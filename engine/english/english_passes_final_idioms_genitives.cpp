@@ -288,7 +288,8 @@ void TWypowiedzenieEn::ApplyFinalWordAttributes() {
   for (int j = 0; j < WordCount(); ++j) {
     if (!LemmaIsOneOf(j, "<it><it1>") || !InSubjectGroup(j)) continue;
     const int next = SkipNotAndAdverbs(j + 1, false);
-    if (IsVerbLike(next) && LemmaIsOneOf(next, "<provide><rain>")) Word(j)->OutputFlag = 0;
+    // Through a compound's auxiliary to its verb: "it is raining".
+    if (IsVerbLike(next) && LemmaIsOneOf(MainVerbOf(next, false), "<provide><rain>")) Word(j)->OutputFlag = 0;
   }
   for (int j = 0; j + 1 < WordCount(); ++j) {
     if (!WordIsOneOf(j, "<English><Dutch>", false, false) ||

@@ -79,6 +79,8 @@ TEST(EnglishFinalIdioms, RenderingsAndMarks) {
       {"is/32 {he/82}6 ready/21", "", kPl, "0.f100=1; 1.f100=0"},
       {"{it/82}6 rains/32", "1.lemma=rain 1.vt=1", kPl, "0.out=0"},
       {"{it/82}6 rains/32", "1.lemma=rain 1.vt=1", kDe, "0.out=1"},
+      {"{it/82}6 is/32+43 raining/41+37", "1.vt=1 2.lemma=rain", kPl, "0.out=0"},
+      {"{it/82}6 is/32+43 coming/41+37", "1.vt=1 2.lemma=come", kPl, "0.out=1"},
   };
   ExpectFieldCases(cases, set.Subset, &TWypowiedzenieEn::ApplyFinalIdiomList);
 }
