@@ -646,6 +646,19 @@ void TWypowiedzenieEn::ApplyHungarianFinalRules() {
 // "you", "your" and the object pronouns take the Polish or German form the
 // settings ask for; other targets keep their dictionary renderings.
 
+namespace {
+
+// The predicate noun of "be" when word i alone is its subject, else -1.
+int PredicateNounAfter(const TWypowiedzenieEn& u, int i) {
+  if (!u.InSubjectGroup(i) || !u.IsOneWordGroup(i)) return -1;
+  const int be = u.SkipNotAndAdverbs(i + 1, false);
+  if (!u.LemmaIs(be, "be")) return -1;
+  const int complement = u.SkipNotAndAdverbs(be + 1, false);
+  return u.GroupKindIs(complement, 24) || u.GroupKindIs(complement, 25) ? complement : -1;
+}
+
+}  // namespace
+
 void TWypowiedzenieEn::ApplyPronounRenderings() {
   const bool polish = TargetLanguage == kLangPolish;
   const bool german = TargetLanguage == kLangGerman;
@@ -677,6 +690,13 @@ void TWypowiedzenieEn::ApplyPronounRenderings() {
                            false);
       }
       if (capital) w.InitialCapital = 1;
+    } else if (const int noun = polish && w.TextIsOneOf("<these><those>", false, false) ? PredicateNounAfter(*this, i) : -1;
+               noun >= 0) {
+      // "These are my books.": "To są moje książki." ("to" unchanged in the
+      // plural); the verb agrees with the noun: "To były dobre dni."
+      w.ReadyRendering = "to";
+      GroupOf(i)->Gender = GroupOf(noun)->Gender;
+      GroupOf(i)->TargetGender = GroupOf(noun)->TargetGender;
     } else {
       for (const ObjectPronoun& pronoun : kObjectPronouns) {
         if (!w.TextIs(pronoun.Word, false, false)) continue;

@@ -863,6 +863,31 @@ TEST(EnglishFinalRules, ObjectPronouns) {
   }
 }
 
+// "these"/"those" alone before "be" and a predicate noun: "to", which the
+// verb's gender follows ("To były moje książki."); otherwise the table's "ci".
+TEST(EnglishFinalRules, TheseBeforeAPredicateNoun) {
+  FixtureDictionarySet set(PronounFixture(), "these_predicate");
+  struct Case {
+    const char* row;
+    const char* fields;
+    int target;
+    const char* expected;
+  } cases[] = {
+      {"{these/105}6 are/31 {my/104 book/15}24", "1.lemma=be g2.gen=3", kLangPolish, "0.ready=to; 0.forced=; g0.gen=3"},
+      {"{those/105}6 were/52 not/99 {my/104 book/15}25", "1.lemma=be g3.gen=3", kLangPolish, "0.ready=to; g0.gen=3"},
+      {"{these/105}6 are/31 {my/104 book/15}24", "1.lemma=be", kLangGerman, "0.ready=; 0.forced=diese *7"},
+      {"{these/105}6 are/31 {nice/21}17", "1.lemma=be", kLangPolish, "0.ready=; 0.forced=ci *52"},
+      {"{these/105 book/15}6 are/31 {my/104 car/15}24", "2.lemma=be", kLangPolish, "0.ready=; 0.forced=ci *52"},
+      {"{these/105}11 are/31 {my/104 book/15}24", "1.lemma=be", kLangPolish, "0.ready="},
+  };
+  for (const Case& c : cases) {
+    EnglishUtterance u(c.row, set.Subset, c.target);
+    SetFields(*u, c.fields);
+    u->ApplyPronounRenderings();
+    EXPECT_EQ(FieldsOf(*u, CheckedItems(c.expected)), c.expected) << c.row;
+  }
+}
+
 // ---- Diagnostic traces
 
 TEST(EnglishFinalRules, Traces) {
