@@ -519,7 +519,9 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int i) {
       };
       if (person == 3) {
         std::string cases = CasesOfModifierMeaning(b, gender);
-        if (cases.empty()) cases = CasesOfModifierMeaning(a, gender);
+        // "który" opens a relative clause: it is no attribute of the word
+        // after it (the noun groups never take it as one either).
+        if (cases.empty() && !LemmaIs(a, "który"_w)) cases = CasesOfModifierMeaning(a, gender);
         if (HaveCommonChar(cases, n.CaseNumberCodes)) {
           winner = nominal;
         } else if (subjectBefore('1') >= 0) {

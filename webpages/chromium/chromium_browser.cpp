@@ -388,6 +388,19 @@ class ChromiumWindow final : public Browser {
   QString url_;
 };
 
+// How long a frame that has not shown its first document is waited for, and
+// how often it is asked after meanwhile.
+constexpr int kFrameStartWait = 5000;
+constexpr int kFrameStartPoll = 20;
+
+// Lets the browser's messages of the next few milliseconds arrive (and their
+// events run) before the caller goes on.
+void LetMessagesArrive(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
 // The child frames of the frame tree, each through the target whose process
 // runs it; then the own-process frames whose parent is this frame that the
 // tree did not list.
@@ -402,8 +415,30 @@ std::vector<std::shared_ptr<HostObject>> ChromiumDocument::EmbeddedObjects() {
                                                        frame.value(QStringLiteral("url")).toString()));
   };
   for (const QJsonValue child : node.value(QStringLiteral("childFrames")).toArray()) {
-    const QJsonObject frame = child.toObject().value(QStringLiteral("frame")).toObject();
-    auto own = target_->OwnProcessFrame(frame.value(QStringLiteral("id")).toString());
+    QJsonObject frame = child.toObject().value(QStringLiteral("frame")).toObject();
+    const QString id = frame.value(QStringLiteral("id")).toString();
+    auto own = target_->OwnProcessFrame(id);
+    // A frame listed without an address has not shown its first document
+    // yet (as when the parent's body was just written again): it may be
+    // starting in a process of its own, whose target is attached a moment
+    // later (the frame leaves this tree first). Wait a bounded time until
+    // it shows a document here or its target is attached.
+    for (QDeadlineTimer deadline(kFrameStartWait); !own && frame.value(QStringLiteral("url")).toString().isEmpty() &&
+                                                   !deadline.hasExpired();) {
+      LetMessagesArrive(kFrameStartPoll);
+      const QJsonObject again = target_->FrameNode(id);
+      own = target_->OwnProcessFrame(id);
+      if (!again.isEmpty()) frame = again.value(QStringLiteral("frame")).toObject();
+    }
+    // The parent lists a frame of another process without its address.
+    if (own && frame.value(QStringLiteral("url")).toString().isEmpty()) {
+      try {
+        frame.insert(QStringLiteral("url"),
+                     own->FrameNode({}).value(QStringLiteral("frame")).toObject().value(QStringLiteral("url")));
+      } catch (const HostError&) {
+        // A frame that went away meanwhile: it keeps no address.
+      }
+    }
     add(own ? own : target_, frame);
   }
   for (const auto& [id, own] : target_->OwnProcessFrames()) {

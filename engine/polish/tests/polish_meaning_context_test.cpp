@@ -182,6 +182,16 @@ TEST(PolishMeaningContext, TheSubjectDecides) {
   EXPECT_EQ(Decide("Ala:181|Ala:181 piła|pić:17|piła:181~2", 1), "pić:17 17");
   // A modifier beside it that agrees with the noun reading: the noun.
   EXPECT_EQ(Decide("piła|pić:17|piła:181~2 nowa|nowy:121", 0), "piła:181 181");
+  EXPECT_EQ(Decide("nowa|nowy:121 piła|pić:17|piła:181~2", 1), "piła:181 181");
+  // "który" before it (read first, as the pipeline goes) opens a relative
+  // clause and is its subject: the verb.
+  {
+    PolishUtterance relative("która|który:121 piła|pić:17|piła:181~2");
+    DeriveForms(relative);
+    relative->ResolveWordMeaning(0);
+    relative->ResolveWordMeaning(1);
+    EXPECT_EQ(Reading(relative, 1), "pić:17 17");
+  }
   // Third person plural with a nominative plural before it: the verb.
   EXPECT_EQ(Decide("koty:239|kot:239~10 piją|pić:7|piją:239~2", 1), "pić:7 7");
   // Nothing decides: meaning 0, preferred.
