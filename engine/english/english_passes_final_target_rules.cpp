@@ -690,7 +690,8 @@ void TWypowiedzenieEn::ApplyPronounRenderings() {
                            false);
       }
       if (capital) w.InitialCapital = 1;
-    } else if (const int noun = polish && w.TextIsOneOf("<these><those>", false, false) ? PredicateNounAfter(*this, i) : -1;
+    } else if (const int noun =
+                   polish && w.TextIsOneOf("<these><those>", false, false) ? PredicateNounAfter(*this, i) : -1;
                noun >= 0) {
       // "These are my books.": "To są moje książki." ("to" unchanged in the
       // plural); the verb agrees with the noun: "To były dobre dni."

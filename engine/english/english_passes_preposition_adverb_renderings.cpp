@@ -539,7 +539,8 @@ void TWypowiedzenieEn::ApplyReportingPassive(int c, int clauseStart) {
     if (WordClassIs(c, word_class::Adjective)) verb.ChooseMeaningOfClass(word_class::Verb);
     if (polish) {
       Word(s)->OutputFlag = 0;
-      if (reporting("<believe><believed>")) verb.ForceEquivalents("uważać *8"_w, false);
+      // "uważa się, że": "wierzy się" and "myśli się" are not said so.
+      if (reporting("<believe><believed><think>")) verb.ForceEquivalents("uważać *8"_w, false);
       SetImpersonalForm(verb);
     }
   } else if (LemmaIsOneOf(c, kOrderVerbs) &&

@@ -30,7 +30,8 @@ std::vector<FixtureLines> PrepositionFixture() {
                         "out of_#51 z $2", "by_#51 przez $4", "at_#51 przy $6", "concerning_#51 w sprawie $2",
                         "around_#51 wokół $2", "over_#51 nad $5 #5 ponad", "on_#51 na $6", "during_#51 w czasie $2",
                         "side_#1 strona *2", "fairly_#5 dosyć", "ever_#5 kiedykolwiek", "believed_#8 wierzyć *8",
-                        "is_#8 być *8", "be over_#8 skończyć *9 się", "arrived_#8 dojść *9 $at:do2", "game_#1 gra *2"})},
+                        "thought_#8 myśleć *8", "is_#8 być *8", "be over_#8 skończyć *9 się",
+                        "arrived_#8 dojść *9 $at:do2", "game_#1 gra *2"})},
           {"engpol5.skp",
            kKindCollocations2,
            EngineLines({"during_p. time$ = podczas $2", "for_p. time$ = przez $4 / na $4"})}};
@@ -204,6 +205,8 @@ TEST(EnglishReportingPassives, BelievedGiveTypeAndReportingVerbs) {
        "0.out=0; 1.out=0; 2.f77=1; 2.tvf=21"},
       {"{it/82}6 was/32+44 believed/53+38 that/91 {he/82}6 was/32 {rich/21}17",
        "1.vt=2 2.vox=2 2.lemma=believe 2.vt=2", kPl, "0.out=0; 2.forced=uważać *8; 2.tvf=22"},
+      {"{it/82}6 is/32+44 thought/53+38 that/91 {he/82}6 is/32 {rich/21}17",
+       "1.vt=1 2.vox=2 2.lemma=think 2.vt=1", kPl, "0.out=0; 2.forced=uważać *8; 2.tvf=21"},
       {"{it/82}6 is/32+44 said/53+38 that/91 {he/82}6 is/32 {rich/21}17", "1.vt=1 2.vox=2 2.lemma=say 2.vt=1", kDe,
        "0.out=1; 1.out=0; 2.f77=1; 2.tvf=-1"},
       {"{he/82}6 is/32+44 said/53+38 that/91 {she/82}6 is/32 {rich/21}17", "1.vt=1 2.vox=2 2.lemma=say 2.vt=1", kPl,
