@@ -522,7 +522,10 @@ void TWypowiedzenieEn::ApplyReportingPassive(int c, int clauseStart) {
       SetImpersonalForm(verb);
       TWypSlowoEn& infinitive = *Word(v);
       if (kind == 2) {
-        infinitive.TenseCode = 11;
+        // "he was told to wait": "kazano mu czekać" ("mówiono mu by czekać"
+        // says something else).
+        verb.ForceEquivalents("kazać *8"_w, false);
+        infinitive.TenseCode = 9;
       } else {
         infinitive.TenseCode = verb.TenseCode;
         infinitive.PersonNumberCode = verb.PersonNumberCode;

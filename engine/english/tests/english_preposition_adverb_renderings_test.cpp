@@ -30,7 +30,7 @@ std::vector<FixtureLines> PrepositionFixture() {
                         "out of_#51 z $2", "by_#51 przez $4", "at_#51 przy $6", "concerning_#51 w sprawie $2",
                         "around_#51 wokół $2", "over_#51 nad $5 #5 ponad", "on_#51 na $6", "during_#51 w czasie $2",
                         "side_#1 strona *2", "fairly_#5 dosyć", "ever_#5 kiedykolwiek", "believed_#8 wierzyć *8",
-                        "thought_#8 myśleć *8", "is_#8 być *8", "be over_#8 skończyć *9 się",
+                        "thought_#8 myśleć *8", "told_#8 mówić *8", "is_#8 być *8", "be over_#8 skończyć *9 się",
                         "arrived_#8 dojść *9 $at:do2", "game_#1 gra *2"})},
           {"engpol5.skp",
            kKindCollocations2,
@@ -194,8 +194,9 @@ TEST(EnglishReportingPassives, BelievedGiveTypeAndReportingVerbs) {
        "g0.case=6; g0.flag39=1; 2.f77=1; 2.f132=1; 2.tvf=21; 4.vt=1; 4.pn=3; 4.f189=1; 4.f135=1; 4.f180=1; 1.out=0"},
       {"{she/82+155}6 is/32+44 said/53+38 to/94 be/31 {rich/21}17",
        "1.vt=1 2.vox=2 2.lemma=say 2.vt=1 2.pn=3 4.vt=9", kDe, "g0.case=0; 2.f77=1; 2.tvf=-1; 4.vt=9; 1.out=0"},
-      {"{he/82+155}6 was/32+44 told/53+38 to/94 go/31", "1.vt=2 2.vox=2 2.lemma=tell 2.vt=2 4.vt=9", kPl,
-       "g0.case=3; 4.vt=11; 2.f77=1; 2.tvf=22; 1.out=0"},
+      // "he was told to go": "kazano mu iść".
+      {"{he/82+155}6 was/32+44 told/53+38 to/94 go/31", "1.vt=2 2.vox=2 2.lemma=tell 2.vt=2 4.vt=11", kPl,
+       "g0.case=3; 4.vt=9; 2.forced=kazać *8; 2.f77=1; 2.tvf=22; 1.out=0"},
       {"{he/82+155}6 was/32+44 told/53+38", "1.vt=2 2.vox=2 2.lemma=tell", kDe, "g0.case=3; 2.f77=1; 1.out=0"},
       // After a modal the modal takes the marks and the verb keeps its form.
       {"{she/82+155}6 may/31+45 be/31+44+39 said/53+38+39 to/94 be/31 {rich/21}17",
