@@ -532,7 +532,13 @@ void TWypowiedzenieEn::ApplyReportingPassive(int c, int clauseStart) {
         infinitive.IncludeFeature(kPersonFromPredicate);
         infinitive.AddPrefix(", że"_w);
         infinitive.IncludeFeatures(FeatureSet{kClauseOpened, kConjunctionClause});
-        if (kind == 3) infinitive.TargetVerbForm = 3;
+        // What is expected is to come: the future, with its perfective
+        // ("oczekuje się, że przyjdzie"; the present tense asked for
+        // "będzie przychodzić").
+        if (kind == 3) {
+          infinitive.TargetVerbForm = 3;
+          infinitive.TenseCode = 3;
+        }
       }
     }
   } else if (reporting(kReportingThatVerbs) && WordIsOneOf(f, kThatWords, false, false) &&

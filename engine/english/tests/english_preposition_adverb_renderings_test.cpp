@@ -194,6 +194,9 @@ TEST(EnglishReportingPassives, BelievedGiveTypeAndReportingVerbs) {
        "g0.case=6; g0.flag39=1; 2.f77=1; 2.f132=1; 2.tvf=21; 4.vt=1; 4.pn=3; 4.f189=1; 4.f135=1; 4.f180=1; 1.out=0"},
       {"{she/82+155}6 is/32+44 said/53+38 to/94 be/31 {rich/21}17",
        "1.vt=1 2.vox=2 2.lemma=say 2.vt=1 2.pn=3 4.vt=9", kDe, "g0.case=0; 2.f77=1; 2.tvf=-1; 4.vt=9; 1.out=0"},
+      // "she is expected to come": "oczekuje się od niej, że przyjdzie".
+      {"{she/82+155}6 is/32+44 expected/53+38 to/94 come/31", "1.vt=1 2.vox=2 2.lemma=expect 2.vt=1 4.vt=9", kPl,
+       "g0.case=2; g0.lead=od; 2.tvf=21; 4.vt=3; 4.tvf=3; 4.f135=1"},
       // "he was told to go": "kazano mu iść".
       {"{he/82+155}6 was/32+44 told/53+38 to/94 go/31", "1.vt=2 2.vox=2 2.lemma=tell 2.vt=2 4.vt=11", kPl,
        "g0.case=3; 4.vt=9; 2.forced=kazać *8; 2.f77=1; 2.tvf=22; 1.out=0"},
