@@ -657,6 +657,15 @@ int PredicateNounAfter(const TWypowiedzenieEn& u, int i) {
   return u.GroupKindIs(complement, 24) || u.GroupKindIs(complement, 25) ? complement : -1;
 }
 
+// The subject before "be" when word i alone is its predicate, else -1.
+int SubjectBeforePredicate(const TWypowiedzenieEn& u, int i) {
+  if (!u.IsOneWordGroup(i) || !(u.GroupKindIs(i, 24) || u.GroupKindIs(i, 17))) return -1;
+  const int be = u.SkipNotAndAdverbs(i - 1, true);
+  if (!u.LemmaIs(be, "be")) return -1;
+  const int subject = u.SkipNotAndAdverbs(be - 1, true);
+  return u.InSubjectGroup(subject) ? subject : -1;
+}
+
 }  // namespace
 
 void TWypowiedzenieEn::ApplyPronounRenderings() {
@@ -705,6 +714,14 @@ void TWypowiedzenieEn::ApplyPronounRenderings() {
         break;
       }
     }
+    // "This book is mine.": "Ta książka jest moja." The possessive after
+    // "be" agrees with the subject.
+    if (polish && w.TextIsOneOf("<mine><yours><ours><thine>", false, false))
+      if (const int subject = SubjectBeforePredicate(*this, i); subject >= 0) {
+        const TWypGrupaEn& group = *GroupOf(subject);
+        if (group.Gender >= 0) w.TargetGender = group.Gender;
+        if (group.Number > 0) w.TargetNumber = group.Number;
+      }
   }
 }
 
