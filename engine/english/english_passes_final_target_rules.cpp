@@ -659,7 +659,7 @@ int PredicateNounAfter(const TWypowiedzenieEn& u, int i) {
 
 // The subject before "be" when word i alone is its predicate, else -1.
 int SubjectBeforePredicate(const TWypowiedzenieEn& u, int i) {
-  if (!u.IsOneWordGroup(i) || !(u.GroupKindIs(i, 24) || u.GroupKindIs(i, 17))) return -1;
+  if (!u.IsOneWordGroup(i) || !(u.GroupKindIs(i, 24) || u.GroupKindIs(i, 25) || u.GroupKindIs(i, 17))) return -1;
   const int be = u.SkipNotAndAdverbs(i - 1, true);
   if (!u.LemmaIs(be, "be")) return -1;
   const int subject = u.SkipNotAndAdverbs(be - 1, true);

@@ -885,6 +885,7 @@ TEST(EnglishFinalRules, TheseAndPossessivesAroundBe) {
       {"{these/105 book/15}6 are/31 not/99 {yours/82}24", "2.lemma=be g0.gen=3 g0.num=2", kLangPolish,
        "4.tgen=3; 4.tnum=2"},
       {"{this/105 book/1}6 is/32 {mine/82}24", "2.lemma=be g0.gen=3 g0.num=1", kLangGerman, "3.tgen=-1"},
+      {"{this/105}6 is/32 {mine/82}25", "1.lemma=be g0.gen=4 g0.num=1", kLangPolish, "2.tgen=4"},
       {"{mine/82}6 is/32 {big/21}17", "1.lemma=be g2.gen=3", kLangPolish, "0.tgen=-1"},
       {"{he/82}6 took/52 {mine/82}11", "g0.gen=3", kLangPolish, "2.tgen=-1"},
   };
