@@ -449,6 +449,15 @@ class EdFormDecision {
         return true;
       return Is(u_, p, "repeated") && Is(u_, p - 1, "times");
     };
+    // "A man called John came": the clause's own verb follows the name (or
+    // closes its group, "a boy named Tom lives"), so "called" only names the
+    // person before it.
+    const auto nameBeforePredicate = [&] {
+      if (!u_.InBareNounGroup(p + 1)) return false;
+      const int last = u_.GroupEnd(p + 1, false);
+      return u_.IsVerbLike(u_.SkipInsertedAdverbs(last + 1, false)) ||
+             (last > p + 1 && u_.SavedCodeIs(last, 17) && u_.WordCodeIs(last, 15) && u_.Word(p + 1)->IsCapitalised());
+    };
     const auto personal = [&](int i) {
       return u_.WordHasFeature(i, 155) || u_.WordHasFeature(i, 165) || u_.WordHasFeature(i, 169);
     };
@@ -467,7 +476,7 @@ class EdFormDecision {
     } else if (IsNoun(u_, p + 1) && u_.IsValidWord(p + 2) && u_.Word(p + 2)->OperatorMark) {
       Set(1, "[ED(V?:ED_RZECZ_OPER)]");
     } else if (OneOf(u_, p, kCalledNamed) && u_.InBareNounGroup(p - 1) &&
-               (personal(p - 1) || personal(u_.GroupStart(p - 1, false)))) {
+               (personal(p - 1) || personal(u_.GroupStart(p - 1, false))) && !nameBeforePredicate()) {
       Set(2, "[ED(V3)]");
     } else if (OneOf(u_, p, "<called><named><involved><applied><concerned>")) {
       Set(1, "[ED_ELSE][ED(A)]");

@@ -11,6 +11,7 @@
 
 #include "engine/english/english_final_rule_lists.h"
 #include "engine/english/english_utterance.h"
+#include "engine/foundations/case_mapping.h"
 #include "engine/foundations/case_styles.h"
 #include "engine/foundations/edition_record.h"
 #include "engine/foundations/grammar_codes.h"
@@ -77,6 +78,14 @@ bool TenseIsOneOf(const TCustomWypSlowo& w, std::initializer_list<int> tenses) {
   for (int t : tenses)
     if (w.TenseCode == t) return true;
   return false;
+}
+
+// The word's rendering is its own written form already (a name that keeps
+// its spelling, "Brown" or "Brown *0"): writing the name after it again
+// would double it.
+bool RendersAsWritten(const TWypSlowoEn& w) {
+  const std::string rendering = LowerCase1250(w.ReadyRendering.substr(0, w.ReadyRendering.find(" *")));
+  return !rendering.empty() && rendering == LowerCase1250(w.Text);
 }
 
 bool CodeIsOneOf(int code, std::initializer_list<int> codes) {
@@ -232,7 +241,7 @@ void TWypowiedzenieEn::ApplyFinalWordRules() {
           names->push_back(w.Text);
           known.insert(w.Text);
         }
-      } else if ((capital || listed) && knownName(w.Text)) {
+      } else if ((capital || listed) && knownName(w.Text) && !RendersAsWritten(w)) {
         w.EngineText6 += " {" + CapitalizeFirst(w.Text, false) + "}";
       }
     }

@@ -25,6 +25,8 @@ constexpr int kPronounMark = 62;
 constexpr int kDeterminerMark = 63;
 constexpr int kWhatGroupFlagA = 21;
 constexpr int kWhatGroupFlagB = 25;
+constexpr int kAdjectiveOrAdverb = 27;
+constexpr int kPluralOrThirdPerson = 17;
 
 constexpr std::string_view kPossessives = "<my><your><thy><his><her><her1><its><our><their>";
 
@@ -42,11 +44,14 @@ class IrregularForms {
 
   void Run() {
     for (int i = 0; i < u_.WordCount(); ++i) {
+      if (u_.WordHasFeature(i, feature::ClauseStart)) verbInClause_ = false;
       RecordClasses(i);
       if (u_.WordClassIs(i, word_class::FromMeaning) && !u_.WordCodeIs(i, 81)) ChooseOneMeaning(i);
       static_cast<void>(SettleIrregularCodes(i));
       if (Is(u_, i, "upset") && IsNoun(u_, i)) SetCode(u_, i, 21);
-      conjugatedBefore_ = conjugatedBefore_ || u_.IsConjugatedVerb(i);
+      const bool conjugated = u_.IsConjugatedVerb(i);
+      conjugatedBefore_ = conjugatedBefore_ || conjugated;
+      verbInClause_ = verbInClause_ || conjugated;
     }
     for (int i = 0; i < u_.WordCount(); ++i) u_.Word(i)->AdoptFirstMeaning();
   }
@@ -79,7 +84,7 @@ class IrregularForms {
     if (OneOf(u_, i, kIrregularPastForms)) {
       AdoptCodes(i, {51, 52});
       if (!u_.WordCodeIn(i, {51, 52})) W(i).ChooseMeaningOfClass(word_class::Verb);
-    } else if (FixedVerbChoice(i)) {
+    } else if (FixedVerbChoice(i) || VerbAfterSubjectPronoun(i, before)) {
       SetVerbForm(i);
     } else if (OneOf(u_, i, "<force><demand>") && u_.WordCodeIs(i + 1, 15) && OneOf(u_, i + 2, kToWords) &&
                u_.WordCodeIs(i + 3, 31)) {
@@ -114,6 +119,14 @@ class IrregularForms {
     return Is(u_, i, "care") && u_.WordCodeIs(prev, 15) && aboutGroup;
   }
 
+  // "She still lives here": a plural-or-third-person form closing the noun
+  // group right after a third-person subject pronoun, with no conjugated
+  // verb since the clause's start, is the verb.
+  bool VerbAfterSubjectPronoun(int i, int code) const {
+    return code == kPluralOrThirdPerson && u_.IsNounGroupEnd(i) &&
+           OneOf(u_, u_.GroupStart(i, false) - 1, "<he><she><it>") && !verbInClause_;
+  }
+
   // 3.
   bool SettleIrregularCodes(int i) {
     const bool irregular = OneOf(u_, i, kIrregularPastForms);
@@ -136,6 +149,7 @@ class IrregularForms {
 
   TWypowiedzenieEn& u_;
   bool conjugatedBefore_ = false;
+  bool verbInClause_ = false;  // a conjugated verb since the last clause start
 };
 
 }  // namespace
@@ -143,8 +157,19 @@ class IrregularForms {
 void TWypowiedzenieEn::ChooseIrregularFormMeanings() { IrregularForms(*this).Run(); }
 
 void TWypowiedzenieEn::DetachVerbsFromNounGroups() {
-  for (int i = 0; i < WordCount(); ++i)
-    if (WordCodeIn(i, kDetachedVerbCodes) && InNounGroup(i)) RemoveFromNounGroup(i);
+  for (int i = 0; i < WordCount(); ++i) {
+    if (!WordCodeIn(i, kDetachedVerbCodes) || !InNounGroup(i)) continue;
+    const int before = i - 1;
+    const bool ended = GroupOf(i)->Last == i && InSameGroup(before, i);
+    RemoveFromNounGroup(i);
+    // "He still works": an adjective that may be an adverb, left alone
+    // before the verb, is the verb's adverb.
+    if (ended && IsOneWordNounGroup(before) && WordCodeIs(before, 21) && SavedCodeIs(before, kAdjectiveOrAdverb)) {
+      DeleteOneWordNounGroup(before);
+      Word(before)->ChooseMeaningOfClass(word_class::Adverb);
+      SetCode(*this, before, SavedCodeAsClass(*this, before, word_class::Adverb));
+    }
+  }
 }
 
 void TWypowiedzenieEn::ResolveWhatBeforeNoun() {

@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/english/english_pass_helpers.h"
 #include "engine/english/english_pass_lists.h"
 #include "engine/english/english_utterance.h"
 #include "engine/foundations/case_mapping.h"
 #include "engine/foundations/case_styles.h"
+#include "engine/foundations/character_tests.h"
+#include "engine/foundations/language_table.h"
 #include "engine/sentence/word_vocabulary.h"
 
 namespace vrk {
@@ -26,6 +29,8 @@ constexpr int kSaxonGenitive = 56;   // Sa
 constexpr int kPossessive = 58;      // P
 constexpr int kNameCode = 65;        // a name kept as written ("44" in the dictionary)
 
+constexpr int kPluralOrThirdPerson = 17;
+
 constexpr int kMasculine = 0;
 constexpr int kFeminine = 3;
 
@@ -33,6 +38,14 @@ constexpr int kFeminine = 3;
 constexpr std::string_view kTitlesBeforeNameOnly = "<General><Major><general><major><host>";
 // Words that head the name after them when it is a surname or kept verbatim.
 constexpr std::string_view kCapitalisedNameHeads = "<general><major><correspondent><cardinal>";
+
+// Letters alone (a hyphen inside allowed): a name the inflection can decline.
+bool IsPlainWord(std::string_view text) {
+  if (text.empty() || text.front() == '-' || text.back() == '-') return false;
+  for (std::size_t k = 0; k < text.size(); ++k)
+    if (text[k] != '-' && !IsLetterAt(text, static_cast<int>(k) + 1, kLangEnglish)) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -90,6 +103,19 @@ void TWypowiedzenieEn::MarkPersonWords() {
 }
 
 void TWypowiedzenieEn::JoinTitlesAndNames() {
+  // A name read as a modifier of the plural-or-third-person form that closes
+  // its group, with no verb after it: that form is the verb, and the name
+  // stands alone.
+  const auto verbAfterName = [this](int n) {
+    const int k = n + 1;
+    if (!IsValidWord(k) || !InSameGroup(n, k) || GroupOf(n)->Last != k || !SavedCodeIs(k, kPluralOrThirdPerson) ||
+        !WordCodeIs(k, 15) || IsVerbLike(SkipInsertedAdverbs(k + 1, false)))
+      return;
+    RemoveFromNounGroup(k);
+    TWypSlowoEn& verb = *Word(k);
+    verb.ChooseMeaningOfClass(word_class::Verb);
+    verb.SetGrammarCode(english_passes::SavedCodeAsClass(*this, k, word_class::Verb));
+  };
   const int count = WordCount();
   // The first word at or after p without the title (first-name) mark. The
   // pass never gives these marks to a word after the one it is at, so the
@@ -118,6 +144,12 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
       if (w.HasFeature(kTitle)) j = skipRun(noTitleFrom, j, last);
       j = skipRun(noFirstNameFrom, j, last);
       TWypSlowoEn& name = *Word(j);
+      // "Doctor Brown works in London", "Tom lives here".
+      if (!InSameGroup(i, j) && IsNounGroupStart(j) &&
+          (name.SourceCapital != 0 || name.InitialCapital != 0 || StartsUpperCase(name.Text)))
+        verbAfterName(j);
+      else if (w.HasFeature(kFirstName) && j == i + 1 && InSameGroup(i, j))
+        verbAfterName(i);
       bool joined = false;
       if ((InSameGroup(i, j) || !IsInGroup(j) || IsOneWordGroup(j)) && name.StartsWithLetter() &&
           (StartsUpperCase(name.Text) || name.InitialCapital != 0 || name.AllCapitals != 0 ||
@@ -158,11 +190,25 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
           part.Case = 2;
         }
       }
+      // Polish writes a title before a name in lower case ("doktora Smitha").
+      if (joined && i > 0 && TargetLanguage == kLangPolish && w.HasFeature(kTitle) && StartsLowerCase(w.BaseForm)) {
+        w.InitialCapital = 0;
+        w.SourceCapital = 0;
+      }
+      // Before a name a doctor is "doktor", not "lekarz".
+      if (joined && TargetLanguage == kLangPolish && w.TextIsOneOf("<doctor><Doctor>", false, false))
+        w.ForceEquivalents("doktor *02", false);
       // The name keeps its spelling instead of the dictionary's common noun.
+      // A man's surname declines in Polish ("pana Smitha", "pana Jonesa"):
+      // its rendering carries the code of a masculine personal noun, also
+      // when the dictionary does not know it.
+      const bool declines = TargetLanguage == kLangPolish && name.Gender == kMasculine && IsPlainWord(name.Text);
       if (joined && (name.InitialCapital != 0 || name.AllCapitals != 0 ||
-                     ((StartsUpperCase(name.Text) || IsAllUpperCase(name.Text)) && StartsLowerCase(name.BaseForm)))) {
+                     ((StartsUpperCase(name.Text) || IsAllUpperCase(name.Text)) && StartsLowerCase(name.BaseForm)) ||
+                     (declines && name.Meanings.Count() == 0))) {
         name.ReadyRendering = name.Text;
         if (!name.ReadyRendering.empty()) name.ReadyRendering[0] = UpCaseChar1250(name.ReadyRendering[0]);
+        if (declines) name.ReadyRendering += " *0";
       }
     } else if (w.HasFeature(feature::Initial)) {
       TWypSlowoEn& next = *Word(i + 1);
@@ -175,6 +221,18 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
     } else if (w.HasFeature(kSurname) && w.Gender == kMasculine && IsValidWord(i - 1) &&
                StartsLowerCase(Word(i - 1)->BaseForm) && Word(i - 1)->GetTargetGender() == kFeminine) {
       w.Gender = kFeminine;
+    }
+
+    // "a man called John": in Polish "o imieniu" with the name in the nominative.
+    if (TargetLanguage == kLangPolish && w.EdRole == 1 && w.TextIsOneOf("<called><named>", false, false) &&
+        IsNounGroupStart(i + 1)) {
+      const TWypSlowoEn& name = *Word(i + 1);
+      if (name.HasFeature(kFirstName) || name.HasFeature(kSurname) ||
+          (name.IsCapitalised() && (WordHasFeature(i - 1, feature::Person) || WordHasFeature(i - 1, kTitle)))) {
+        w.ReadyRendering = "o imieniu";
+        verbAfterName(i + 1);
+        for (int k = i + 1; k <= GroupOf(i + 1)->Last; ++k) Word(k)->Case = 1;
+      }
     }
 
     // "river", "host", "General" ... before a surname or a name kept as written.

@@ -15,7 +15,10 @@
 // taken as it stands, so no token gives more than a few dozen words and the
 // work stays linear in its length.
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/dictionaries/cross_reference_dictionary.h"
@@ -811,8 +814,9 @@ void TWypSlowoEn::ResolveFormCodes() {
     m.WordClass = WordClassOfCode(static_cast<std::uint8_t>(m.GrammarCode), SourceLanguage);
   }
 
-  // 5. An inflected form: the readings of its own text, or of the verb of
-  // "bore", "found" and "needs", come before the ordinary meanings.
+  // 5. An inflected form: the readings of its own text, or for a few listed
+  // forms the readings of the word they are a form of, come before the
+  // ordinary meanings.
   if (Meanings.Count() > 1 && Meanings.GetItem(0).Headword != Text) {
     const CharSet codes = Meanings.CodesByPriority(false, false);
     const bool nounOrAdjective = HasCode(codes, 1) || HasCode(codes, 2) || HasCode(codes, 21);
@@ -823,19 +827,52 @@ void TWypSlowoEn::ResolveFormCodes() {
            (Meanings.GetItem(i).HasRaisedPriority() || Meanings.GetItem(i).IsFromUserDictionary()))
       ++i;
     if (!(nounOrAdjective && participle) && i < Meanings.Count()) {
-      std::string verb;
-      if (Text == "bore") verb = "bear";
-      if (Text == "found") verb = "find";
-      if (Text == "needs") verb = "need";
+      // Forms whose own headword is a rarer lexical sense ("works" as a
+      // factory, "men" as manpower): the word they are a form of comes first.
+      static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kFormsOfOtherWords = {{
+          {"bore", "bear"},
+          {"found", "find"},
+          {"needs", "need"},
+          {"works", "work"},
+          {"runs", "run"},
+          {"men", "man"},
+          {"minutes", "minute"},
+      }};
+      std::string lead;
+      for (const auto& [form, headword] : kFormsOfOtherWords)
+        if (Text == form) lead = headword;
       const TZnaczenie* ordinary = &Meanings.GetItem(i);
       int to = i;
       for (int k = i + 1; k < Meanings.Count(); ++k) {
         const TZnaczenie& later = Meanings.GetItem(k);
-        const bool moves = verb.empty() ? later.Headword == Text && !ordinary->IsFromUserDictionary() &&
+        const bool moves = lead.empty() ? later.Headword == Text && !ordinary->IsFromUserDictionary() &&
                                               later.PriorityMark >= ordinary->PriorityMark
-                                        : later.Headword == verb;
+                                        : later.Headword == lead;
         if (moves) Meanings.Move(k, to++);
       }
+    }
+  }
+
+  // An own entry that is a noun ("means", "studies") beside the reading of
+  // another word that may also be a verb takes that reading's code: the word
+  // stays a noun or a verb for the passes to choose, and as a noun it reads
+  // as its own entry.
+  const TZnaczenie* verbal = nullptr;
+  for (int k = 0; k < Meanings.Count() && verbal == nullptr; ++k) {
+    const TZnaczenie& m = Meanings.GetItem(k);
+    if (m.Headword != Text && !m.IsFromUserDictionary() && m.WordClass == word_class::FromMeaning &&
+        InRange(m.GrammarCode, 0, 255) &&
+        ClassMaskHas(WordClassesOfCode(static_cast<std::uint8_t>(m.GrammarCode), SourceLanguage), word_class::Verb))
+      verbal = &m;
+  }
+  if (verbal != nullptr) {
+    const int code = verbal->GrammarCode;
+    const std::uint8_t wordClass = verbal->WordClass;
+    for (int k = 0; k < Meanings.Count(); ++k) {
+      TZnaczenie& m = Meanings.GetItem(k);
+      if (m.Headword != Text || m.IsFromUserDictionary() || m.WordClass != word_class::Noun) continue;
+      m.GrammarCode = code;
+      m.WordClass = wordClass;
     }
   }
 

@@ -153,6 +153,9 @@ TEST(EnglishEdForms, Fallback) {
       {"{the/116 red/21}0 painted/51", "", 2, 1, 0, "2:ED(V2)"},
       {"{the/116 room/1}0 painted/51 walls/1 is/32", "4.op", 2, 1, 0, "2:ED(V?:ED_RZECZ_OPER)"},
       {"{Smith/1+155}0 called/51", "", 1, 2, 100, "1:ED(V3)"},
+      // The clause's verb after the name: "called" only names the person.
+      {"{the/116 man/1+155}0 called/51 {John/1}0 came/52", "4.vt=2", 2, 1, 0, "2:ED_ELSE][ED(A)"},
+      {"{a/117 boy/1+155}0 named/51 {^Tom/1 lives/15}0", "4.saved=17", 2, 1, 0, "2:ED_ELSE][ED(A)"},
       {"{the/116 people/15}0 involved/51", "", 2, 1, 0, "2:ED_ELSE][ED(A)"},
       {"{the/116 man/1}0 supposed/51 to/94 go/31", "", 2, 1, 0, "2:ED_ELSE][ED(A)2"},
       {"{the/116 box/1}0 made/51", "", 2, 1, 0, "2:ED_ELSE][ED(A)3"},

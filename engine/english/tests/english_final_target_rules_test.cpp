@@ -398,6 +398,14 @@ TEST(EnglishFinalRules, PersonNamesAcrossUtterances) {
   capital->Word(1)->InitialCapital = 1;
   capital->ApplyFinalWordRules();
   EXPECT_EQ(Fields(*capital, "1.after"), "1.after= {Baker}");
+  // Not when the rendering is the written name already.
+  for (const char* ready : {"Baker", "Baker *0"}) {
+    EnglishUtterance written("doctor Baker/1 said", first.List());
+    written->Word(1)->InitialCapital = 1;
+    written->Word(1)->ReadyRendering = ready;
+    written->ApplyFinalWordRules();
+    EXPECT_EQ(Fields(*written, "1.after"), "1.after=") << ready;
+  }
 
   EnglishUtterance plain("the Baker/1 said", first.List());
   plain->ApplyFinalWordRules();

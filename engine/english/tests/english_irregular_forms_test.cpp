@@ -64,6 +64,12 @@ TEST(EnglishIrregularForms, AmbiguousWords) {
       {"{it/82}6 works/17=15*15:1", "", "{it/82}6 works/32", "1:1.ZNACZ"},
       {"{the/116 leaves/17=15*15:1}0", "", "{the/116 leaves/32}0", "1:1.ZNACZ"},
       {"{it/82}6 sounds/17=15*15:1 stems/17=15*15:1", "", "{it/82}6 sounds/32 stems/32", "1:1.ZNACZ 2:1.ZNACZ"},
+      // A plural-or-third-person form closing the group after he, she or it,
+      // with no verb before it in its clause, is the verb.
+      {"{she/82}6 {lives/17=15*15:1}0", "", "{she/82}6 {lives/32}0", "1:1.ZNACZ"},
+      {"{he/82}6 {old/21 lives/17=15*15:1}0 here/99", "", "{he/82}6 {old/21 lives/32}0 here/99", "2:1.ZNACZ"},
+      {"{I/82}6 saw/52 {she/82}6 {lives/17=15*15:1}0", "", "{I/82}6 saw/52 {she/82}6 {lives/15}0", "3:1.ZNACZ"},
+      {"{we/82}6 {lives/17=15*15:1}0", "", "{we/82}6 {lives/15}0", "1:1.ZNACZ"},
       // Code 4 that became 57 is the base form.
       {"cut/4=15*57:8", "", "cut/31", "0:1.ZNACZ"},
       // The traces of the construction.
@@ -125,6 +131,10 @@ TEST(EnglishIrregularForms, VerbsLeaveNounGroups) {
       {"{the/116 dog/1 has/35}0 {been/52}0", "", "{the/116 dog/1}0 has/35 been/52"},
       {"{the/116 running/41 dog/1}0", "", "{the/116 running/41 dog/1}0"},
       {"{the/116 broken/51 dogs/17}0", "", "{the/116 broken/51 dogs/17}0"},
+      // "He still works": an adjective-or-adverb left alone is the verb's adverb.
+      {"{he/82}0 {still/21*27:4:5 works/32}0", "1.saved=27", "{he/82}0 still/99 works/32"},
+      {"{he/82}0 {old/21*21:4 works/32}0", "1.saved=21", "{he/82}0 {old/21}0 works/32"},
+      {"{the/116 still/21*27:4:5 works/32}0", "1.saved=27", "{the/116 still/21}0 works/32"},
   };
   ExpectRuleCases(cases, [](TWypowiedzenieEn& u) { u.DetachVerbsFromNounGroups(); });
   // Every verb form is out of the noun groups afterwards.

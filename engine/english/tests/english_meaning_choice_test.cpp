@@ -370,6 +370,8 @@ TEST_F(EnglishMeaningChoice, BuildTranslationsOfWordsWithoutDictionaryRenderings
     int notInDictionary;
   } cases[] = {
       {"a ready rendering", "12./80", "", "12.", {"=12."}, 0, 1},
+      // With an inflection code it is declined as an equivalent.
+      {"a ready rendering to decline", "Smith/1+169", "", "Smith *0", {"Smith *0"}, 0, 1},
       {"not translated", "Word/1", "0.tr=0", "", {"=Word"}, 0, 0},
       {"no output", "the/80", "0.out=0", "", {""}, -1, 0},
       {"code 0 drops the word", "the/0", "", "", {""}, -1, 0},

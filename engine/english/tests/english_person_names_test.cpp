@@ -25,7 +25,7 @@ std::vector<FixtureLines> PersonFixture() {
            kKindMain,
            EngineLines({"English_#21 angielski *5", "Polish_#21 polski *5", "nurse_#1 pielęgniarka *2",
                         "teacher_#1 nauczyciel *0", "team_#1 zespół *0", "brown_#21 brązowy *5",
-                        "madam_#1 pani *2", "Rose_#1 róża *2", "May_#1 maj *0", "Monday_#1 poniedziałek *0", "thing_#1 rzecz *2"})},
+                        "madam_#1 pani *2", "doctor_#1 lekarz *0, doktor *02", "Rose_#1 róża *2", "May_#1 maj *0", "Monday_#1 poniedziałek *0", "thing_#1 rzecz *2"})},
           {"eng5.skt",
            kKindCategories,
            {"malename$=John", "femalename$=Mary", "name$=Alex", "monthname$=May", "weekday$=Monday",
@@ -96,6 +96,13 @@ TEST(EnglishPersonNames, JoinTitlesAndNames) {
       // joins the name again, and the last gives it its gender.
       {"{Dr/1+165 Mr/1+165 John/1+166 Brown/1}0", "0.gen=3 1.gen=0 2.gen=0",
        "{Dr/1+165 Mr/1+165 John/1+166 Brown/1+155+169}0", "3 0 0 0"},
+      // A name read as a modifier of a plural-or-verb form: the form is the
+      // verb, and the name joins the title; not before another verb.
+      {"{Dr/1+165}0 {^Brown/21 works/15*17:1:8}0 here/99", "2.saved=17",
+       "{Dr/1+165 Brown/1+155+169}0 works/32 here/99", "-1 -1 -1 -1"},
+      {"{Dr/1+165}0 {^Brown/21 works/15*17:1:8}0 is/32", "2.saved=17 3.vt=1", "{Dr/1+165}0 {Brown/21 works/15}0 is/32",
+       "-1 -1 -1 -1"},
+      {"{Anna/1+166 lives/15*17:1:8}0 here/99", "1.saved=17", "{Anna/1+166+183}0 lives/32 here/99", "-1 -1 -1"},
       // A name kept as written ends the possessive marks of the group.
       {"{Mrs/1+165+58 Smith/65+58}0", "0.gen=3", "{Mrs/1+165 Smith/65+155+169}0", "3 3"},
       // "&", "," and "I" are no names; neither is a word after a kept name.
@@ -123,6 +130,40 @@ TEST(EnglishPersonNames, JoinTitlesAndNames) {
   }
 }
 
+// "a man called John": "o imieniu" before the name, which keeps the nominative.
+TEST(EnglishPersonNames, CalledOrNamedBeforeAName) {
+  const struct {
+    const char* row;
+    int target;
+    bool rendered;
+  } cases[] = {
+      {"{a/117 man/1+155}0 called/51#1 {John/1+166 Smith/1}0 came/52", kLangPolish, true},
+      {"{the/116 child/1}0 named/51#1 {Anna/1+166}0", kLangPolish, true},
+      {"{a/117 boy/1+155}0 named/51#1 {^Tom/1 lives/15}0", kLangPolish, true},
+      {"{a/117 friend/1+165}0 named/51#1 {^Tom/1}0", kLangPolish, true},
+      // Not before a person's name, not the participle, not for other targets.
+      {"{a/117 dog/1}0 called/51#1 {^Rex/1}0", kLangPolish, false},
+      {"{a/117 man/1+155}0 called/51#2 {John/1+166}0", kLangPolish, false},
+      {"{a/117 man/1+155}0 called/51#1 {John/1+166}0", kLangGerman, false},
+  };
+  for (const auto& c : cases) {
+    EnglishUtterance u(c.row, nullptr, c.target);
+    u->JoinTitlesAndNames();
+    EXPECT_EQ(EngineToUtf8(u->Word(2)->ReadyRendering), c.rendered ? "o imieniu" : "") << c.row;
+    EXPECT_EQ(u->Word(3)->Case, c.rendered ? 1 : -1) << c.row;
+  }
+  EnglishUtterance two("{a/117 man/1+155}0 called/51#1 {John/1+166 Smith/1}0 came/52");
+  two->JoinTitlesAndNames();
+  EXPECT_EQ(two->Word(4)->Case, 1);
+  EXPECT_EQ(two->Word(5)->Case, -1);
+  // The plural-or-verb form that closed the name's group is the verb.
+  EnglishUtterance verb("{a/117 boy/1+155}0 named/51#1 {^Tom/1 lives/15*17:1:8}0 here/99");
+  SetFields(*verb, "4.saved=17");
+  verb->JoinTitlesAndNames();
+  EXPECT_EQ(DescribeWords(*verb), "{a/117 boy/1}0 named/51 {Tom/1}0 lives/32 here/99");
+  EXPECT_EQ(verb->Word(4)->Case, -1);
+}
+
 TEST(EnglishPersonNames, JoinedNameKeepsItsSpellingAndGroupItsGender) {
   FixtureDictionarySet set(PersonFixture(), "person_names");
   EnglishUtterance u("Mrs Brown", set.Subset);
@@ -134,6 +175,40 @@ TEST(EnglishPersonNames, JoinedNameKeepsItsSpellingAndGroupItsGender) {
   EXPECT_EQ(EngineToUtf8(u->Word(1)->ReadyRendering), "Brown");
   EXPECT_EQ(u->GroupOf(1)->Gender, 3);
   EXPECT_EQ(u->Word(1)->Gender, 3);
+
+  // A man's surname declines in Polish, known or not: its rendering carries
+  // a masculine noun code; other targets keep the name as written, and so
+  // does a woman's surname.
+  const struct {
+    const char* text;
+    int target;
+    const char* rendering;
+  } names[] = {
+      {"Mr Brown", kLangPolish, "Brown *0"}, {"Mr Jones", kLangPolish, "Jones *0"},
+      {"Mr Brown", kLangGerman, "Brown"},    {"Mr Jones", kLangGerman, ""},
+      {"Mrs Jones", kLangPolish, ""},
+  };
+  for (const auto& n : names) {
+    EnglishUtterance mr(n.text, set.Subset, n.target);
+    mr->MarkPersonWords();
+    mr->GetWords()->AddGroup(0, group_class::Noun);
+    mr->GetWords()->AddGroup(1, group_class::Noun);
+    mr->JoinTitlesAndNames();
+    EXPECT_EQ(EngineToUtf8(mr->Word(1)->ReadyRendering), n.rendering) << n.text << " " << n.target;
+  }
+
+  // A title before a name: lower case in Polish, and a doctor is "doktor".
+  for (const int target : {kLangPolish, kLangGerman}) {
+    EnglishUtterance doctor("I saw Doctor Smith", set.Subset, target);
+    doctor->MarkPersonWords();
+    for (int k : {0, 2, 3}) doctor->GetWords()->AddGroup(k, group_class::Noun);
+    doctor->JoinTitlesAndNames();
+    const TWypSlowoEn& title = *doctor->Word(2);
+    EXPECT_EQ(title.InitialCapital + title.SourceCapital == 0, target == kLangPolish) << target;
+    if (target == kLangPolish) {
+      EXPECT_EQ(EngineToUtf8(doctor->Word(2)->FirstEquivalent(true)), "doktor");
+    }
+  }
 
   // A modifier of a name takes its gender from its target equivalent.
   EnglishUtterance modifier("{Rose/21+166 Smith/1}0", set.Subset);

@@ -62,6 +62,12 @@ const std::vector<std::string> kMainLines = {
     "lorry_===% truck",
     "find_#8 znaleźć *9",
     "found_#8 założyć *9",
+    "work_#1 praca *2 #8 pracować *8",
+    "works_#1 zakład *11",
+    "study_#1 nauka *2 #8 studiować *8",
+    "studies_#1 studia *4",
+    "glass_#1 szkło *3",
+    "glasses_#1 okulary *4",
     "leave_#8 opuścić *9",
     "left_#5 w lewo",
     "feel_#8 czuć *8",
@@ -109,6 +115,14 @@ const std::vector<Reference> kReferences = {
     {"truck", 1, "truck"},
     {"found", 31, "found"},
     {"found", 52, "find"},
+    {"works", 15, "work"},
+    {"works", 32, "work"},
+    {"works", 1, "works"},
+    {"studies", 1, "studies"},
+    {"studies", 15, "study"},
+    {"studies", 32, "study"},
+    {"glasses", 1, "glasses"},
+    {"glasses", 15, "glass"},
     {"left", 52, "leave"},
     {"left", 99, "left"},
     {"feeling", 1, "feeling"},
@@ -388,6 +402,12 @@ TEST_F(EnglishWordTokens, FormCodesOfInflectedAndVerbalForms) {
       // An inflected form: the verb of "found" moves before the ordinary
       // meanings; for other texts the reading of the text itself does.
       {"found", "user:find/52 main:find/52 main:found/31"},
+      // "works" is a form of "work" before it is the noun of its own entry.
+      {"works", "main:work/17 main:work/17 main:works/17"},
+      // An own noun entry beside a reading that may be a verb takes its
+      // code; beside a plain plural it keeps its own.
+      {"studies", "main:studies/17 main:study/17 main:study/17"},
+      {"glasses", "main:glasses/1 main:glass/15"},
       {"left", "user:leave/52 main:left/99 main:leave/52"},
   };
   for (const Case& c : cases) {
