@@ -86,7 +86,8 @@ void TWypowiedzenieEn::ClassifyInfinitives() {
     const bool bVerb = IsVerb(*this, b);
     const bool purpose = bVerb && ((LemmaIsOneOf(b, kPurposeVerbs) && !WordCodeIs(b, 0)) || Word(b)->VoiceCode == 2);
     if (!purpose) {
-      const bool itIs = IsAdjectival(b) && ((a >= 3 && PhraseIsOneOf(a - 3, 2, "<it is><it1 is>")) || ItBeBefore(*this, b));
+      const bool itIs =
+          IsAdjectival(b) && ((a >= 3 && PhraseIsOneOf(a - 3, 2, "<it is><it1 is>")) || ItBeBefore(*this, b));
       const bool whetherOrNot = a >= 3 && WordsAre(a - 3, {"whether", "or", "not"});
       if ((IsValidWord(v) && LemmaIsOneOf(v, "<help><be in a position>")) || bVerb ||
           (IsValidWord(b) && Word(b)->OperatorMark) || OneOf(*this, b, "<how><like>") || itIs || whetherOrNot ||
