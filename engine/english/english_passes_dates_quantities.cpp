@@ -29,9 +29,13 @@ constexpr int kDateOrdinal = 161;
 constexpr int kDateOrdinalOf = 162;
 constexpr int kNameHead = 179;
 
-constexpr std::string_view kClockWords = "<o'clock><am><a.m.><pm><p.m.>";
+// "a.m." and "p.m." lose their last point at the end of a sentence.
+constexpr std::string_view kClockWords = "<o'clock><am><a.m.><a.m><pm><p.m.><p.m>";
+constexpr std::string_view kMorningWords = "<am><a.m.><a.m>";
+constexpr std::string_view kAfternoonWords = "<pm><p.m.><p.m>";
 constexpr std::string_view kDyingWords = "<die><come of age>";
-constexpr std::string_view kMinuteWords = "<minute><quarter><quarters>";
+// "minutes" is a headword of its own and its own base form.
+constexpr std::string_view kMinuteWords = "<minute><minutes><quarter><quarters>";
 
 }  // namespace
 
@@ -72,8 +76,11 @@ void TWypowiedzenieEn::AnalyseDatesAndClockTimes() {
       if (polish) Word(e)->Case = 2;
       if (german) Word(e)->Case = 1;
       if (WordIs(c, "the", false, false) && WordIs(d, "on", false, false) &&
-          ForceForTarget(d, "(nie tłumacz) $2"_w, "(nie tłumacz) $4"_w))
+          ForceForTarget(d, "(nie tłumacz) $2"_w, "(nie tłumacz) $4"_w)) {
         Word(d)->OutputFlag = 0;
+        // After "on" the day is in the genitive too: "piątego maja".
+        if (polish) w.Case = 2;
+      }
       continue;
     }
 
@@ -89,6 +96,16 @@ void TWypowiedzenieEn::AnalyseDatesAndClockTimes() {
       if (clock && IsValidWord(a) && !LemmaIsOneOf(c, kDyingWords)) {
         if (ForceForTarget(i, "o $6", "um $4")) w.ReadyRendering = polish ? "o" : "um";
         Word(a)->IncludeFeature(kClockTime);
+        // Polish names the time of day: "at 9 am" is "o 9 rano" ("am" is no verb here).
+        const bool morning = WordIsOneOf(e, kMorningWords, false, false);
+        if (polish && (morning || WordIsOneOf(e, kAfternoonWords, false, false))) {
+          const std::int64_t hour = Word(a)->IntegerValue();
+          Word(e)->SetGrammarCode(99);
+          Word(e)->ReadyRendering = morning ? "rano" : InRange(hour, 6, 11) ? "wieczorem" : "po południu"_w;
+          // The point of "a.m." inside the sentence went to the text after it.
+          std::string& after = GetWords()->BeforeAfter(e).After;
+          if (!Word(e)->Text.ends_with('.') && after.starts_with('.') && IsValidWord(e + 1)) after.erase(0, 1);
+        }
         continue;
       }
     }
@@ -106,31 +123,68 @@ void TWypowiedzenieEn::AnalyseDatesAndClockTimes() {
         }
         continue;
       }
-      const bool month = WordHasFeature(a, kMonth) || LemmaInCategory(a, "monthnameshort$");
-      const bool day = WordHasFeature(e, kNumber) || FirstSenseCodeOfOwnClass(e) == "455";
-      const bool commaYear = WordIs(i + 3, ",", false, false) && WordHasFeature(i + 4, kYear);
-      if (month && day && (IsNounGroupEnd(e) || WordHasFeature(i + 3, kYear) || commaYear)) {
-        ForceForTarget(i, "(nie tłumacz) $2"_w, "(nie tłumacz) $4"_w);
-        if (polish) Word(a)->Case = 2;
-        if (german) Word(a)->Case = 4;
-        Word(a)->IncludeFeature(feature::NumberToken);
-        Word(e)->IncludeFeatures(FeatureSet{feature::NumberToken, feature::Date});
-        if (commaYear) {
-          Word(i + 3)->OutputFlag = 0;
-          Word(i + 4)->IncludeFeature(feature::NumberToken);
+      // Month m and day m+1 of a date after "on" (at on+1, or after a weekday).
+      const auto isMonthDay = [&](int m) {
+        const bool month = WordHasFeature(m, kMonth) || LemmaInCategory(m, "monthnameshort$") ||
+                           WordIs(m, "Jan1", false, false);
+        const bool day = WordHasFeature(m + 1, kNumber) || FirstSenseCodeOfOwnClass(m + 1) == "455";
+        return month && day &&
+               (IsNounGroupEnd(m + 1) || WordHasFeature(m + 2, kYear) ||
+                (WordIs(m + 2, ",", false, false) && WordHasFeature(m + 3, kYear)));
+      };
+      // The date takes the genitive and the month goes after the day: "on 5 May".
+      const auto settleMonthDay = [&](int m) {
+        const int day = m + 1;
+        if (polish) Word(m)->Case = 2;
+        if (german) Word(m)->Case = 4;
+        Word(m)->IncludeFeature(feature::NumberToken);
+        Word(day)->IncludeFeatures(FeatureSet{feature::NumberToken, feature::Date});
+        if (WordIs(m + 2, ",", false, false) && WordHasFeature(m + 3, kYear)) {
+          Word(m + 2)->OutputFlag = 0;
+          Word(m + 3)->IncludeFeature(feature::NumberToken);
         }
-        const bool dayGrouped = InNounGroup(e);
-        // The month goes after the day: "on 5 May".
-        GetWords()->MoveWord(a, i + 3);
-        const int dayAt = a, monthAt = a + 1;
+        const bool dayGrouped = InNounGroup(day);
+        GetWords()->MoveWord(m, m + 2);
+        const int dayAt = m, monthAt = m + 1;
         if (!dayGrouped && IsInGroup(monthAt)) GroupOf(monthAt)->SetFirst(dayAt);
+        // The move gave the month a blank before the hidden comma; the year
+        // brings its own ("5 maja 1990").
+        if (IsValidWord(monthAt + 2) && Word(monthAt + 1)->OutputFlag == 0) {
+          TCustomWypSlowa& words = *GetWords();
+          std::string& month = words.BeforeAfter(monthAt).After;
+          if (month.ends_with(' ') && words.BeforeAfter(monthAt + 2).Before.starts_with(' ')) month.pop_back();
+        }
+      };
+      if (isMonthDay(a)) {
+        ForceForTarget(i, "(nie tłumacz) $2"_w, "(nie tłumacz) $4"_w);
+        settleMonthDay(a);
+        continue;
+      }
+      // "on Wed Jan 5": the weekday alone takes "on" ("w środę") and the date
+      // after it stands without a preposition ("5 stycznia").
+      const bool weekday = WordHasFeature(a, feature::WeekdayName) || LemmaInCategory(a, "weekdayshort$") ||
+                           WordIsOneOf(a, "<Wed1><Sun1>", false, false);
+      // The date may follow a comma: "on Wednesday, January 5".
+      const int month = isMonthDay(e) ? e : WordIs(e, ",", false, false) && isMonthDay(e + 1) ? e + 1 : -1;
+      if (weekday && InNounGroup(a) && month > 0 && polish) {
+        if (InSameGroup(a, month)) {
+          SplitOffWord(a, 0);
+          MarkGroupHead(a, false);
+        }
+        GroupOf(a)->SetKind(4);
+        GroupOf(a)->Case = 4;
+        Word(i)->ForceEquivalents("w $4", false);
+        if (IsInGroup(month)) GroupOf(month)->SetKind(0);
+        settleMonthDay(month);
         continue;
       }
     }
 
-    // "by" + a year or a time.
-    if ((w.HasFeature(kClockTime) || w.HasFeature(kYear) || IsYearBetween(w.Text, 1001, 2050)) && IsNounGroupEnd(i) &&
-        WordIs(GroupOf(i)->First - 1, "by", false, false)) {
+    // "by" + a year or a time (also the hour before "o'clock", which is
+    // marked as a clock time only later).
+    const bool hour = IsNumberWord(i) && WordIsOneOf(a, kClockWords, false, false);
+    if ((w.HasFeature(kClockTime) || hour || w.HasFeature(kYear) || IsYearBetween(w.Text, 1001, 2050)) &&
+        IsNounGroupEnd(i) && WordIs(GroupOf(i)->First - 1, "by", false, false)) {
       const int by = GroupOf(i)->First - 1;
       if (ForceForTarget(by, "do $2", "bis $4")) GroupOf(i)->Case = polish ? 2 : 4;
     }
@@ -172,10 +226,13 @@ void TWypowiedzenieEn::AnalyseDatesAndClockTimes() {
       }
     }
     if (IsCardinal(t - 1)) Word(t - 1)->ExcludeFeature(kClockTime);
-    if (LemmaIsOneOf(t, kMinuteWords)) {
-      // "at 10 minutes past 5": "at" is not written.
+    if (time.TextIs("half", false, false) && WordIs(t - 1, "at", false, false) && polish) {
+      Word(t - 1)->OutputFlag = 0;  // "at half past 5"
+    } else if (LemmaIsOneOf(t, kMinuteWords)) {
+      // "at 10 minutes past 5", "at a quarter past 5": "at" is not written.
       int k = t - 1;
       while (IsCardinal(k)) --k;
+      if (k == t - 1 && WordIsOneOf(k, "<a><an>", false, false)) --k;
       if (k < t - 1 && WordIs(k, "at", false, false)) {
         Word(k)->OutputFlag = 0;
         for (int n = k + 1; n < t; ++n) Word(n)->ExcludeFeature(kClockTime);
@@ -195,9 +252,10 @@ void TWypowiedzenieEn::MarkTimeAndOfPhrases() {
     const int c = i - 1, d = i - 2;
     TWypSlowoEn& w = *Word(i);
 
-    // "last year", "every week": the hidden preposition before the group.
+    // "last year", "every week": the hidden preposition before the group
+    // ("that" may already be the variant of its determiner reading, "that1").
     if (w.TextIsOneOf("<decade><year><month><week><day><night>", false, false) &&
-        WordIsOneOf(c, "<last><next><previous><every><this><that><another>", false, false) && InBareNounGroup(i) &&
+        WordIsOneOf(c, "<last><next><previous><every><this><that><another>", false, true) && InBareNounGroup(i) &&
         InSameGroup(c, i) && !WordClassIs(i + 1, word_class::Verb)) {
       int start = c;
       if (InSameGroup(d, i) && WordCodeIs(d, 80)) {
@@ -209,6 +267,17 @@ void TWypowiedzenieEn::MarkTimeAndOfPhrases() {
         Word(start)->OutputFlag = 0;
         ++i;
         GroupOf(i)->SetKind(4);
+        // The hidden preposition governs the genitive, which no later pass
+        // gives a word out of the output: "zeszłego roku", "każdego dnia".
+        if (polish) {
+          GroupOf(i)->Case = 2;
+          GroupOf(i)->TargetCase = 2;
+          const int modifier = i - 1;
+          if (WordIs(modifier, "last", false, false) && !w.TextIs("day", false, false))
+            Word(modifier)->ForceEquivalents("zeszły *5"_w, false);
+          if (WordIs(modifier, "next", false, false) && w.TextIsOneOf("<decade><year><month><week>", false, false))
+            Word(modifier)->ForceEquivalents("przyszły *5"_w, true);
+        }
       }
       continue;
     }
@@ -331,16 +400,26 @@ void TWypowiedzenieEn::RenderQuantities() {
           }
         }
       }
-      if (WordIs(next, "o'clock", false, false)) w.IncludeFeature(kClockTime);
+      if (WordIs(next, "o'clock", false, false)) {
+        w.IncludeFeature(kClockTime);
+        // Polish names the hour alone: "at five o'clock" is "o piątej".
+        if (polish) Word(next)->OutputFlag = 0;
+      }
       if (polish && IsCardinal(i) && !w.HasFeature(kNumber) && InRange(value, 1, 99) && WordIs(c, "and", false, false) &&
           IsValidWord(c - 1) && EndsWithAnyOf(Word(c - 1)->Text, "trillion,billion,million,thousand,hundred", false))
         Word(c)->OutputFlag = 0;  // "two hundred and five"
     }
 
     if (polish) {
-      if (w.TextIsOneOf("<1><one>", false, false) && IsGroupStart(i) &&
-          WordIsOneOf(next, "<thousand><million><billion><trillion>", false, false))
+      constexpr std::string_view kBigNumbers = "<thousand><million><billion><trillion>";
+      if (w.TextIsOneOf("<1><one>", false, false) && IsGroupStart(i) && WordIsOneOf(next, kBigNumbers, false, false))
         w.TargetNumber = 1;
+      // "a thousand books" is "tysiąc książek", not "tysiące"; the number
+      // before it counts thousands, not books: "dwa tysiące książek".
+      if (w.TextIsOneOf("<1><one><a><an>", false, false) && IsGroupStart(i) &&
+          WordIsOneOf(next, kBigNumbers, false, false))
+        Word(next)->TargetNumber = 1;
+      if (IsCardinal(i) && WordIsOneOf(next, kBigNumbers, false, false)) w.TargetGender = 1;
       if (w.TextIsOneOf("<a thousand><a million><a billion><one thousand><one million><one billion>", false, false))
         w.TargetNumber = 1;
     }
@@ -351,8 +430,13 @@ void TWypowiedzenieEn::RenderQuantities() {
         if (y) w.TargetGender = 1;
       } else if (!w.HasFeature(kOrdinal) && !w.HasFeature(kYear) &&
                  w.Meanings.FirstSenseCodeOfClass(word_class::Determiner) != "455") {
+        // The tens before the units are one number with them ("twenty-five
+        // books" is "dwadzieścia pięć książek"): the units count the noun.
+        const int units = WordIs(next, "-", false, false) ? next + 1 : next;
+        const bool tens = IsCardinal(units) && InRange(Word(units)->IntegerValue(), 1, 9) &&
+                          InRange(w.IntegerValue(), 20, 90) && w.IntegerValue() % 10 == 0 && InSameGroup(i, units);
         if (IsCardinal(i)) {
-          w.IncludeFeature(feature::NumeralLike);
+          if (!tens) w.IncludeFeature(feature::NumeralLike);
           if (w.HasFeature(feature::MoneyAmount) && polish &&
               WordIsOneOf(next, "<billion><million><trillion>", false, false)) {
             Word(next)->IncludeFeature(feature::NoNumeralAgreement);

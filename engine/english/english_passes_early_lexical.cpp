@@ -84,18 +84,26 @@ void TWypowiedzenieEn::FixArticlesAndDates() {
     if (TargetLanguage == kLangPolish && WordCodeIn(i, CharSet{116, 117})) word.OutputFlag = 0;
     if (WordIs(i, "lives", false, false)) word.SetGrammarCode(17);
     // A short weekday before a short month: "Wed Jan 5" (the weekday's
-    // category is read only before a month).
+    // category is read only before a month). The weekday keeps its capital
+    // when no lower-case word took it ("Wed", "Sun" are looked up as they
+    // stand), so its text is compared in any case.
     if (LemmaInCategory(i + 1, "monthnameshort$") &&
         ((WordIsOneOf(i, "<wed><sun>", false, false) && (word.InitialCapital != 0 || word.SourceCapital != 0)) ||
          LemmaInCategory(i, "weekdayshort$"))) {
-      if (WordIs(i, "wed", false, false) || WordIs(i, "sun", false, false)) {
-        ReplaceWordText(i, WordIs(i, "wed", false, false) ? "Wed1" : "Sun1", false);
+      if (WordIs(i, "wed", true, false) || WordIs(i, "sun", true, false)) {
+        ReplaceWordText(i, WordIs(i, "wed", true, false) ? "Wed1" : "Sun1", false);
         word.InitialCapital = 0;
       }
       if (WordIs(i + 1, "Jan", false, false)) {
         ReplaceWordText(i + 1, "Jan1", false);
         Word(i + 1)->InitialCapital = 0;
       }
+    }
+    // "Jan" before a day of the month is the month, not the name: "on Jan 5".
+    if (WordIs(i, "Jan", false, false) && WordHasFeature(i + 1, feature::Number) &&
+        InRange(Word(i + 1)->IntegerValue(), 1, 31)) {
+      ReplaceWordText(i, "Jan1", false);
+      word.InitialCapital = 0;
     }
   }
 }
@@ -129,18 +137,36 @@ void TWypowiedzenieEn::JoinNumberUnitCompounds() {
     TWypSlowoEn& word = *Word(i);
     const int b = i + 1;
     const int c = i + 2;
+    // An age compound ("10-year-old") ends in "-old" after its unit.
+    const bool ageCompound = WordIs(c + 1, "-", false, false) && WordIs(c + 2, "old", false, false) &&
+                             WordHasFeature(c + 2, feature::LastSplitPart);
     if (word.HasFeature(feature::FirstSplitPart) && WordIs(b, "-", false, false) &&
-        WordHasFeature(c, feature::LastSplitPart) && WordIsOneOf(c, UnitWords(), false, false)) {
-      if (IsUnitNumber(word)) JoinCompound(word, *Word(b), *Word(c));
+        (WordHasFeature(c, feature::LastSplitPart) || ageCompound) && WordIsOneOf(c, UnitWords(), false, false)) {
+      if (IsUnitNumber(word)) {
+        if (ageCompound && !WordHasFeature(c, feature::LastSplitPart)) {
+          // The unit's adjective says the age alone ("10-letni"): the unit
+          // ends the token in the place of "-old".
+          TWypSlowoEn& unit = *Word(c);
+          unit.SourceEnd = Word(c + 2)->SourceEnd;
+          unit.ExcludeFeature(feature::FirstSplitPart);
+          unit.IncludeFeature(feature::LastSplitPart);
+          GetWords()->DeleteWord(c + 2);
+          GetWords()->DeleteWord(c + 1);
+        }
+        JoinCompound(word, *Word(b), *Word(c));
+      }
     } else if (word.HasSubWordList() && word.SubWordList->WordCount() == 2 &&
                word.SubWordList->GetWord(1)->TextIs("-", false, false) && word.TextIsOneOf(UnitWords(), false, false)) {
       // A token kept as one word with its number and hyphen nested in it.
       TCustomWypSlowo& number = *word.SubWordList->GetWord(0);
       if (IsUnitNumber(number)) JoinCompound(number, *word.SubWordList->GetWord(1), word);
     } else if (word.Meanings.FirstSenseCodeOfClass(word_class::Determiner) == "55" &&
-               WordIsOneOf(b, UnitWords(), false, false) && WordCodeIn(c, kNounCodes)) {
-      // "ten dollar bill": number and unit are written as one token.
+               WordIsOneOf(b, UnitWords(), false, false) &&
+               (WordCodeIn(c, kNounCodes) || CodeCanBeClass(c, word_class::Noun))) {
+      // "ten dollar bill" (the noun may still read as a verb here): number
+      // and unit are written as one token, and the number governs no case.
       word.IncludeFeature(feature::LiteralHyphen);
+      word.IncludeFeature(feature::NoNumeralAgreement);
       word.IncludeFeature(feature::SplitPart);
       word.IncludeFeature(feature::FirstSplitPart);
       GetWords()->BeforeAfter(i).After.clear();

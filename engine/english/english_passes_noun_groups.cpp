@@ -320,7 +320,12 @@ class NounGroupBuilder {
   void Continue(int& j, int& b) {
     if (Settings().TrybPracy == 13 && (b == 3 || b == 4))
       u_.Word(j)->AddRuleTrace("[KON=" + std::to_string(b) + "]");
-    if (Is(u_, j + 1, "-")) {
+    if (Has(u_, j, feature::SplitPart) && Is(u_, j + 1, "-") && Has(u_, j + 2, feature::SplitPart)) {
+      // The hyphen inside a token ("five-day" after a determiner took the
+      // number) is no end of the group.
+      j += 2;
+      b = u_.NounGroupElementKind(j);
+    } else if (Is(u_, j + 1, "-")) {
       b = 9;
     } else if (IsAdverb(u_, j + 1) && !OneOf(u_, j + 1, "<as><off><at once>")) {
       while ((IsAdverb(u_, j + 1) || (OneOf(u_, j + 1, kCoordinators) && IsAdverb(u_, j + 2))) && b != 5 && b != 6 &&

@@ -124,13 +124,26 @@ bool TWypowiedzenieEn::CanExtendPhrasalVerb(int a, int b) {
   }
   if (!InPrepositionalGroup(c)) return true;
   const int head = NounGroupHead(c);
+  // A date after the particle is the particle's own object ("came on 5 May",
+  // "on the 5th of May", "in May"): any word of the group names it, or the
+  // month follows the group after "of".
+  const auto namesDate = [&](CharSet features) {
+    const int last = GroupEnd(c, false);
+    for (int k = c; k <= last; ++k)
+      for (int f : {kTokenFeature30, kTokenFeature32, kTokenFeature33, kTokenFeature34})
+        if (HasCode(features, f) && WordHasFeature(k, f)) return true;
+    return HasCode(features, kTokenFeature33) && WordIs(last + 1, "of", false, false) &&
+           WordHasFeature(last + 2, kTokenFeature33);
+  };
   if (word.Text == "on")
-    return !WordHasFeature(c, kTokenFeature30) && !WordHasFeature(c, kTokenFeature32) &&
-           !WordHasFeature(c, kTokenFeature33) && !LemmaIs(head, "border") && !LemmaIs(head, "edge");
+    return !namesDate(CharSet{kTokenFeature30, kTokenFeature32, kTokenFeature33}) && !LemmaIs(head, "border") &&
+           !LemmaIs(head, "edge");
   if (word.Text == "about") return !IsCardinal(c);
   if (word.Text == "in") {
     if (participle && IsConjugatedVerb(GroupEnd(c, true))) return false;
-    if (WordHasFeature(c, kTokenFeature30) || WordHasFeature(c, kTokenFeature34)) return false;
+    if (namesDate(CharSet{kTokenFeature30, kTokenFeature33, kTokenFeature34})) return false;
+    // "came in summer", "left in the evening": a time is no object of "in".
+    if (WordHasFeature(head, feature::TimeNoun)) return false;
     return !(LemmaIs(a, "start") && WordHasFeature(GroupEnd(c, false), feature::TimeNoun));
   }
   if (word.Text == "for") return !WordHasFeature(head, feature::TimeNoun);

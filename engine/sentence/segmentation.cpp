@@ -616,8 +616,11 @@ void Segmenter::Close() {
     after.resize(keep);
     if (last.HasFeature(feature::NumberWithDot) && last.Text.ends_with('.') && after.empty() &&
         words_->TrailingText.empty()) {
-      // A number's point at the end of the paragraph is the sentence's.
+      // A number's point at the end of the paragraph is the sentence's: the
+      // number is no ordinal ("He is 30.").
       const std::string number = last.Text.substr(0, last.Text.size() - 1);
+      last.ExcludeFeature(feature::OrdinalNumber);
+      last.ExcludeFeature(feature::NumberWithDot);
       last.ChangeText(number);
       --last.SourceEnd;
       words_->TrailingText = ".";

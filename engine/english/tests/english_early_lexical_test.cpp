@@ -91,6 +91,13 @@ TEST(EnglishEarlyLexical, ShortWeekdaysAndJanuaryBeforeAMonthAreTheirDateWords) 
       {"^Sun Feb 5", "Sun1/1 Feb/1 5/80"},
       // The weekday's own base form is in the category.
       {"Mon/1 Jan 5", "Mon/1 Jan1/1 5/80"},
+      // No lower-case word took the token: it kept its capital.
+      {"Wed/1 Jan 5", "Wed1/1 Jan1/1 5/80"},
+      {"Sun/1 Dec 24", "Sun1/1 Dec/1 24/80"},
+      // "Jan" before a day of the month is the month; a name elsewhere.
+      {"on/90 Jan 5", "on/90 Jan1/1 5/80"},
+      {"Jan 50", "Jan/1 50/80"},
+      {"Jan came/52", "Jan/1 came/52"},
       // A lower-case "wed" without any capital stays a verb, and so does "Jan".
       {"wed Jan", "wed/31 Jan/1"},
       {"^Wed May", "wed/31 May/1"},
@@ -178,6 +185,14 @@ TEST(EnglishEarlyLexical, NumberUnitCompounds) {
       {"5/80+22+145 -+144 plan/1+146", "5/80+145 -+144 plan/1+146", 1, 1, ""},
       // A unit that is no part of the token.
       {"5/80+22 - year/1", "5/80 - year/1", 1, 1, ""},
+      // An age: "-old" leaves the list and the unit ends the token.
+      {"10/80+22+144+145 -+144 year/1+144+145 -+144 old/21+144+146 car/1",
+       "10/80+134+144+145+205 -+144 year/22+134+144+146 car/1", 1, 0, "-"},
+      {"ten/80*80:55+144+145 -+144 year/1+144+145 -+144 old/21+144+146 car/1",
+       "ten/80+134+144+145+205 -+134+144 year/22+134+144+146 car/1", 0, 1, ""},
+      // "-old" after no unit stays.
+      {"10/80+22+144+145 -+144 plan/1+144+145 -+144 old/21+144+146",
+       "10/80+144+145 -+144 plan/1+144+145 -+144 old/21+144+146", 1, 1, ""},
   };
   for (const Case& c : cases) {
     EnglishUtterance u(c.row);
@@ -191,15 +206,19 @@ TEST(EnglishEarlyLexical, NumberUnitCompounds) {
 }
 
 TEST(EnglishEarlyLexical, NumberWordAndUnitBeforeANounAreOneToken) {
-  const FeatureSet shown{134, 144, 145, 146};
+  const FeatureSet shown{134, 144, 145, 146, 205};
   struct Case {
     const char* row;
     const char* expected;
   } cases[] = {
-      {"ten/80*80:55 dollar/1 bill/1", "ten/80+134+144+145 dollar/22+134+144+146 bill/1"},
-      {"ten/80*80:55 dollar/1 bills/15", "ten/80+134+144+145 dollar/22+134+144+146 bills/15"},
+      // The number of the token governs no case ("dziesięciodolarowy banknot").
+      {"ten/80*80:55 dollar/1 bill/1", "ten/80+134+144+145+205 dollar/22+134+144+146 bill/1"},
+      {"ten/80*80:55 dollar/1 bills/15", "ten/80+134+144+145+205 dollar/22+134+144+146 bills/15"},
+      // A noun that may still be read as a verb.
+      {"ten/80*80:55 dollar/1 bill/4", "ten/80+134+144+145+205 dollar/22+134+144+146 bill/4"},
       // Before a verb, or with a number token, the words stay apart.
       {"ten/80*80:55 dollar/1 went/51", "ten/80 dollar/1 went/51"},
+      {"ten/80*80:55 dollar/1 buys/32", "ten/80 dollar/1 buys/32"},
       {"10/80+22 dollar/1 bill/1", "10/80 dollar/1 bill/1"},
       // "second" of "second-rate" before an adjective.
       {"second/4+145 -+144 rate/21+146", "second/21+145 -+144 rate/21+146"},

@@ -279,6 +279,8 @@ TEST(EnglishNounGroups, SpanAdjustments) {
       {"all/119 the/116+144+145 -=13+144 x/1+144+146", "", "{all/119 the/116 - x/1}0"},
       // The first part of a token before "-" joins the group of its second part.
       {"well/99+144+145 -=13+144 known/21+144+146", "", "{well/99 - known/21}0"},
+      // A determiner takes the number of a token; its hyphen ends no group.
+      {"a/117 five/80*80:55+144+145 -=13+144 day/22+144+146 car/2", "", "{a/117 five/80 - day/22 car/1}0"},
       // Trailing coordinators, adverbs and adjectives after a coordinator go.
       {"big/21 soon/99 and/91 often/99", "", "{big/21}0 soon/99 and/91 often/99"},
       {"old/21 and/91 new/21", "", "{old/21}0 and/91 {new/21}0"},

@@ -28,7 +28,8 @@ FixtureDictionarySet& PhrasalVerbSet() {
                      "give back_#8 oddawać *8", "make up one's mind_#8 decydować *8 się",
                      "live on_#8 żyć *8 z $2", "wait for_#8 czekać *8 na $4", "grow into_#8 wrastać *8",
                      "be back_#8 wracać *8", "be off_#8 wychodzić *8", "be about_#8 dotyczyć *8 $2",
-                     "be over_#8 kończyć *8 się", "be late_#8 spóźniać *8 się"})},
+                     "be over_#8 kończyć *8 się", "be late_#8 spóźniać *8 się", "come on_#8 chodzić *8",
+                     "come in_#8 wstępować *8"})},
        {"eng5.so", kKindReferences,
         EngineLines({"put off\\Aput off", "put up\\Aput up", "put up with\\Aput up with",
                      "switch off\\Aswitch off", "switched off\\Aswitch off", "looked into\\Alook into",
@@ -36,7 +37,8 @@ FixtureDictionarySet& PhrasalVerbSet() {
                      "give up\\Agive up", "give back\\Agive back", "make up one's mind\\Amake up one's mind",
                      "live on\\Alive on", "wait for\\Await for", "grow into\\Agrow into", "is back\\Abe back",
                      "is off\\Abe off",
-                     "is about\\Abe about", "is over\\Abe over", "is late\\Abe late"})}},
+                     "is about\\Abe about", "is over\\Abe over", "is late\\Abe late", "came on\\Acome on",
+                     "came in\\Acome in"})}},
       "phrasal_verbs_joins");
   return set;
 }
@@ -71,6 +73,14 @@ TEST(EnglishPhrasalVerbs, JoinPhrasalVerbs) {
       {"live/31 on/90 {the/116 border/1}4", "3.lemma=border", "live/31 on/90 {the/116 border/1}4"},
       {"wait/31 for/90 {an/117 hour/1+161}4", "", "wait/31 for/90 {an/117 hour/1}4"},
       {"wait/31 for/90 {him/103}4", "", "wait_for/31 {him/103}11"},
+      // A date or a time after "on" or "in" is the particle's own object.
+      {"came/52 on/90 {5/80+22 May/1+33}4", "", "came/52 on/90 {5/80 May/1}4"},
+      {"came/52 on/90 {the/116 5th/80+23}4 of/90 {May/1+33}4", "", "came/52 on/90 {the/116 5th/80}4 of/90 {May/1}4"},
+      {"came/52 on/90 {the/116 bus/1}4", "", "came_on/52 {the/116 bus/1}11"},
+      {"came/52 in/90 {May/1+33}4", "", "came/52 in/90 {May/1}4"},
+      {"came/52 in/90 {May/1+33 1990/80+34}4", "", "came/52 in/90 {May/1 1990/80}4"},
+      {"came/52 in/90 {the/116 evening/1+161}4", "", "came/52 in/90 {the/116 evening/1}4"},
+      {"came/52 in/90 {the/116 house/1}4", "", "came_in/52 {the/116 house/1}11"},
       // Words between verb and particle: no "grow into"; a passive verb
       // takes no noun group after the phrase.
       {"grow/31 {it/103}11 into/90", "", "grow/31 {it/103}11 into/90"},

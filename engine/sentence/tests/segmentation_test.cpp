@@ -222,6 +222,26 @@ TEST_F(SegmentationTest, UtterancesAndWords) {
   }
 }
 
+// The point a number gives up to the sentence's end makes it no ordinal;
+// inside the sentence the point stays the number's.
+TEST_F(SegmentationTest, ANumbersLastPointIsTheSentences) {
+  struct Case {
+    const char* text;
+    int word;
+    bool ordinal;
+  } cases[] = {{"He is 30.", 2, false}, {"In 1999. Then", 1, false}, {"on 5. day", 1, true}};
+  for (const Case& c : cases) {
+    RecordingTarget target(kLangEnglish, nullptr, {});
+    target.Split(c.text);
+    ASSERT_FALSE(target.Utterances.empty()) << c.text;
+    TCustomWypSlowa& words = *target.Utterances[0].Words;
+    ASSERT_GT(words.WordCount(), c.word) << c.text;
+    const TCustomWypSlowo& number = *words.GetWord(c.word);
+    EXPECT_EQ(number.HasFeature(feature::OrdinalNumber), c.ordinal) << c.text;
+    EXPECT_EQ(number.HasFeature(feature::NumberWithDot), c.ordinal) << c.text;
+  }
+}
+
 TEST_F(SegmentationTest, GermanAbbreviationsNeverEndTheUtterance) {
   RecordingTarget target(kLangGerman, nullptr, {});
   target.Split("Am 3. Mai");
