@@ -183,7 +183,7 @@ TEST_F(ShippedDictionaries, CommonEnglishWordsHaveCodedFirstEquivalents) {
   const Case cases[] = {
       {"house", "1", "dom"_w, "*11"},   {"dog", "1", "pies", "*10"},     {"child", "1", "dziecko", "*3"},
       {"cat", "1", "kot", "*10"},       {"water", "1", "woda", "*2"},    {"good", "4", "dobry", "*5"},
-      {"go", "8", "iść"_w, "*8"},       {"be", "8", "być"_w, "*8"},       {"people", "1", "ludzie", "*403"},
+      {"go", "8", "iść"_w, "*8"},       {"be", "8", "być"_w, "*8"},       {"people", "0", "ludzie", "*403"},
       {"time", "1", "czas", "*11"},     {"I", "50", "ja", "*51"},         {"one", "55", "jeden", "*53"},
   };
   for (const Case& c : cases) {

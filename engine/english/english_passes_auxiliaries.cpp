@@ -99,14 +99,24 @@ void TWypowiedzenieEn::MarkInfinitives() {
 
 void TWypowiedzenieEn::AnalyseAuxiliaries() {
   MarkOperators();
+  // A statement with no condition in it, asked once (-1 not yet).
+  int plainStatement = -1;
   int i = 0;
   while (i < WordCount()) {
-    const TWypSlowoEn& w = *Word(i);
+    TWypSlowoEn& w = *Word(i);
     int next = i + 1;
     if (w.OperatorMark || w.WordClass == word_class::Verb || w.TextIs("being", false, false)) {
-      if (w.TextIsOneOf(lists::kModals, false, false))
+      if (w.TextIsOneOf(lists::kModals, false, false)) {
         next = AnalyseModal(i);
-      else if (w.TextIsOneOf(lists::kWillForms, false, false))
+        // "She could not sleep": a negated "could" in a plain statement is
+        // the past ("nie mogła"), not the conditional ("nie mogłaby").
+        if (w.TenseCode == 6 && w.TextIsOneOf("<could><couldest><couldst>", false, false) &&
+            WordIs(i + 1, "not", false, false)) {
+          if (plainStatement < 0)
+            plainStatement = !FinalTextContains("?") && FindWordInSentence("<if><unless>", false, false) < 0;
+          if (plainStatement == 1) w.TenseCode = 2;
+        }
+      } else if (w.TextIsOneOf(lists::kWillForms, false, false))
         next = AnalyseWillWould(i);
       else if (w.TextIsOneOf(lists::kHaveForms, false, false))
         next = AnalyseHave(i);

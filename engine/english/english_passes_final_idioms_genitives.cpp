@@ -129,6 +129,16 @@ void TWypowiedzenieEn::ApplyFinalIdiomWalk() {
       continue;
     }
 
+    if (w.TextIsOneOf("<a><an>", false, false) && WordClassIs(i + 1, word_class::Adjective) &&
+        InSameGroup(i, i + 1) && GroupOf(i)->First == i && GroupOf(i)->Last == i + 1 &&
+        Word(i + 1)->ChooseMeaningOfClass(word_class::Noun)) {
+      // "I have a cold": an article before an adjective alone makes it the
+      // noun ("przeziębienie", not "zimny").
+      MarkGroupHead(i + 1, false);
+      ++i;
+      continue;
+    }
+
     if (LemmaIs(i, "continue")) {
       const int b = FindInfinitiveVerb(SkipNotAndAdverbs(i + 1, false));
       if (b > 0 && polish) {
@@ -153,6 +163,16 @@ void TWypowiedzenieEn::ApplyFinalIdiomWalk() {
     if (w.TextIs("not", false, false) && WordIs(i + 1, "yet", false, false) && w.OutputFlag != 0) {
       words.MoveWord(i, i + 2);
       ++i;
+      continue;
+    }
+
+    if (w.TextIs("yet", false, false) && IsLastWord(i) && !WordIs(i - 1, "not", false, false)) {
+      // "he has not come yet": "on jeszcze nie przyszedł", "yet" before the
+      // negated verb of its clause (asked once: "yet" ends the utterance).
+      const auto negatedVerb = [&](int k) { return Word(k)->NegationCode > 0 && Word(k)->OutputFlag != 0; };
+      int k = i - 1;
+      while (k >= 0 && !negatedVerb(k) && !WordHasFeature(k, feature::ClauseStart)) --k;
+      if (k >= 0 && negatedVerb(k)) words.MoveWord(i, k);
     }
   }
 }
@@ -161,6 +181,13 @@ void TWypowiedzenieEn::ApplyFinalIdiomWalk() {
 // ("there is a cat on the roof": "na dachu jest kot"), and "there is no"
 // becomes "nie ma" + genitive.
 void TWypowiedzenieEn::ApplyThereBe(int i) {
+  // "Is there any milk?": the form of "be" before "there" asks; "there"
+  // is not "tam" ("czy jest jakieś mleko?").
+  if (TargetLanguage == kLangPolish && WordIsOneOf(i - 1, kFormsOfBe, false, false) && IsQuestionStart(i - 1) &&
+      InBareNounGroup(SkipInsertedAdverbs(i + 1, false))) {
+    Word(i)->OutputFlag = 0;
+    return;
+  }
   int v = SkipInsertedAdverbs(i + 1, false);
   if (WordIsOneOf(v, kFormsOfHave, false, false)) {
     const int next = SkipNotAndAdverbs(v + 1, false);

@@ -33,6 +33,8 @@ constexpr int kAdjectiveCode = 21;
 constexpr int kNounCode = 1;
 constexpr int kPluralNounCode = 15;
 constexpr int kDeletedWord = 14;
+constexpr int kFeminine = 3;
+constexpr std::string_view kHaveForms = "<have><hast><has><had><hadst>";
 
 }  // namespace
 
@@ -42,6 +44,8 @@ void TWypowiedzenieEn::ResolveGetAnyEitherIf() {
   ForwardSearch nextVerb;
   // The nearest verb with a code of its own before the current word.
   int lastCodedVerb = -1;
+  // A verb of the current clause before the current word is negated.
+  bool clauseNegated = false;
   // The subject head and the main verb of the current clause, asked once
   // per clause (-2 not yet).
   int clauseSubjectHead = -2;
@@ -54,6 +58,7 @@ void TWypowiedzenieEn::ResolveGetAnyEitherIf() {
     if (w.HasFeature(49)) {
       clauseSubjectHead = -2;
       clauseMainVerb = -2;
+      clauseNegated = false;
     }
     const bool negatedBefore = IsValidWord(c) && Word(c)->NegationCode > 0;
 
@@ -79,24 +84,31 @@ void TWypowiedzenieEn::ResolveGetAnyEitherIf() {
           (InNounGroup(i + 1) && Is(*this, afterGroup, ",") && Is(*this, afterGroup + 1, "or") &&
            InNounGroup(afterGroup + 2)) ||
           (IsVerb(*this, i + 1) && Is(*this, i + 2, "or") && IsVerb(*this, i + 3));
-      if (correlative)
-        w.ChangeText("either1");  // "either a book or a pen"
-      else if (negatedBefore || (Is(*this, c, ",") && IsLastWord(i)))
-        w.ChangeText("either2");  // "me either"
+      if (correlative) {
+        w.ChangeText("either1");  // "either a book or a pen": "albo ... albo"
+        if (TargetLanguage == kLangPolish && f >= i + 1 && f < WordCount()) Word(f)->ForceEquivalents("albo", false);
+      } else if (negatedBefore || (Is(*this, c, ",") && IsLastWord(i)) ||
+                 (IsLastWord(i) && clauseNegated)) {
+        w.ChangeText("either2");  // "me either", "I don't like it either"
+      }
       if (OneOf(*this, i, "<either1><either2>") && InNounGroup(i)) RemoveFromNounGroup(i);
     } else if (Is(*this, i, "neither")) {
       if (NeitherIsCorrelative(i)) {
+        // "neither he nor she": "ani on, ani ona"; "neither1" alone is "też nie".
         w.ChangeText("neither1");
+        if (TargetLanguage == kLangPolish) w.ForceEquivalents("ani", false);
         if (InNounGroup(i)) RemoveFromNounGroup(i);
       }
       const int v = nextVerb.From(i + 1, [&](int k) { return FindClass(k, ClassBit(word_class::Verb), false); });
       if (IsVerb(*this, v) && !WordHasFeature(v, kPassiveParticiple)) Word(v)->NegationCode = kNegativeWord;
     } else if (Is(*this, i, "if")) {
-      // "I wonder if he knows": "if" asks.
+      // "I wonder if he knows": "if" asks ("zastanawiam się, czy on wie").
       if (IsValidWord(lastCodedVerb) &&
           (LemmaIsOneOf(lastCodedVerb, "<ask><question><check><query><doubt><hear><determine><wonder>") ||
-           (Word(lastCodedVerb)->NegationCode > 0 && LemmaIsOneOf(lastCodedVerb, "<know>"))))
+           (Word(lastCodedVerb)->NegationCode > 0 && LemmaIsOneOf(lastCodedVerb, "<know>")))) {
         w.ChangeText("if1");
+        if (TargetLanguage == kLangPolish && i > 0 && !Is(*this, c, ",")) w.AddPrefix(",");
+      }
     } else if (w.HasFeature(kNationalityWord)) {
       if (clauseSubjectHead == -2 && IsNounGroupEnd(i)) {
         const int subject = FindGroupStart(i, true);
@@ -107,6 +119,7 @@ void TWypowiedzenieEn::ResolveGetAnyEitherIf() {
     }
 
     if (IsVerb(*this, i) && Word(i)->GrammarCode != 0) lastCodedVerb = i;
+    if (IsVerb(*this, i) && Word(i)->NegationCode > 0) clauseNegated = true;
   }
 }
 
@@ -158,8 +171,10 @@ void TWypowiedzenieEn::ResolveNationalityWord(int i, int subjectHead, int mainVe
     GroupOf(i)->Number = 2;
     w.ExcludeFeature(kNationalityWord);
     w.IncludeFeature(kPerson);
-  } else if ((GroupKindIs(i, 17) || GroupKindIs(i, 24)) && WordHasFeature(subjectHead, kPerson)) {
-    // "he is English": a person of the nation.
+  } else if ((GroupKindIs(i, 17) || GroupKindIs(i, 24)) && WordHasFeature(subjectHead, kPerson) &&
+             !(IsInGroup(subjectHead) && GroupOf(subjectHead)->Gender == kFeminine)) {
+    // "he is English": a person of the nation ("Anglik"); the dictionary's
+    // person nouns are masculine, so "she is English" keeps the adjective.
     w.SetGrammarCode(kNounCode);
     if (polish) GroupOf(i)->Case = 5;
     w.ExcludeFeature(kNationalityWord);
@@ -184,8 +199,12 @@ void TWypowiedzenieEn::ResolveNationalityWord(int i, int subjectHead, int mainVe
 void TWypowiedzenieEn::ResolveHaveGot(int i) {
   const bool onlyModifiers = IsListEnd(i + 1);
   if (Is(*this, i, "got") && !onlyModifiers) {
-    // "have got a car": possession.
-    if (OneOf(*this, SkipNotAndAdverbs(i - 1, true), "<have><hast><has><had><hadst>")) {
+    // "have got a car": possession; in a question the subject stands
+    // between ("Have you got a car?").
+    int h = SkipNotAndAdverbs(i - 1, true);
+    if (InSubjectGroup(h) && !OneOf(*this, h, kHaveForms))
+      h = SkipNotAndAdverbs(GroupStart(h, false) - 1, true);
+    if (OneOf(*this, h, kHaveForms)) {
       RelookUpWord(i, "havegot0", 0, {});
       Word(i)->AspectCode = 0;
     }

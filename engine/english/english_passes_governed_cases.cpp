@@ -122,6 +122,13 @@ bool TWypowiedzenieEn::AssignCaseFromVerb(int v, int a) {
     SetGovernedCase(a, person ? 3 : 4, "");
     return true;
   }
+  // "answer" a person: the dative ("odpowiedz mi"); a thing takes the
+  // verb's government ("odpowiedzieć na pytanie").
+  if (LemmaIs(v, "answer") && ((IsOneWordNounGroup(a) && WordIsOneOf(a, kIndirectObjectPronouns, false, false)) ||
+                               WordHasFeature(NounGroupHead(a), kPerson))) {
+    SetGovernedCase(a, 3, "");
+    return true;
+  }
   // "call" + object + name.
   if (LemmaIs(v, "call") && HeadIsNoun(a, false, false) && IsListEnd(after)) {
     if (TargetLanguage == kLangPolish) {

@@ -210,9 +210,16 @@ void TWypowiedzenieEn::NormaliseWordAttributes() {
 void TWypowiedzenieEn::MarkMoreMostDeterminers() {
   for (int i = 0; i < WordCount(); ++i) {
     if (!WordIsOneOf(i, "<more><most>", false, false)) continue;
-    if (!WordClassIs(i + 1, word_class::Adverb) && !IsCode4Noun(i + 1)) continue;
-    Word(i)->ChangeText(Word(i)->Text + "1");
-    if (!InNounGroup(i + 1)) DeleteOneWordNounGroup(i);
+    if (WordClassIs(i + 1, word_class::Adverb) || IsCode4Noun(i + 1)) {
+      Word(i)->ChangeText(Word(i)->Text + "1");
+      if (!InNounGroup(i + 1)) DeleteOneWordNounGroup(i);
+    } else if (WordIs(i, "most", false, false) && IsOneWordNounGroup(i) && !WordIs(i + 1, "of", false, false) &&
+               (WordClassIs(i - 1, word_class::Verb) || IsNounGroupEnd(i - 1)) &&
+               Word(i)->ChooseMeaningOfClass(word_class::Adverb)) {
+      // "I like it most.": after a verb or its object "most" is the
+      // adverb, no quantifier of its own group.
+      DeleteOneWordNounGroup(i);
+    }
   }
 }
 

@@ -232,6 +232,16 @@ void TWypowiedzenieEn::ApplyLowerCaseIdiom(int i) {
                (IsLastWord(i) || (InNounGroup(i - 2) && IsCardinal(GroupStart(i - 2, false))))) {
       // "five or so": "mniej więcej pięć".
       force(i, "mniej więcej"_w);
+    } else if (IsLastWord(i) && WordClassIs(i - 1, word_class::Verb) &&
+               LemmaIsOneOf(i - 1, "<think><hope><suppose><believe><expect>")) {
+      // "I think so": "myślę, że tak"; "I don't think so": "nie sądzę".
+      if (Word(i - 1)->NegationCode > 0) {
+        if (polish) w.OutputFlag = 0;
+        if (LemmaIs(i - 1, "think")) force(i - 1, "sądzić *8"_w);
+      } else {
+        if (polish) w.AddPrefix(", że"_w);
+        force(i, "tak *6"_w);
+      }
     }
   } else if (w.TextIs("well", false, false)) {
     if (w.SourceCapital != 0 && !InNounGroup(i) && WordAfterComma(i) > 0) force(i, "a więc"_w);
@@ -254,6 +264,9 @@ void TWypowiedzenieEn::ApplyLowerCaseIdiom(int i) {
     const int verb = ClauseVerb(i);
     force(i, IsValidWord(verb) && (Word(verb)->TenseCode == 2 || Word(verb)->TenseCode == 8) ? "przez długi czas"_w
                                                                                                : "na długi czas"_w);
+  } else if (w.TextIsOneOf("<I am afraid><I'm afraid>", false, false) && WordIs(i + 1, "of", false, false)) {
+    // "I am afraid of dogs": "boję się psów", not "niestety".
+    force(i, "boję się"_w);
   } else if (w.TextIs("sorry", false, false) && WordCount() == 1) {
     force(i, "przepraszam");
   }

@@ -255,6 +255,8 @@ class NounGroupBuilder {
     } else if (!first && !Is(u_, j - 1, "a lot of") &&
                u_.WordCodeIn(j, CharSet{81, 82, 130} | CharSet::Range(101, 110) | CharSet::Range(112, 127))) {
       b = 0;
+    } else if (!first && HerBeforeTime(j - 1)) {
+      b = 0;
     } else if (!first && u_.WordCodeIs(j, 129)) {
       const bool afterModifier = u_.WordClassIs(j - 1, word_class::Adjective) ||
                                  (u_.WordCodeIs(j - 1, 2) && DictionaryClass(u_, j - 1) == word_class::Adjective) ||
@@ -266,6 +268,8 @@ class NounGroupBuilder {
                !u_.WordCodeIn(j - 1, kArticleCodes)) {
       b = 0;
     } else if (!first && Is(u_, j - 1, "novel") && u_.Word(j)->IsCapitalised()) {
+      b = 0;
+    } else if (!first && u_.WordCodeIn(j - 1, {104, 105}) && MoreWithoutNoun(j)) {
       b = 0;
     } else {
       b = u_.NounGroupElementKind(j);
@@ -285,6 +289,19 @@ class NounGroupBuilder {
            (u_.WordCodeIs(j, 15) && u_.IsCardinal(j - 1) && Is(u_, j - 2, "in") && u_.LemmaInCategory(j, "time$"));
   }
 
+  // "more", "less" or "most" before no word of a noun group ("I like her
+  // more.", "I like this most."): no part of a possessive's or
+  // demonstrative's group.
+  bool MoreWithoutNoun(int j) const {
+    return OneOf(u_, j, "<more><less><most>") && !u_.WordCodeIn(j + 1, kNounGroupCodes);
+  }
+
+  // "I saw her last night": "her" before "last" or "next" and a time is the
+  // object, not the possessive of the time.
+  bool HerBeforeTime(int j) const {
+    return Is(u_, j, "her") && OneOf(u_, j + 1, "<last><next>") && u_.LemmaInCategory(j + 2, "time$");
+  }
+
   void Tail(int k, int& j, int& b) {
     while (OneOf(u_, j + 1, kDirectionAdverbsWithRound) && InRange(b, 1, 3)) ++j;
     const int next = j + 1;
@@ -302,7 +319,7 @@ class NounGroupBuilder {
       ++j;
       b = 3;
     } else if (OneOf(u_, j, "<her><half>") && u_.WordClassIs(next, word_class::Determiner) &&
-               !u_.WordCodeIn(next, kArticleCodes)) {
+               !u_.WordCodeIn(next, kArticleCodes) && !MoreWithoutNoun(next) && !HerBeforeTime(j)) {
       TakeNext(j, b);
     } else if (u_.IsCardinal(j) && OneOf(u_, next, "<more><less>")) {
       TakeNext(j, b);

@@ -28,6 +28,7 @@ constexpr int kPassiveParticiple = 38;
 constexpr int kTransitive = 52;
 constexpr int kIntransitive = 53;
 constexpr int kReflexivePossessive = 11;
+constexpr int kImperativeTense = 7;
 constexpr int kReportedPassive = 77;
 constexpr int kDativeSubject = 132;
 constexpr int kLeadingWordsSet = 38;  // group flag
@@ -35,8 +36,20 @@ constexpr int kModifierObject1 = 35;  // group flags
 constexpr int kModifierObject2 = 36;
 
 constexpr std::string_view kOneWords = "<a><an><another><one>";
+constexpr int kJoinedAcrossObject = 221;
+
+// A possessive and the subject pronouns whose own thing it names: "swój".
+struct OwnPossessive {
+  std::string_view Possessive;
+  std::string_view Subjects;
+};
+constexpr OwnPossessive kOwnPossessives[] = {
+    {"my", "<I>"}, {"your", "<you><you1>"}, {"our", "<we>"}, {"his", "<he>"}, {"her1", "<she>"}, {"their", "<they>"},
+};
+constexpr std::string_view kComparisonWords = "<than><as><like2>";
 constexpr std::string_view kYearsOld = "<years old><year-old><year old>";
-constexpr std::string_view kBeIdiomWords = "<right><wrong><successful><years old><year-old><year old><fine><well>";
+constexpr std::string_view kBeIdiomWords =
+    "<right><wrong><successful><years old><year-old><year old><fine><well><afraid>";
 constexpr std::string_view kDoForms = "<do><does><doth><doest><dost><did><didst>";
 
 }  // namespace
@@ -104,7 +117,9 @@ void TWypowiedzenieEn::ApplyModifierRenderings() {
 
   for (int i = 0; i < WordCount(); ++i) {
     TWypSlowoEn& w = *Word(i);
-    const bool possessive = w.TextIsOneOf("<your><our><their>", false, false);
+    const auto own = std::find_if(std::begin(kOwnPossessives), std::end(kOwnPossessives),
+                                  [&w](const OwnPossessive& p) { return w.TextIs(p.Possessive, false, false); });
+    const bool possessive = own != std::end(kOwnPossessives);
 
     // "keen on", "rude to", "kind of", "late for" after a predicative adjective.
     if (polish && IsListEnd(i) && WordClassIs(i + 1, word_class::Preposition) && InPrepositionalGroup(i + 2)) {
@@ -119,21 +134,28 @@ void TWypowiedzenieEn::ApplyModifierRenderings() {
 
     if (w.TextIs("conceived", false, false) && w.HasFeature(kPassiveParticiple) && WordIs(i + 1, "as", false, false)) {
       ForceForTarget(i, "pomyślany *5 $as:jako1"_w, {});
-    } else if (possessive && verbLike > 1) {
-      // A second verb: no reflexive possessive.
-    } else if (w.TextIsOneOf("<your><our>", false, false)) {
-      // "we sold our house": "sprzedaliśmy swój dom".
+    } else if (possessive && (verbLike > 1 || (InNounGroup(i) && GroupOf(i)->IsSubjectGroup()))) {
+      // A second verb, or the possessive in a subject ("he and his wife"):
+      // no reflexive possessive.
+    } else if (possessive) {
+      // The possessive of the clause's own subject: "we sold our house",
+      // "they sold their car": "sprzedaliśmy swój dom", "sprzedali swój
+      // samochód"; "their" also of a plural subject or a company.
       const int s = FindSubjectInClause(i);
-      const bool ownSubject = (WordIsOneOf(s, "<we>", false, false) && w.TextIsOneOf("<our>", false, false)) ||
-                              (WordIsOneOf(s, "<you><you1>", false, false) && w.TextIsOneOf("<your>", false, false));
-      if (ownSubject && onlyVerb(ClauseVerb(s))) {
-        ForceForTarget(i, "swój *52"_w, {});
-        w.IncludeFeature(kReflexivePossessive);
-      }
-    } else if (w.TextIsOneOf("<their>", false, false)) {
-      const int s = FindSubjectInClause(i);
-      if (s >= 0 && LemmaIsOneOf(NounGroupHead(s), "<company><manufacturer><OEM manufacturer>") &&
-          onlyVerb(ClauseVerb(s))) {
+      const bool their = own->Possessive == "their";
+      const bool ownSubject =
+          WordIsOneOf(s, own->Subjects, false, false) ||
+          (their && s >= 0 && LemmaIsOneOf(NounGroupHead(s), "<company><manufacturer><OEM manufacturer>")) ||
+          (their && InNounGroup(s) && GroupOf(s)->Number == 2 && WordClassIs(NounGroupHead(s), word_class::Noun));
+      // "Wash your hands.": the imperative's own hearer.
+      const int verb = s >= 0 ? ClauseVerb(s) : ClauseVerb(i);
+      const bool imperative = s < 0 && own->Possessive == "your" && IsValidWord(verb) && verb < i &&
+                              Word(verb)->TenseCode == kImperativeTense;
+      // Not in a comparison nor after "be": "taller than his brother".
+      const int before = InNounGroup(i) ? GroupOf(i)->First - 1 : -1;
+      const bool compared = WordIsOneOf(before, kComparisonWords, false, false) ||
+                            (WordIs(before, "like", false, false) && !WordClassIs(before, word_class::Verb));
+      if ((ownSubject || imperative) && !compared && !LemmaIs(verb, "be") && onlyVerb(verb)) {
         ForceForTarget(i, "swój *52"_w, {});
         w.IncludeFeature(kReflexivePossessive);
       }
@@ -199,6 +221,14 @@ void TWypowiedzenieEn::ApplyVerbIdioms() {
       }
     } else if (LemmaIs(i, "be")) {
       ApplyBeIdiom(i, subjectHead(i));
+    } else if (LemmaIs(i, "ask a question") && w.HasFeature(kJoinedAcrossObject) && InNounGroup(a)) {
+      // "asked me a question" joined across "me": the question is written
+      // after the indirect object ("zadał mi pytanie"), not with the verb.
+      const int second = GroupEnd(a, false) + 1;
+      if (!polish || !GroupKindIs(second, 11) || !WordIs(GroupEnd(second, false), "question", false, false)) continue;
+      w.ForceEquivalents("zadawać *8 < zadać *9 >"_w, false);
+      for (int k = second; k <= GroupEnd(second, false); ++k)
+        if (!WordCodeIs(k, 116) && !WordCodeIs(k, 117)) Word(k)->OutputFlag = 1;  // the article stays silent
     } else if (LemmaIs(i, "ask")) {
       // "ask sb sth": "pytać kogoś o coś".
       const int second = GroupEnd(a, false) + 1;
@@ -211,13 +241,12 @@ void TWypowiedzenieEn::ApplyVerbIdioms() {
     } else if (LemmaIs(i, "consider")) {
       const int second = GroupEnd(a, false) + 1;
       if (InBareNounGroup(a) && InBareNounGroup(second) && GroupKindIs(a, 16) && GroupKindIs(second, 11)) {
-        // "consider him a friend": "uważać go za przyjaciela".
+        // "consider him a friend": "uważać go za przyjaciela", for persons as
+        // for things ("jako" with "rozważać" read "weigh him up as a friend").
         if (!polish) continue;
         GroupOf(a)->SetKind(11);
-        const bool things =
-            WordHasFeature(NounGroupHead(a), feature::Thing) && WordHasFeature(NounGroupHead(second), feature::Thing);
-        if (things) w.ForceEquivalents("uważać *8"_w, false);
-        leadAccusative(second, things ? "za" : "jako");
+        w.ForceEquivalents("uważać *8"_w, false);
+        leadAccusative(second, "za");
       } else if (polish && (w.VoiceCode == 2 || (w.EdRole == 1 && IsNounGroupEnd(i))) && InNounGroup(a) &&
                  !InSubjectGroup(a)) {
         // "he is considered a genius": "uważa się go za geniusza".
@@ -279,8 +308,9 @@ void TWypowiedzenieEn::ApplyBeIdiom(int i, int d) {
           (IsCardinal(e) && (IsCardinal(e + 1) || WordIsOneOf(e + 1, kYearsOld, false, false)))))
     ++e;
   const bool yearsOld = WordIsOneOf(e, kYearsOld, false, false);
+  const bool afraidOfClause = WordIs(e, "afraid", false, false) && WordHasFeature(e + 1, feature::ClauseStart);
   if (!WordIsOneOf(e, kBeIdiomWords, false, false) || (InNounGroup(e) && !IsListEnd(e)) ||
-      (!yearsOld && InNounGroup(e + 1)))
+      (!yearsOld && !afraidOfClause && InNounGroup(e + 1)))
     return;
   const bool person = WordHasFeature(d, feature::Person);
   const auto drop = [&](int j) {
@@ -304,6 +334,21 @@ void TWypowiedzenieEn::ApplyBeIdiom(int i, int d) {
     drop(e);
   } else if (person && WordIs(e, "wrong", false, false)) {
     ForceForTarget(i, "nie mieć *8 racji"_w, {});
+    drop(e);
+  } else if (WordIs(e, "afraid", false, false)) {
+    // "she is afraid of dogs": "ona boi się psów"; "don't be afraid": "nie bój
+    // się"; "I'm afraid I can't": "obawiam się, że nie mogę".
+    if (afraidOfClause) {
+      ForceForTarget(i, "obawiać *8 się"_w, {});
+      if (polish) Word(e + 1)->AddPrefix(", że"_w);
+    } else if (IsLastWord(e) || WordIs(e + 1, "of", false, false) ||
+               (WordIs(e + 1, "to", false, false) && IsToInfinitive(e + 2))) {
+      ForceForTarget(i, "bać *8 się $of:2"_w, {});
+      // "afraid to go": "boi się iść", a plain infinitive, not "by pójść".
+      if (polish && IsToInfinitive(e + 2)) Word(e + 2)->TenseCode = 9;
+    } else {
+      return;
+    }
     drop(e);
   } else if (WordIs(e, "successful", false, false)) {
     if (!polish) return;

@@ -89,7 +89,8 @@ void TWypowiedzenieEn::MarkPredicativeComplements() {
       continue;
     }
     const bool copula = LemmaIsOneOf(i, kCopulaLemmas) || WordIsOneOf(i, english_lists::kBeFormsWithBeing, false, false);
-    const bool be = LemmaIs(i, "be") || WordIsOneOf(i, english_lists::kBeAndBecomeForms, false, false);
+    // "become" in every form, as its base form in the list of forms says.
+    const bool be = LemmaIsOneOf(i, "<be><become>") || WordIsOneOf(i, english_lists::kBeAndBecomeForms, false, false);
     bool open = true;
     int b = i + 1;
     for (; IsValidWord(b); ++b) {
@@ -155,12 +156,17 @@ bool TWypowiedzenieEn::PredicateNounIsInstrumental(int i) {
         (WordClassIs(eHead, word_class::Noun) && !Word(eHead)->BaseForm.empty() &&
          IsUpperLetterOf(Word(eHead)->BaseForm.front(), SourceLanguage) && indefinite && firstNounGroupIsSubject()) ||
         (WordClassIs(iHead, word_class::Noun) && WordIs(GroupStart(i, false), "the", false, false) &&
-         IsSuperlative(GroupStart(i, false) + 1));
+         IsSuperlative(GroupStart(i, false) + 1)) ||
+        // "stać się", "zostać" take the instrumental whatever the subject.
+        LemmaIs(f, "become");
     if (instrumental && LemmaIs(iHead, "one")) instrumental = Word(iHead)->OutputFlag != 0;
   }
 
   const int beforeSubject = GroupStart(e, true);
+  // "are" after a singular subject, but not after "you", whose verb is
+  // always "are" ("you are a good man": "jesteś dobrym człowiekiem").
   const bool nominative = WordIsOneOf(f, "<are><were>", false, false) && e >= 0 && GroupOf(e)->Number != 2 &&
+                          !WordIsOneOf(e, "<you><you1><you2><thou>", false, false) &&
                           !WordIsOneOf(beforeSubject, kAndOr, false, false) &&
                           FindWord(beforeSubject, "<if>", true, true, true) < 0;
 
@@ -232,10 +238,14 @@ void TWypowiedzenieEn::AssignGroupCases() {
       return -1;
     };
 
+    // "taller than me", "as old as him" after "be" compare the subject: the
+    // pronoun keeps the nominative ("wyższy niż ja").
+    bool comparedWithSubject = false;
     if (group.Case <= 0 && group.TargetCase <= 0) {
       if (WordIsOneOf(i - 1, "<as><as good as><like><like2><than>", false, false) && !group.IsSubjectGroup() &&
           !LemmaIs(i - 1, "like1")) {
         group.Case = 1;
+        comparedWithSubject = LemmaIs(ClauseMainVerb(i, false), "be");
       } else {
         const int partner = listPartner(Kinds({17, 27, 42, 43}));
         switch (group.Kind) {
@@ -245,7 +255,9 @@ void TWypowiedzenieEn::AssignGroupCases() {
             } else if (partner >= 0) {
               group.Case = GroupOf(partner)->Case;
               group.IncludeFlag(22);
-            } else if (group.HasFlag(46)) {
+            } else if (group.HasFlag(46) || coordinatedAfter(Kinds({12}), kCoordinators)) {
+              // The last member of a coordinated chain ("a dog, a cat and a
+              // bird") takes the case of the members before it.
               group.IncludeFlag(22);
             }
             break;
@@ -300,7 +312,7 @@ void TWypowiedzenieEn::AssignGroupCases() {
             break;
         }
       }
-      if (WordIsOneOf(i, "<us><me><him><it><them>", false, false) && group.Case == 1 &&
+      if (WordIsOneOf(i, "<us><me><him><it><them>", false, false) && group.Case == 1 && !comparedWithSubject &&
           !GroupKindIn(i, Kinds({6, 9, 25})))
         group.Case = 4;
     } else if (group.Kind == 11 && group.Case == 4 && !group.HasFlag(38) && !objectNotNegated) {

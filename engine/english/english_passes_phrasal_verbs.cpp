@@ -234,6 +234,8 @@ bool TWypowiedzenieEn::JoinPhrasalVerb(int i, bool acrossObject, bool skipAdverb
   const auto endsWith = [&](std::string_view tail) { return std::string_view(foundLemmas).ends_with(tail); };
   if (IsInAngleList(foundLemmas, LanguageWordLists(kLangEnglish).PhrasalVerbExclusions, false, false)) return false;
   if (between && (foundLemmas == "grow into" || foundLemmas == "grow out of")) return false;
+  // "let us go" ("let's go") is the first person imperative, not "let go".
+  if (between && foundLemmas.starts_with("let ") && a == i + 2 && WordIs(i + 1, "us", false, false)) return false;
   if (between && endsWith(" to") && WordCodeIs(after, 31)) return false;
   if (VoiceIs(i, 2) ? between || InNounGroup(after) : between && InNounGroup(after)) return false;
   if (beHave && HasFixedAdjectiveRendering(foundLemmas, after)) return false;

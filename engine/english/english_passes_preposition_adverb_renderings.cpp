@@ -362,9 +362,25 @@ void TWypowiedzenieEn::ApplyAdverbRenderings() {
   for (int i = 0; i < WordCount(); ++i) {
     TWypSlowoEn& w = *Word(i);
     const bool adverb = WordClassIs(i, word_class::Adverb);
+    // "Game over": "Gra skończona", the participle agreeing with the noun.
+    const auto over = [&] {
+      if (!polish) return;
+      w.SetGrammarCode(21);
+      w.ForceEquivalents("skończony *5"_w, true);
+      w.IncludeFeature(kAgreesWithNoun);
+      w.TargetGender = Word(0)->GetTargetGender();
+      w.TargetNumber = IsInGroup(0) && GroupOf(0)->Number > 0 ? GroupOf(0)->Number : 1;
+      w.Case = 1;
+    };
     if (adverb && IsLastWord(i) && i == 1 && WordClassIs(0, word_class::Noun)) {
-      // "Game over": "Gra skończona".
-      if (w.TextIs("over", false, false)) ForceForTarget(i, "skończony *5"_w, {});
+      if (w.TextIs("over", false, false)) over();
+      continue;
+    }
+    if (IsLastWord(i) && i == 1 && w.TextIs("over", false, false) && !WordClassIs(0, word_class::Verb) &&
+        !WordClassIs(0, word_class::Noun) && Word(0)->ChooseMeaningOfClass(word_class::Noun)) {
+      // The same when the first word was read otherwise ("game" as "dzielny",
+      // "over" as the preposition): a noun reading of it wins.
+      over();
       continue;
     }
     if (adverb && w.TextIsOneOf("<on><over>", false, false)) {
@@ -378,9 +394,10 @@ void TWypowiedzenieEn::ApplyAdverbRenderings() {
     if (w.TextIs("fairly", false, false) && WordClassIn(i + 1, (1U << word_class::Adjective) | (1U << word_class::Adverb))) {
       ForceForTarget(i, "dość"_w, {});
     } else if (w.TextIs("ever", false, false)) {
-      // "no one ever came": "nikt nigdy nie przyszedł".
+      // "no one ever came", "nobody ever came": "nikt nigdy nie przyszedł".
       const int s = FindSubjectInClause(i);
-      if (InBareNounGroup(s) && WordIs(GroupStart(s, false), "no2", false, false)) ForceForTarget(i, "nigdy *6", {});
+      if (InBareNounGroup(s) && WordIsOneOf(GroupStart(s, false), "<no2><nobody><no one><nothing><none>", false, false))
+        ForceForTarget(i, "nigdy *6", {});
     }
   }
 }
@@ -402,6 +419,8 @@ bool TWypowiedzenieEn::JoinBeWithAdverb(int i, int v, bool relativeWord) {
   const std::string particle = Word(i)->Text;
   verb.SetWorkText(verb.Text + " " + particle);
   RelookUpWord(v, "be " + particle, 0, {});
+  // "is over" is what has ended: "film się skończył", not "skończy się".
+  if (particle == "over" && Word(v)->TenseCode == 1) Word(v)->TenseCode = 2;
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/dictionaries/main_format_dictionary.h"
 #include "engine/english/english_lexical_rules.h"
+#include "engine/english/english_pass_code_sets.h"
 #include "engine/english/english_utterance.h"
 #include "engine/foundations/language_table.h"
 #include "engine/sentence/word_vocabulary.h"
@@ -27,6 +28,11 @@ constexpr CharSet kDeterminerCodes = [] {
   codes.AddRange(116, 130);
   return codes;
 }();
+
+// Plural and possessive nouns, and the singular nouns and noun modifiers,
+// that carry a noun group on after a word.
+constexpr CharSet kPluralNounTailCodes{15, 16, 17, 60, 61, 62, 65, 66};
+constexpr CharSet kSingularNounTailCodes{1, 2, 3, 8, 12};
 
 }  // namespace
 
@@ -201,8 +207,20 @@ void TWypowiedzenieEn::ResolveAfterDeterminers() {
 void TWypowiedzenieEn::FixVerbAfterPluralDeterminers() {
   for (int i = 0; i < WordCount(); ++i) {
     TWypSlowoEn& word = *Word(i);
-    if (WordCodeIn(i, kNounReadingCodes) &&
-        (WordIsOneOf(i - 1, "<these><those>", false, false) || WordCodeIs(i - 1, 125)) &&
+    const bool afterThese = WordIsOneOf(i - 1, "<these><those>", false, false);
+    // The noun/verb pass reads every base form after a demonstrative as a
+    // noun; after "these" or "those" a singular noun cannot stand, so a base
+    // form that neither a plural noun (past singular ones) nor a verb
+    // follows is the verb ("These work well.", "These taste good."; but
+    // "these work boots", "these work desk lamps", "these fish are").
+    const bool nounReadingAfterThese =
+        afterThese && SavedCodeIn(i, kNounReadingCodes) && word.GrammarCode == NounReadingOf(word.SavedGrammarCode) &&
+        !WordCodeIn(i + 1, kPluralNounTailCodes) &&
+        !(WordCodeIn(i + 1, kSingularNounTailCodes) &&
+          WordCodeIn(i + 2, kPluralNounTailCodes | kSingularNounTailCodes)) &&
+        !WordClassIs(i + 1, word_class::Verb) &&
+        !WordIsOneOf(i + 1, english_lists::kOperators, false, false);
+    if ((WordCodeIn(i, kNounReadingCodes) || nounReadingAfterThese) && (afterThese || WordCodeIs(i - 1, 125)) &&
         !WordIs(i, "major", false, false))
       word.SetGrammarCode(31);
     if (WordIs(i, "upset", false, false) && word.GrammarCode == 1)

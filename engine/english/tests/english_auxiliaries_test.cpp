@@ -68,6 +68,12 @@ TEST(EnglishAuxiliaries, ModalsAndFuture) {
       {"{he/82}6 must/31 not/99 go/31", "", kLangPolish, "1.text=must2; 1.notf=0; 3.inf=1; 3.f39=1"},
       {"{he/82}6 cannot/31 go/31", "", kLangPolish, "1.N=1; 2.inf=1"},
       {"{he/82}6 might/31 not/99 go/31", "", kLangPolish, "1.N=4; 1.vt=6; 2.code=87; 2.out=0; 3.inf=1"},
+      // A negated "could" in a plain statement is the past; in a question,
+      // with a condition or not negated, the conditional.
+      {"{she/82}6 could/31 not/99 sleep/31", "", kLangPolish, "1.vt=2; 3.inf=1"},
+      {"could/31 not/99 {you/82}6 come/31 ?", "", kLangPolish, "0.vt=6"},
+      {"if/91 {I/82}6 could/31 not/99 swim/31", "", kLangPolish, "2.vt=6"},
+      {"{I/82}6 could/31 help/31", "", kLangPolish, "1.vt=6"},
       {"{he/82}6 may/31 please/86 go/31", "", kLangPolish, "3.inf=1"},
       // Modal + have + participle: the perfect after a modal.
       {"{he/82}6 could/31 have/31 gone/53", "", kLangPolish,

@@ -28,7 +28,8 @@ std::vector<FixtureLines> FinalIdiomFixture() {
            EngineLines({"is_#8 być *8", "was_#8 być *8", "continues_#8 kontynuować *8", "need_#8 potrzebować *8",
                         "car_#1 samochód *0", "sales_#15 sprzedaż *2", "factory_#1 fabryka *2", "it1_#50 to *51",
                         "site_#1 miejsce *3", "web site_#1 witryna *2", "verymuch1_#5 bardzo", "very_#5 bardzo",
-                        "much_#56 dużo", "o'clock_#5 godzina"})}};
+                        "much_#56 dużo", "cold_#1 przeziębienie *3 #4 zimny *5", "fine_#4 dobry *5",
+                        "o'clock_#5 godzina"})}};
 }
 
 constexpr int kPl = kLangPolish;
@@ -52,6 +53,14 @@ TEST(EnglishFinalIdioms, RenderingsAndMarks) {
       {"there/99 were/32 {cats/15}0", "g2.num=2", kPl, "0.out=0; 1.forced=; g2.kind=6; g2.tcase=0"},
       {"there/99 will/32 be/31 {nothing/82}0", "", kPl, "0.out=0; 2.tgen=4; g3.kind=6; g3.tcase=2"},
       {"there/99 is/32 {the/80 man/1}0", "", kPl, "0.out=0; g2.kind=0"},
+      // "Is there any milk?": a question, "there" silent; not after a subject.
+      {"is/32 there/99 {any/80 milk/1}0 ?", "", kPl, "1.out=0"},
+      {"is/32 there/99 {any/80 milk/1}0 ?", "", kDe, "1.out=1"},
+      {"{it/82}6 is/32 there/99", "", kPl, "2.out=1"},
+      // An article before an adjective alone: its noun reading, the group's head.
+      {"{I/82}6 have/31 {a/80 cold/21}11", "", kPl, "3.code=1; 3.f183=1"},
+      {"{a/80 cold/21 day/1}0", "", kPl, "1.code=21"},
+      {"{a/80 fine/21}0", "", kPl, "1.code=21"},
       // "the rich" outside the subject: the people, plural.
       {"{the/80 rich/21}0", "", kPl, "g0.num=2"},
       {"{the/80 rich/21}6", "", kPl, "g0.num=0"},
@@ -96,6 +105,12 @@ TEST(EnglishFinalIdioms, WordOrderAndVeryMuch) {
       {"{it/82}6 is/32 {big/21}17 enough/99", "", "{it/82}6 is/32 enough/99 {big/21}17"},
       {"{he/82}6 has/32 not/99 yet/99 come/53", "", "{he/82}6 has/32 yet/99 not/99 come/53"},
       {"{he/82}6 has/32 not/99 yet/99 come/53", "2.out=0", "{he/82}6 has/32 not/99 yet/99 come/53"},
+      // "yet" at the end before the negated verb of its clause; not past a clause start.
+      {"{he/82}6 has/32 not/99 come/53 yet/99", "3.N=2", "{he/82}6 has/32 not/99 yet/99 come/53"},
+      {"{I/82}6 have/32 not/99 seen/53 {him/82}11 yet/99", "3.N=2", "{I/82}6 have/32 not/99 yet/99 seen/53 {him/82}11"},
+      {"{he/82}6 has/32 come/53 yet/99", "", "{he/82}6 has/32 come/53 yet/99"},
+      {"{he/82}6 did/32 not/99 say/31 {she/82+49}6 came/52 yet/99", "3.N=2",
+       "{he/82}6 did/32 not/99 say/31 {she/82}6 came/52 yet/99"},
       {"{he/82}6 can/32+45 hardly/99 swim/31+39", "", "{he/82}6 hardly/99 can/32 swim/31"},
       {"{English/21 painting/1}0", "", "{painting/1 English/21}0"},
       {"{cats/15}0 ,/99 and/91 {dogs/15}0", "", "{cats/15}0 ,/99 and/91 {dogs/15}0"},

@@ -43,9 +43,14 @@ TEST(EnglishGetAnyEitherIf, AnyUnderNegation) {
 }
 
 TEST(EnglishGetAnyEitherIf, Either) {
+  FixtureDictionarySet set(
+      {{"engpol5.sg", kKindMain, EngineLines({"or_#52 lub, albo", "either_#56 którykolwiek *52"})}},
+      "get_any_either_if");
   const FieldCase cases[] = {
       // "or" before the first verb-like word; "either" leaves its group.
-      {"{either/80 a/80 book/1}0 or/91 {a/80 pen/1}0", "", kLangPolish, "0.text=either1; g1.span=1-2"},
+      {"{either/80 a/80 book/1}0 or/91 {a/80 pen/1}0", "", kLangPolish,
+       "0.text=either1; g1.span=1-2; 3.forced=albo"},
+      {"{either/80 a/80 book/1}0 or/91 {a/80 pen/1}0", "", kLangGerman, "0.text=either1; 3.forced="},
       {"either/99 {tea/1}0 or/91 {coffee/1}0 helps/32", "4.vt=1", kLangPolish, "0.text=either1"},
       {"{you1/82}6 either/99 stay/31 or/91 go/31", "2.vt=1 4.vt=1", kLangPolish, "1.text=either1"},
       // The verb comes first: no correlative by these tests.
@@ -53,14 +58,23 @@ TEST(EnglishGetAnyEitherIf, Either) {
       // Final after a negated word or a comma.
       {"{he/82}6 does/0 swim/31 {either/80}0", "2.N=2", kLangPolish, "3.text=either2; g3.span=-1--1"},
       {"{me/82}0 ,/91 either/99", "", kLangPolish, "2.text=either2"},
+      // Last in a clause whose verb is negated, the negated word further back.
+      {"{he/82}6 cannot/31 swim/31 well/99 either/99", "1.N=1", kLangPolish, "4.text=either2"},
+      {"{he/82}6 can/31 swim/31 well/99 either/99", "", kLangPolish, "4.text=either"},
+      {"{he/82}6 cannot/31 swim/31 ,/91 {she/82+49}6 swims/32 well/99 either/99", "1.N=1", kLangPolish,
+       "7.text=either"},
       {"{me/82}0 ,/91 either/99 {way/1}0", "", kLangPolish, "2.text=either"},
   };
-  ExpectFieldCases(cases, nullptr, RunGetAnyEitherIf);
+  ExpectFieldCases(cases, set.Subset, RunGetAnyEitherIf);
 }
 
 TEST(EnglishGetAnyEitherIf, Neither) {
+  FixtureDictionarySet set(
+      {{"engpol5.sg", kKindMain, EngineLines({"neither_#56 żaden *52", "neither1_#5 też nie, ani"})}},
+      "get_any_either_if");
   const FieldCase cases[] = {
-      {"neither/99 {he/82}0 nor/91 {she/82}0 came/52", "", kLangPolish, "0.text=neither1; 4.N=3"},
+      {"neither/99 {he/82}0 nor/91 {she/82}0 came/52", "", kLangPolish, "0.text=neither1; 0.forced=ani; 4.N=3"},
+      {"neither/99 {he/82}0 nor/91 {she/82}0 came/52", "", kLangGerman, "0.text=neither1; 0.forced="},
       {"neither/99 {he/82}0 ,/91 nor/91 {she/82}0 came/52", "", kLangPolish, "0.text=neither1"},
       {"neither/99 eats/32 nor/91 drinks/32", "", kLangPolish, "0.text=neither1; 1.N=3; 3.N=3"},
       {"neither/99 seen/51+38 nor/91 heard/51+38", "", kLangPolish, "0.text=neither1; 1.N=0; 3.N=0"},
@@ -71,12 +85,14 @@ TEST(EnglishGetAnyEitherIf, Neither) {
       {"neither/99 {he/82}0 came/52", "", kLangPolish, "0.text=neither; 2.N=3"},
       {"neither/99 {he/82}0 nor/91 in/90 {the/80 garden/1}4", "", kLangPolish, "0.text=neither"},
   };
-  ExpectFieldCases(cases, nullptr, RunGetAnyEitherIf);
+  ExpectFieldCases(cases, set.Subset, RunGetAnyEitherIf);
 }
 
 TEST(EnglishGetAnyEitherIf, IfAfterVerbsOfAsking) {
   const FieldCase cases[] = {
-      {"{I/82}6 wonder/31 if/91 {he/82}6 knows/32", "", kLangPolish, "2.text=if1"},
+      {"{I/82}6 wonder/31 if/91 {he/82}6 knows/32", "", kLangPolish, "2.text=if1; 2.prefix=, "},
+      {"{I/82}6 wonder/31 if/91 {he/82}6 knows/32", "", kLangGerman, "2.text=if1; 2.prefix="},
+      {"{I/82}6 wonder/31 ,/91 if/91 {he/82}6 knows/32", "", kLangPolish, "3.text=if1; 3.prefix="},
       {"{I/82}6 do/0=1 know/31 if/91 {he/82}6 comes/32", "2.N=2", kLangPolish, "3.text=if1"},
       // The nearest verb with a code of its own counts, past code 0.
       {"{they/82}6 ask/31 do/0=1 if/91", "", kLangPolish, "3.text=if1"},
@@ -101,6 +117,8 @@ TEST(EnglishGetAnyEitherIf, NationalityWords) {
       {"{the/80 German/21+186}0", "", kLangPolish, "1.code=21; 1.f155=0"},
       // A person of the nation, a language spoken or used as an adverb.
       {"{he/82+155}6 is/32 {English/21+186}17", "", kLangPolish, "2.code=1; g2.case=5; 2.f155=1; 2.f6=1"},
+      // The person nouns are masculine: a woman keeps the adjective.
+      {"{she/82+155}6 is/32 {English/21+186}17", "g0.gen=3", kLangPolish, "2.code=21; g2.case=0; 2.f155=0"},
       {"{it/82}6 is/32 {English/21+186}17", "", kLangPolish, "2.code=21; 2.f155=0"},
       {"{I/82}6 speak/31 {English/21+186}11", "1.vt=1", kLangPolish,
        "1.forced=mówić *8; 2.code=21; 2.f187=1"},
@@ -115,6 +133,11 @@ TEST(EnglishGetAnyEitherIf, GetAndHaveGot) {
   const FieldCase cases[] = {
       {"{I/82}6 have/31 got/51 {a/80 car/1}11", "2.va=2", kLangPolish, "2.text=got; 2.forced=; 2.va=0"},
       {"{I/82}6 have/31 not/99 got/51 {a/80 car/1}11", "3.va=2", kLangPolish, "3.va=0"},
+      // A question: the subject stands between "have" and "got".
+      {"have/31 {you/82}6 got/51 {any/80 money/1}11", "2.va=2", kLangPolish, "2.va=0"},
+      {"has/32 {the/80 boy/1}6 not/99 got/51 {a/80 car/1}11", "4.va=2", kLangPolish, "4.va=0"},
+      // A group between that is not the subject: no "have got".
+      {"have/31 {the/80 boy/1}11 got/51 {a/80 car/1}11", "3.va=2", kLangPolish, "3.va=2"},
       {"{I/82}6 get/31 {ready/21}0", "", kLangPolish, "g2.kind=17"},
       {"{I/82}6 got/52 {ready/21}0", "", kLangPolish, "g2.kind=17"},
       // Neither "have" nor an adjective: the plain verb stays.
@@ -128,6 +151,11 @@ TEST(EnglishGetAnyEitherIf, GetLooksUpItsReadings) {
   FixtureDictionarySet set({{"engpol5.sg", kKindMain, GetLines()}}, "get_any_either_if");
   {
     EnglishUtterance u("{I/82}6 have/31 got/51 {a/80 car/1}11", set.Subset);
+    u->ResolveGetAnyEitherIf();
+    EXPECT_EQ(EngineToUtf8(u->Word(2)->BaseForm), "havegot0");
+  }
+  {
+    EnglishUtterance u("have/31 {you/82}6 got/51 {a/80 car/1}11", set.Subset);
     u->ResolveGetAnyEitherIf();
     EXPECT_EQ(EngineToUtf8(u->Word(2)->BaseForm), "havegot0");
   }

@@ -33,6 +33,7 @@ FixtureDictionarySet& Governors() {
             "call_#8 nazywać *8",
             "tell_#8 mówić *8",
             "read_#8 czytać *8",
+            "answer_#8 odpowiadać *8 $na4",
             "for_#51 dla $2",
             "with_#51 z $5",
             "full_#4 pełny *5 $of:2",
@@ -76,6 +77,10 @@ TEST(EnglishGovernedCases, AssignCaseFromVerb) {
       {"{I/82}6 told/52 {him/82}11", "1.lemma=tell", 1, 2, true, "g2.case=3"},
       {"{I/82}6 told/52 {the/80 story/1}11", "1.lemma=tell", 1, 2, true, "g2.case=4"},
       {"{I/82}6 told/52 {him/82}11 {the/80 story/1}11", "1.lemma=tell", 1, 2, false, "g2.case=0"},
+      // "answer" a person: the dative; a thing: the verb's "na" + accusative.
+      {"{I/82}6 answer/31 {him/82}11", "", 1, 2, true, "g2.case=3; g2.lead="},
+      {"{I/82}6 answer/31 {the/80 teacher/1+155}11", "", 1, 2, true, "g2.case=3; g2.lead="},
+      {"{I/82}6 answer/31 {the/80 letter/1}11", "", 1, 2, true, "g2.case=4; g2.lead=na"},
       // call + object + name: accusative and instrumental.
       {"{they/82}6 call/31 {the/80 dog/1}11 {lazy/21}0", "", 1, 2, false, "g2.case=4; g4.case=5"},
       // Without a government the object of a gerund takes the genitive.

@@ -128,6 +128,12 @@ TEST(EnglishGroupAdjustments, AgoAndMeasureGroupsAndMoreMost) {
       {"{more/80 water/1*1:04}0", "", "{more1/1 water/1}0"},
       {"{most/80 books/15*15:1}0", "", "{most/80 books/15}0"},
       {"{more/80 beautiful/21}0", "", "{more/80 beautiful/21}0"},
+      // "most" alone after a verb or its object: the adverb, out of any group.
+      {"like/31 {it/82}0 {most/80*80*99}0", "", "like/31 {it/82}0 most/99"},
+      {"like/31 {most/80*80*99}0", "", "like/31 most/99"},
+      {"like/31 {most/80*80*99}0 of/90", "", "like/31 {most/80}0 of/90"},
+      {"{most/80*80*99}0 came/52", "", "{most/80}0 came/52"},
+      {"like/31 {more/80*80*99}0", "", "like/31 {more/80}0"},
   };
   RunPass(std::begin(more), std::end(more), &TWypowiedzenieEn::MarkMoreMostDeterminers);
 }

@@ -28,7 +28,8 @@ std::vector<FixtureLines> IdiomFixture() {
                         "following_#8 następować *8", "as_#52 jak", "called_#8 nazwać *9", "yourself_#50 siebie",
                         "for_#51 dla $2", "given_#8 dać *9", "so_#5 tak", "well_#5 dobrze", "back_#5 z powrotem",
                         "is_#8 być *8", "possible_#4 możliwy *5", "and_#52 i", "then_#5 potem",
-                        "for a long time_#5 długo", "sorry_#4 przykro", "bay_#1 zatoka *2", "say_#8 mówić *8"})}};
+                        "for a long time_#5 długo", "sorry_#4 przykro", "bay_#1 zatoka *2", "say_#8 mówić *8",
+                        "think_#8 myśleć *8", "I am afraid_#5 niestety"})}};
 }
 
 constexpr int kPl = kLangPolish;
@@ -86,6 +87,15 @@ TEST(EnglishIdiomList, WordsWrittenAsInTheDictionary) {
       {"so/99 , {he/82}6 left/52", "", kPl, "0.forced=więc"},
       {"{five/80}0 or/91 so/99", "", kPl, "2.forced=mniej więcej"},
       {"so/99 {good/21}0", "", kPl, "0.forced="},
+      // "I think so": "myślę, że tak"; negated "nie sądzę".
+      {"{I/82}6 think/31 so/99", "1.lemma=think", kPl, "2.forced=tak *6; 2.prefix=, że ; 2.out=1"},
+      {"{I/82}6 do/0 not/99 think/31 so/99", "3.lemma=think 3.N=2", kPl, "3.forced=sądzić *8; 4.out=0"},
+      {"{I/82}6 think/31 so/99", "1.lemma=think", kDe, "2.forced=; 2.prefix=; 2.out=1"},
+      {"{I/82}6 love/31 so/99", "1.lemma=love", kPl, "2.forced=; 2.prefix="},
+      {"{I/82}6 think/31 so/99 {much/99}0", "1.lemma=think", kPl, "2.forced="},
+      // "I am afraid of dogs": "boję się", not "niestety".
+      {"I_am_afraid/99 of/90 {dogs/15}4", "", kPl, "0.forced=boję się"},
+      {"I_am_afraid/99 {he/82}6 left/52", "", kPl, "0.forced="},
       {"^well/99 , {he/82}6 left/52", "", kPl, "0.forced=a więc"},
       {"back/99 in/90 {1990/80+34}0", "", kPl, "0.out=0"},
       // "it is possible to go": "można iść".

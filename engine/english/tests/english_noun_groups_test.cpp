@@ -134,6 +134,11 @@ TEST(EnglishNounGroups, Dates) {
       {"on/90 May/1+33 5/80+25 ,=13 2005/80+34", "", "on/90 {May/1 5/80 , 2005/80}4"},
       {"on/90 May/1+33 28/80+25 cars/15", "", "on/90 {May/1 28/80}4 {cars/15}0"},
       {"on/90 May/1+33 32/80+25 2005/80+34", "", "on/90 {May/1}4 {32/80 2005/80}0"},
+      // "her" before "last" and a time is no possessive of the time.
+      {"her/104 last/129 year/1", "", "{her/104}0 {last/129 year/1}0"},
+      {"her/80 next/21 day/1", "", "{her/80}0 {next/21 day/1}0"},
+      {"her/104 last/129 car/1", "", "{her/104 last/129 car/1}0"},
+      {"her/80 last/21 car/1", "", "{her/80 last/21 car/1}0"},
   };
   RunCases(cases, {}, set.Subset);
 }
@@ -180,6 +185,14 @@ TEST(EnglishNounGroups, Classification) {
       {"the/116 following/41 cars/15", "", "{the/116 following/41 cars/15}0"},
       {"a/117 novel/1 ^Ulysses/1", "", "{a/117 novel/1}0 {Ulysses/1}0"},
       {"a/117 novel/1 ulysses/1", "", "{a/117 novel/1 ulysses/1}0"},
+      // "more" after a possessive or demonstrative only before a noun or adjective.
+      {"her/104 more/80", "", "{her/104}0 {more/80}0"},
+      {"her/104 more/80 than/91", "", "{her/104}0 {more/80}0 than/91"},
+      {"this/105 less/80", "", "{this/105}0 {less/80}0"},
+      {"this/105 most/80", "", "{this/105}0 {most/80}0"},
+      {"her/104 more/80 famous/21 sister/1", "", "{her/104 more/80 famous/21 sister/1}0"},
+      {"her/104 many/125 friends/15", "", "{her/104 many/125 friends/15}0"},
+      {"the/116 more/80", "", "{the/116 more/80}0"},
   };
   RunCases(cases);
 }

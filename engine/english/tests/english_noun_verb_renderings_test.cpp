@@ -26,11 +26,12 @@ std::vector<FixtureLines> RenderingFixture() {
            EngineLines({"people_#1 ludzie *4", "number_#1 liczba *2", "figure_#1 postać *2", "figures_#1 postać *2",
                         "point_#1 punkt *0", "times_#1 czasy *4", "time_#1 czas *0", "way_#1 droga *2",
                         "keen_#4 chętny *5", "on_#51 na $6", "conceived_#4 poczęty *5", "our_#56 nasz *52",
-                        "their_#56 ich", "different_#4 różny *5", "brought_#8 przynieść *9", "stopped_#8 zatrzymać *9",
+                        "their_#56 ich", "my_#56 mój *52", "your_#56 twój *52", "his_#56 jego", "her1_#56 jej",
+                        "different_#4 różny *5", "brought_#8 przynieść *9", "stopped_#8 zatrzymać *9",
                         "care_#8 troszczyć *8 się", "succeeded_#8 udać *9 się", "are_#8 być *8", "is_#8 być *8",
                         "asked_#8 zapytać *9", "consider_#8 rozważać *8", "considered_#8 rozważać *8",
                         "find_#8 znajdować *8", "found_#8 znaleźć *9", "successful_#4 udany *5",
-                        "years old_#4 letni *5"})}};
+                        "years old_#4 letni *5", "am_#8 być *8", "asked a question_#8 zadawać *8"})}};
 }
 
 constexpr int kPl = kLangPolish;
@@ -83,6 +84,26 @@ TEST(EnglishNounVerbRenderings, Modifiers) {
       {"{we/82}6 sold/52 {our/80 house/1}11 and/91 left/52", "1.vt=2 5.vt=2", kPl, "2.forced=; 2.f11=0"},
       {"{you/82}6 sold/52 {our/80 house/1}11", "1.vt=2", kPl, "2.forced=; 2.f11=0"},
       {"{the/80 company/1}6 sold/52 {their/80 shares/15}11", "2.vt=2", kPl, "3.forced=swój *52; 3.f11=1"},
+      // Every person's possessive of its own subject pronoun; "their" of a plural subject.
+      {"{they/82}6 sold/52 {their/80 car/1}11", "1.vt=2", kPl, "2.forced=swój *52; 2.f11=1"},
+      {"{I/82}6 sold/52 {my/80 car/1}11", "1.vt=2", kPl, "2.forced=swój *52; 2.f11=1"},
+      {"{he/82}6 sold/52 {his/80 car/1}11", "1.vt=2", kPl, "2.forced=swój *52; 2.f11=1"},
+      {"{she/82}6 sold/52 {her1/80 car/1}11", "1.vt=2", kPl, "2.forced=swój *52; 2.f11=1"},
+      {"{he/82}6 sold/52 {her1/80 car/1}11", "1.vt=2", kPl, "2.forced=; 2.f11=0"},
+      {"{the/80 boys/15}6 sold/52 {their/80 bikes/15}11", "2.vt=2 g0.num=2", kPl, "3.forced=swój *52; 3.f11=1"},
+      {"{the/80 boy/1}6 sold/52 {their/80 bikes/15}11", "2.vt=2 g0.num=1", kPl, "3.forced=; 3.f11=0"},
+      {"{we/82}6 own/31 {their/80 house/1}11", "1.vt=1 g0.num=2", kPl, "2.forced=; 2.f11=0"},
+      // Not after "than", "as", "like", nor after "be".
+      {"{he/82}6 is/32 {taller/28}17 than/91 {his/80 brother/1}0", "1.lemma=be", kPl, "4.forced=; 4.f11=0"},
+      {"{he/82}6 likes/32 {cars/15}11 like/91 {his/80 father/1}0", "1.lemma=like", kPl, "5.forced=; 5.f11=0"},
+      {"{they/82}6 are/32 {their/80 friends/15}24", "1.lemma=be", kPl, "2.forced=; 2.f11=0"},
+      {"{I/82}6 like/31 {my/80 car/1}11", "1.vt=1", kPl, "2.forced=swój *52; 2.f11=1"},
+      // The hearer's own thing after an imperative; not after another tense.
+      {"wash/31 {your/80 hands/15}11", "0.vt=7", kPl, "1.forced=swój *52; 1.f11=1"},
+      {"wash/31 {your/80 hands/15}11", "0.vt=1", kPl, "1.forced=; 1.f11=0"},
+      {"wash/31 {my/80 hands/15}11", "0.vt=7", kPl, "1.forced=; 1.f11=0"},
+      // Never in a subject: "he and his wife came".
+      {"{he/82}6 and/91 {his/80 wife/1}6 came/52", "4.vt=2", kPl, "2.forced=; 2.f11=0"},
       {"{a/80 different/21 car/1}0", "", kPl, "1.forced=inny *5"},
       {"{different/21 cars/15}0", "g0.num=2", kPl, "0.forced="},
   };
@@ -119,15 +140,31 @@ TEST(EnglishNounVerbRenderings, VerbIdioms) {
        "1.forced=mieć *8 $4; g2.tgen=1; 3.forced=lat"},
       {"{she/82}6 is/32 extremely/99 successful/21", "1.lemma=be", kPl,
        "1.forced=odnosić *8 ogromny *5 sukces *11; 2.out=0; 3.out=0"},
+      // be afraid: of something, alone or before a to-infinitive "bać się";
+      // before a clause "obawiać się, że".
+      {"{she/82}6 is/32 afraid/21 of/90 {dogs/15}4", "1.lemma=be", kPl, "1.forced=bać *8 się $of:2; 2.out=0"},
+      {"{he/82}6 is/32 afraid/21", "1.lemma=be", kPl, "1.forced=bać *8 się $of:2; 2.out=0"},
+      {"{she/82}6 is/32 afraid/21 to/94 go/31", "1.lemma=be 4.vt=11 4.inf=1", kPl,
+       "1.forced=bać *8 się $of:2; 4.vt=9"},
+      {"{I/82}6 am/31 afraid/21 {he/82+49}6 left/52", "1.lemma=be", kPl,
+       "1.forced=obawiać *8 się; 2.out=0; 3.prefix=, że "},
+      {"{he/82}6 is/32 afraid/21 today/99", "1.lemma=be", kPl, "1.forced=; 2.out=1"},
+      {"{he/82}6 is/32 afraid/21", "1.lemma=be", kDe, "1.forced=; 2.out=1"},
+      // "ask a question" joined across the indirect object: the question is
+      // written again after it, its article stays silent.
+      {"{he/82}6 asked_a_question/52+221 {me/82+155}16 {a/117 question/1}11", "1.lemma=ask_a_question 3.out=0 4.out=0",
+       kPl, "1.forced=zadawać *8; 3.out=0; 4.out=1"},
+      {"{he/82}6 asked_a_question/52+221 {me/82+155}16 {a/117 question/1}11", "1.lemma=ask_a_question 3.out=0 4.out=0",
+       kDe, "1.forced=; 4.out=0"},
       // "ask sb sth": "pytać kogoś o coś".
       {"{he/82}6 asked/52 {me/82+155}16 {a/80 question/1+156}11", "1.lemma=ask", kPl,
        "1.forced=pytać *8; g2.tcase=4; g3.tcase=4; g3.flag38=1"},
       {"{he/82}6 asked/52 {me/82+155}16 {a/80 question/1+156}11", "1.lemma=ask", kDe, "1.forced=; g3.tcase=0"},
-      // "consider sb sth": "za" between things, else "jako"; the passive "za".
+      // "consider sb sth": "uważać za", for persons as for things; the passive "za".
       {"{they/82}6 consider/32 {it/82+156}16 {a/80 problem/1+156}11", "", kPl,
        "1.forced=uważać *8; g2.kind=11; g3.tcase=4; g3.flag38=1"},
       {"{they/82}6 consider/32 {him/82+155}16 {a/80 genius/1+155}11", "", kPl,
-       "1.forced=; g2.kind=11; g3.tcase=4; g3.flag38=1"},
+       "1.forced=uważać *8; g2.kind=11; g3.tcase=4; g3.flag38=1"},
       {"{he/82}6 is/32+44 considered/53+38 {a/80 genius/1}0", "2.vox=2 2.lemma=consider", kPl,
        "2.forced=uważać *8; g3.tcase=4; g3.flag38=1"},
       {"{I/82}6 find/32 {it/82}16 {easy/117}11", "", kPl, "1.forced=uważać *8; g2.kind=11; g3.tcase=4"},
@@ -142,7 +179,7 @@ TEST(EnglishNounVerbRenderings, VerbIdioms) {
   EXPECT_EQ(bring->Word(4)->WordsBefore, std::vector<std::string>{"do "});
   EnglishUtterance consider("{they/82}6 consider/32 {him/82+155}16 {a/80 genius/1+155}11", set.Subset);
   RunRenderingPasses(*consider);
-  EXPECT_EQ(consider->GroupOf(3)->LeadingWords, std::vector<std::string>{"jako"});
+  EXPECT_EQ(consider->GroupOf(3)->LeadingWords, std::vector<std::string>{"za"});
 }
 
 }  // namespace

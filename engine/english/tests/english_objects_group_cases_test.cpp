@@ -77,7 +77,9 @@ TEST(EnglishObjectsGroupCases, MarkPredicativeComplements) {
       {"{he/82}6 seems/32 {happy/21}0", "1.lemma=seem", kLangPolish, "g2.kind=17"},
       {"{he/82}6 sings/32 {happy/21}0", "1.lemma=sing", kLangPolish, "g2.kind=0"},
       {"{he/82}6 is/32 {a/80 teacher/1}0", "", kLangPolish, "g2.kind=24"},
-      {"{he/82}6 became/52 {a/80 teacher/1}11", "1.lemma=become", kLangPolish, "g2.kind=11"},
+      // "become" in every form, by its base form too.
+      {"{he/82}6 became/52 {a/80 teacher/1}11", "1.lemma=become", kLangPolish, "g2.kind=24"},
+      {"{he/82}6 became/52 {a/80 teacher/1}11", "1.lemma=becomes", kLangPolish, "g2.kind=11"},
       {"{he/82}6 is/32 {a/80 teacher/1}0 and/91 {a/80 poet/1}0", "", kLangPolish, "g2.kind=24; g5.kind=0"},
       // Closed by a relative word, by feature 43, and not for a time noun.
       {"{he/82}6 is/32 who/82 {a/80 teacher/1}0", "", kLangPolish, "g3.kind=0"},
@@ -126,6 +128,11 @@ TEST(EnglishObjectsGroupCases, AssignGroupCases) {
       // After as/like/than the nominative, not after "like1".
       {"{he/82}6 runs/32 like/91 {a/80 horse/1}11", "", kLangPolish, "g3.case=1"},
       {"{I/82}6 like1/31 {the/80 horse/1}11", "1.lemma=like1", kLangPolish, "g2.case=4"},
+      // An object pronoun compared after "be" keeps the nominative; after
+      // another verb the pronoun check makes it the accusative.
+      {"{he/82}6 is/32 {taller/28}17 than/91 {me/82}24", "1.lemma=be 1.vt=1", kLangPolish, "g4.case=1"},
+      {"{she/82}6 is/32 as/99 {old/21}17 as/91 {him/82}0", "1.lemma=be 1.vt=1", kLangPolish, "g5.case=1"},
+      {"{she/82}6 likes/32 {him/82}11 more/99 than/91 {me/82}0", "1.lemma=like 1.vt=1", kLangPolish, "g5.case=4"},
       // The object of a negated verb: genitive for Polish, accusative for
       // German; a second object keeps the accusative.
       {"{I/82}6 do/31+42 not/99 see/31+36 {the/80 dog/1}11", "3.N=1", kLangPolish, "g4.case=2"},
@@ -144,6 +151,10 @@ TEST(EnglishObjectsGroupCases, AssignGroupCases) {
       {"{you1/82}6 are/31 {happy/21}17", "g0.num=1 1.vt=1", kLangPolish, "g2.num=1"},
       // A coordinated complement shares the case of the one before it.
       {"{he/82}6 is/32 {happy/21}17 and/91 {rich/21}0", "", kLangPolish, "g4.case=1; g4.flag22=1"},
+      // The last member of a coordinated chain takes the case of those before it.
+      {"{he/82}6 has/32 {a/80 dog/1}11 ,/99 {a/80 cat/1}12 and/91 {a/80 bird/1}0", "", kLangPolish,
+       "g2.case=4; g5.flag22=1; g8.flag22=1; g8.case=0"},
+      {"{he/82}6 has/32 {a/80 dog/1}11 and/91 {a/80 bird/1}0", "", kLangPolish, "g5.flag22=0"},
   };
   ExpectFieldCases(cases, nullptr, &TWypowiedzenieEn::AssignGroupCases);
 }
@@ -177,8 +188,10 @@ TEST(EnglishObjectsGroupCases, PredicateNoun) {
       {"{this/80 man/1}6 is/32 {a/80 teacher/1}24", kLangPolish, false, 5},
       // "this" as the subject and a definite predicate: the nominative.
       {"{this/82}6 is/32 {my/80 house/1}24", kLangPolish, false, 1},
-      // "are" after a singular subject reads as the nominative.
-      {"{you1/82}6 are/31 {a/80 teacher/1}24", kLangPolish, false, 1},
+      // "are" after a singular subject reads as the nominative, but not
+      // after "you", whose verb is always "are".
+      {"{team/1}6 are/31 {a/80 family/1}24", kLangPolish, false, 1},
+      {"{you1/82}6 are/31 {a/80 teacher/1}24", kLangPolish, false, 5},
   };
   for (const Case& c : cases) {
     const bool saved = Settings().PredicateNominative;
@@ -188,6 +201,13 @@ TEST(EnglishObjectsGroupCases, PredicateNoun) {
     u->AssignGroupCases();
     EXPECT_EQ(u->GroupOf(u->WordCount() - 1)->Case, c.expected) << c.row << " / " << c.target;
     Settings().PredicateNominative = saved;
+  }
+  // After "become" the instrumental whatever the subject ("to staje się problemem").
+  for (const char* lemma : {"become", "be"}) {
+    EnglishUtterance u("{it/82}6 becomes/32 {a/80 problem/1}24", nullptr, kLangPolish);
+    testing_support::SetFields(*u, std::string("1.vt=1 1.lemma=") + lemma);
+    u->AssignGroupCases();
+    EXPECT_EQ(u->GroupOf(2)->Case, std::string(lemma) == "become" ? 5 : 1) << lemma;
   }
 }
 

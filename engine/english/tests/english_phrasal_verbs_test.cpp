@@ -29,7 +29,7 @@ FixtureDictionarySet& PhrasalVerbSet() {
                      "live on_#8 żyć *8 z $2", "wait for_#8 czekać *8 na $4", "grow into_#8 wrastać *8",
                      "be back_#8 wracać *8", "be off_#8 wychodzić *8", "be about_#8 dotyczyć *8 $2",
                      "be over_#8 kończyć *8 się", "be late_#8 spóźniać *8 się", "come on_#8 chodzić *8",
-                     "come in_#8 wstępować *8"})},
+                     "come in_#8 wstępować *8", "let go_#8 puszczać *8"})},
        {"eng5.so", kKindReferences,
         EngineLines({"put off\\Aput off", "put up\\Aput up", "put up with\\Aput up with",
                      "switch off\\Aswitch off", "switched off\\Aswitch off", "looked into\\Alook into",
@@ -38,7 +38,7 @@ FixtureDictionarySet& PhrasalVerbSet() {
                      "live on\\Alive on", "wait for\\Await for", "grow into\\Agrow into", "is back\\Abe back",
                      "is off\\Abe off",
                      "is about\\Abe about", "is over\\Abe over", "is late\\Abe late", "came on\\Acome on",
-                     "came in\\Acome in"})}},
+                     "came in\\Acome in", "let go\\Alet go"})}},
       "phrasal_verbs_joins");
   return set;
 }
@@ -84,6 +84,9 @@ TEST(EnglishPhrasalVerbs, JoinPhrasalVerbs) {
       // Words between verb and particle: no "grow into"; a passive verb
       // takes no noun group after the phrase.
       {"grow/31 {it/103}11 into/90", "", "grow/31 {it/103}11 into/90"},
+      // "let us go" is the imperative of "go", "let him go" the phrase.
+      {"let/31 {us/103}11 go/31", "", "let/31 {us/103}11 go/31"},
+      {"let/31 {him/103}11 go/31", "", "let_go/31+221 {him/103}11 go/31"},
       {"{it/82}6 was/32 put/53 off/99 {the/116 list/1}4", "2.vox=2", "{it/82}6 was/32 put/53 off/99 {the/116 list/1}4"},
       {"put/31 off/99 {the/116 list/1}4", "", "put_off/31 {the/116 list/1}11"},
       // A particle without output does not join.

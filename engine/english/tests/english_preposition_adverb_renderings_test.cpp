@@ -126,9 +126,17 @@ TEST(EnglishPrepositionRenderings, ForWithTimeAndTheCollocationFallback) {
 TEST(EnglishAdverbRenderings, OverFairlyEverAndBeOn) {
   FixtureDictionarySet set(PrepositionFixture(), "preposition_renderings");
   const FieldCase cases[] = {
-      {"{game/1}0 over/99", "", kPl, "1.forced=skończony *5"},
+      // "Game over": "Gra skończona", agreeing with the noun; a first word read
+      // as an adjective takes its noun reading; a verb stays.
+      {"{game/1}0 over/99", "", kPl, "1.forced=skończony *5; 1.code=21; 1.f91=1; 1.case=1"},
+      {"{game/21}0 over/99", "", kPl, "0.code=1; 1.forced=skończony *5; 1.code=21"},
+      {"{game/21}0 over/99", "", kDe, "1.forced=; 1.code=99"},
+      {"come/31 over/99", "", kPl, "0.code=31; 1.forced="},
       {"fairly/99 {good/21}0", "", kPl, "0.forced=dość"},
       {"{no2/80 one/82}6 ever/99 came/52", "", kPl, "2.forced=nigdy *6"},
+      {"{nobody/82}6 ever/99 came/52", "", kPl, "1.forced=nigdy *6"},
+      {"{no_one/82}6 ever/99 came/52", "", kPl, "1.forced=nigdy *6"},
+      {"{nothing/82}6 ever/99 happens/32", "", kPl, "1.forced=nigdy *6"},
       {"{someone/82}6 ever/99 came/52", "", kPl, "1.forced="},
   };
   ExpectFieldCases(cases, set.Subset, &TWypowiedzenieEn::ApplyAdverbRenderings);
@@ -154,6 +162,13 @@ TEST(EnglishAdverbRenderings, OverFairlyEverAndBeOn) {
   joined->ApplyAdverbRenderings();
   EXPECT_EQ(FieldsOf(*joined, "2.forced"), "2.forced=");
   EXPECT_EQ(EngineToUtf8(joined->Word(2)->BaseForm), "be over");
+  // "is over" has ended: the past; "is on" stays in the present.
+  EXPECT_EQ(FieldsOf(*joined, "2.vt"), "2.vt=2");
+  EnglishUtterance on("{the/80 film/1}6 is/32 on/99", set.Subset);
+  SetFields(*on, "2.vt=1 2.lemma=be");
+  on->ApplyAdverbRenderings();
+  EXPECT_EQ(DescribeWords(*on), "{the/80 film/1}6 is_on/32");
+  EXPECT_EQ(FieldsOf(*on, "2.vt"), "2.vt=1");
 }
 
 TEST(EnglishReportingPassives, BelievedGiveTypeAndReportingVerbs) {

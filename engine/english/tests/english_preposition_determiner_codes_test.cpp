@@ -200,6 +200,31 @@ TEST(EnglishPrepositionDeterminerCodes, VerbsAfterPluralDeterminers) {
                  {"men/15 source/1 the/116", "men/15 source/31 the/116"},
                  {"men/15 source/1 it/102", "men/15 source/1 it/102"},
              });
+  // A base form that the noun/verb pass read as a noun after "these": the
+  // verb, unless a noun or a verb follows.
+  struct Row {
+    const char* row;
+    const char* fields;
+    int code;
+  } cases[] = {
+      {"these work/1 well/99", "1.saved=4", 31},
+      {"those look/1 nice/21", "1.saved=4", 31},
+      {"these work/1 .", "1.saved=4", 31},
+      {"these taste/1 good/2 .", "1.saved=4", 31},
+      {"these work/1 boots/15", "1.saved=4", 1},
+      {"these work/1 desk/1 lamps/15", "1.saved=4", 1},
+      {"these fish/1 are/32", "1.saved=4", 1},
+      {"these fish/1 swim/31", "1.saved=4", 1},
+      {"these work/1 well/99", "", 1},
+      {"the work/1 well/99", "1.saved=4", 1},
+      {"these work/15 well/99", "1.saved=4", 15},
+  };
+  for (const Row& c : cases) {
+    EnglishUtterance u(c.row);
+    SetFields(*u, c.fields);
+    u->FixVerbAfterPluralDeterminers();
+    EXPECT_EQ(u->Word(1)->GrammarCode, c.code) << c.row;
+  }
 }
 
 // --- Position 13 ---
