@@ -69,6 +69,19 @@ constexpr std::string_view kInfinitiveElements = "<inf$><infbe$>";
 constexpr std::string_view kOfQuantifiers = "<some><most><more><any>";
 constexpr CharSet kDeterminerCodesAfterIng = CharSet{80, 81, 104, 105} | CharSet::Range(116, 130);
 
+// A form whose base form belongs to another reading ("lives", the plural
+// of "life", read as the verb): the headword of the word's first reading of
+// its own class.
+bool FindByReadingHeadword(TTransSlownikKolokacji& dictionary, const TWypSlowoEn& word, int& index) {
+  for (int m = 0; m < word.Meanings.Count(); ++m) {
+    const TZnaczenie& meaning = word.Meanings.GetItem(m);
+    if (meaning.WordClass != word.WordClass) continue;
+    return meaning.Headword != word.BaseForm && meaning.Headword != word.Text &&
+           dictionary.FindCollocations(meaning.Headword, index);
+  }
+  return false;
+}
+
 bool HasNote(const TKolokacja& entry, std::string_view note) { return IsInAngleList(note, entry.Tags, false, false); }
 
 bool IsPatternPreposition(std::string_view element) {
@@ -357,7 +370,8 @@ void TWypowiedzenieEn::ApplyEntryNotes() {
     {
       std::lock_guard guard(dictionary.Lock);
       int index = -1;
-      if (!dictionary.FindCollocations(Word(i)->BaseForm, index) && !dictionary.FindCollocations(Word(i)->Text, index))
+      if (!dictionary.FindCollocations(Word(i)->BaseForm, index) && !dictionary.FindCollocations(Word(i)->Text, index) &&
+          !FindByReadingHeadword(dictionary, *Word(i), index))
         continue;
       for (const auto& entry : dictionary.FoundCollocations.Items)
         entries.GetItem(entries.Add())->Assign(*entry);

@@ -60,7 +60,16 @@ int CoordinatedKind(int partner) {
     case 29: return 30;
     case 40: return 44;
     case 41: return 45;
-    default: return -1;  // 5, 12, 21, 26, 30, 44 are coordinated already
+    // A partner coordinated already passes its kind on to the next member
+    // of the list: "a dog, a cat and a bird".
+    case 5:
+    case 12:
+    case 21:
+    case 26:
+    case 30:
+    case 44:
+    case 45: return partner;
+    default: return -1;
   }
 }
 
@@ -238,7 +247,9 @@ void TWypowiedzenieEn::ClassifyCoordinatedGroups() {
     } else if (b >= 3 && WordsAre(b - 2, {",", "and"})) {
       // The third member of a list: "in the house, the garden and the yard".
       const int c = b - 3;
-      if (GroupKindIn(c, Kinds({5, 12, 21, 44})) && IsNounGroupEnd(c) && InPrepositionalGroup(c)) {
+      // Only kind 5 is a prepositional group: the others hand their kind on
+      // as they are ("a cat, a dog, and a horse").
+      if (GroupKindIn(c, Kinds({5, 12, 21, 44})) && IsNounGroupEnd(c)) {
         if (OneOf(*this, GroupStart(c, true), "<and><,>")) group.SetKind(GroupOf(c)->Kind);
       }
     }

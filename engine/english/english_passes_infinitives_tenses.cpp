@@ -28,6 +28,8 @@ constexpr int kInfinitiveAfterAsTo = 12;
 constexpr int kInfinitiveAfterGlad = 99;
 constexpr int kPresentForm = 1;
 constexpr int kFutureForm = 3;
+constexpr int kCommaBefore = 182;
+constexpr int kNegatedByConjunction = 3;
 constexpr std::string_view kThatWords = "<that><that4>";
 constexpr std::string_view kCoordinators = "<and><or><,><&>";
 
@@ -174,6 +176,16 @@ void TWypowiedzenieEn::ApplyTillUntilTense() {
     if (verb.TargetVerbForm <= 0 && verb.TenseCode == 1 && verb.EdRole != 1 && !IsPerfect(verb) &&
         TargetLanguage == kLangPolish)
       verb.TargetVerbForm = kFutureForm;  // "until he comes": the Polish future
+    // The clause it opens is set off by a comma, and the "nie" of "dopóki
+    // nie" goes with its verb, after a subject that is written ("dopóki on
+    // nie przyjdzie").
+    TWypSlowoEn& conjunction = *Word(t);
+    conjunction.IncludeFeature(kCommaBefore);
+    if (TargetLanguage == kLangPolish && conjunction.FirstEquivalent(true) == "dopóki nie"_w &&
+        verb.NegationCode == 0) {
+      conjunction.ForceEquivalents("dopóki"_w, false);
+      verb.NegationCode = kNegatedByConjunction;
+    }
   }
 }
 

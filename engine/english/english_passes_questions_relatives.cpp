@@ -52,6 +52,10 @@ constexpr int kClauseStartFeature = 49;
 constexpr int kInsertedClauseStart = 108;
 constexpr int kClauseResumes = 130;
 constexpr int kPartitiveRelative = 180;
+constexpr int kCommaBefore = 182;
+constexpr int kSubjectKind = 6;
+constexpr int kObjectKind = 11;
+constexpr int kGenitiveKind = 20;
 
 bool HasMainVerbMark(const TWypowiedzenieEn& u, int i) {
   return u.WordHasFeature(i, 36) || u.WordHasFeature(i, 37);
@@ -98,7 +102,12 @@ void TWypowiedzenieEn::AnalyseQuestions() {
   // A yes/no question: an operator before its main verb, in a clause that
   // runs to the end. Polish asks it with "czy", written as the operator was.
   if (w.OperatorMark) {
-    if (TargetLanguage == kLangPolish && ClauseMainVerb(a, false) >= a && ClauseEnd(a) == WordCount() - 1)
+    // A relative clause after a noun does not end the question's clause
+    // ("Do you know the man who lives here?").
+    int end = ClauseEnd(a);
+    while (IsValidWord(end + 1) && OneOf(*this, end + 1, "<who><whom><whose><which><that>") && InNounGroup(end))
+      end = ClauseEnd(end + 1);
+    if (TargetLanguage == kLangPolish && ClauseMainVerb(a, false) >= a && end == WordCount() - 1)
       w.AddPrefix(ApplyCaseStyle("czy ", w.CapitalisationStyle(), false));
   } else if (OneOf(*this, a, kQuestionWords)) {
     AnalyseQuestionWord(a);
@@ -316,7 +325,8 @@ void TWypowiedzenieEn::AnalyseRelativePronouns() {
     if (OneOf(*this, i, "<that3><that5>")) {
       relative = true;
       n = antecedent;
-    } else if (OneOf(*this, i, "<who><whom><what><which>") && !question && antecedent >= 0) {
+    } else if (OneOf(*this, i, "<who><whom><what><which>") && antecedent >= 0 &&
+               (!question || RelativeInQuestion(i))) {
       relative = true;
       n = antecedent;
       if (w.TextIs("who", false, false)) {
@@ -325,6 +335,15 @@ void TWypowiedzenieEn::AnalyseRelativePronouns() {
         w.ChangeText("whom1");
         if (Is(*this, i - 1, "of") && InNounGroup(i - 2)) w.IncludeFeature(kPartitiveRelative);  // "many of whom"
       }
+    }
+    // "the girl whose father came": "whose" right after a noun reads as the
+    // relative "który" in the genitive, agreeing with that noun.
+    const bool possessive = !relative && Is(*this, i, "whose") && !question && InNounGroup(i - 1) &&
+                            GroupOf(i - 1) != GroupOf(i) && HeadIsNoun(i - 1, false, false);
+    if (possessive) {
+      relative = true;
+      n = i - 1;
+      w.ChangeText("whose1");
     }
     if (!relative) {
       if (InNounGroup(i)) antecedent = i;
@@ -338,9 +357,22 @@ void TWypowiedzenieEn::AnalyseRelativePronouns() {
       CutGroupAfterRelative(i);
     }
     if (IsOneWordNounGroup(i)) SetRelativeNumberAndGender(i, n);
+    ReadPastVerbAfterRelative(i);
+    if (possessive) {
+      ClassifyWhoseGroups(i);
+      antecedent = i;
+      continue;
+    }
     i = ClassifyRelativeGroup(i, nextCodedVerb);
     antecedent = i;
   }
+}
+
+bool TWypowiedzenieEn::RelativeInQuestion(int i) const {
+  // "Do you know the man who lives next door?": in a question "who" and
+  // "which" right after a noun relate to it; the question word stands first.
+  return OneOf(*this, i, "<who><which>") && InNounGroup(i - 1) && GroupOf(i - 1) != GroupOf(i) &&
+         HeadIsNoun(i - 1, false, false);
 }
 
 void TWypowiedzenieEn::CutGroupAfterRelative(int i) {
@@ -426,6 +458,42 @@ int TWypowiedzenieEn::ClassifyRelativeGroup(int i, english_passes::ForwardSearch
   return i;
 }
 
+void TWypowiedzenieEn::ReadPastVerbAfterRelative(int i) {
+  // "the woman who called was my sister": an -ed form between a subject
+  // relative and a further verb is the relative clause's past verb, not a
+  // participle or an adjective.
+  const int a = i + 1;
+  if (!OneOf(*this, i, "<who1><who2><which><that3><that5>") || !WordCodeIn(a, CharSet{21, 51, 53}) ||
+      Word(a)->EdRole == 2 || !IsVerbLike(SkipInsertedAdverbs(a + 1, false)))
+    return;
+  TWypSlowoEn& verb = *Word(a);
+  if (!verb.ChooseMeaningByCodes(CharSet{51}, false)) return;
+  if (InNounGroup(a) && !DeleteOneWordNounGroup(a)) RemoveFromNounGroup(a);
+  verb.SetGrammarCode(51);
+  verb.EdRole = 2;
+  verb.TenseCode = 2;
+  verb.AspectCode = 1;
+  verb.VoiceCode = 0;
+}
+
+void TWypowiedzenieEn::ClassifyWhoseGroups(int i) {
+  // The relative is a genitive attribute of the group after it, which is
+  // the subject of the relative clause, or its object when a subject of its
+  // own follows ("the man whose car I bought").
+  GroupOf(i)->SetKind(kGenitiveKind);
+  const int owned = GroupEnd(i, true);
+  if (!InBareNounGroup(owned)) return;
+  const int after = GroupEnd(owned, true);
+  if (InBareNounGroup(after) && !IsVerb(*this, owned)) {
+    GroupOf(owned)->SetKind(kObjectKind);
+    GroupOf(after)->SetKind(kSubjectKind);
+    SetSubjectPerson(*GroupOf(after));
+  } else {
+    GroupOf(owned)->SetKind(kSubjectKind);
+    SetSubjectPerson(*GroupOf(owned));
+  }
+}
+
 void TWypowiedzenieEn::MarkRelativeClauses() {
   // The next verb-like word after a noun group and after a relative word,
   // and the next relative word: each asked from ever later words.
@@ -434,12 +502,20 @@ void TWypowiedzenieEn::MarkRelativeClauses() {
   english_passes::ForwardSearch nextRelative;
   const auto findVerbLike = [&](int k) { return FindVerbLike(k, false); };
   const auto isRelative = [&](int k) {
-    return OneOf(*this, k, "<which><that3><that5><RELAT1><who1><who2>") ||
+    // "where" right after a noun relates to it as well ("the house where I live").
+    return OneOf(*this, k, "<which><that3><that5><RELAT1><who1><who2><whose1>") ||
+           (Is(*this, k, "where") && InNounGroup(k - 1)) ||
            (Is(*this, k, "whom") && !InPrepositionalGroup(k));
   };
   const auto opens = [&](int k, int feature) {
     Word(k)->IncludeFeature(kClauseStartFeature);
     Word(k)->IncludeFeature(feature);
+  };
+  // The clause that resumes after an inserted clause is set off by a comma
+  // ("Mężczyzna, który przyszedł, jest ...").
+  const auto resumes = [&](int k) {
+    opens(k, kClauseResumes);
+    Word(k)->IncludeFeature(kCommaBefore);
   };
 
   int resumeFor = -1;  // the relative word whose clause's end was read last
@@ -461,7 +537,7 @@ void TWypowiedzenieEn::MarkRelativeClauses() {
         const int second = IsValidWord(m) ? FindVerbLike(m + 1, false) : -1;
         if (IsVerbLike(GroupEnd(k + 1, true)) && IsValidWord(second)) {
           opens(k + 1, kInsertedClauseStart);
-          opens(second, kClauseResumes);
+          resumes(second);
         }
         continue;
       }
@@ -487,7 +563,7 @@ void TWypowiedzenieEn::MarkRelativeClauses() {
       const int start = english_passes::IsPreposition(*this, r - 1) ? r - 1 : r;
       for (int inside = start + 1; inside < q; ++inside) Word(inside)->ExcludeFeature(kClauseStartFeature);
       opens(start, kInsertedClauseStart);
-      opens(q, kClauseResumes);
+      resumes(q);
       k = q - 1;
       next = std::max(next, q);
     }

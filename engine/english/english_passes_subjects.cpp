@@ -53,7 +53,22 @@ void TWypowiedzenieEn::MarkWhileIfClauses() {
       Word(a)->IncludeFeature(feature::ClauseStart);
 }
 
-void TWypowiedzenieEn::MarkSubjectGroups() { MarkSubjectGroupsIn(0, WordCount() - 1); }
+void TWypowiedzenieEn::MarkSubjectGroups() {
+  // "till he comes": "till" read as a preposition before a group with a
+  // verb of its own after it is the conjunction, and the group is no
+  // prepositional group (the subject of that clause).
+  for (int t = 0; t + 1 < WordCount(); ++t) {
+    if (!WordIsOneOf(t, "<till><until>", false, false) || !WordClassIs(t, word_class::Preposition) ||
+        !InPrepositionalGroup(t + 1) || GroupStart(t + 1, false) != t + 1 ||
+        !IsConjugatedVerb(SkipAdjunctRun(GroupEnd(t + 1, false) + 1, false)) ||
+        !Word(t)->ChooseMeaningByCodes(CharSet{91}, false))
+      continue;
+    TWypGrupaEn& group = *GroupOf(t + 1);
+    group.SetKind(0);
+    group.Case = 0;
+  }
+  MarkSubjectGroupsIn(0, WordCount() - 1);
+}
 
 void TWypowiedzenieEn::MarkSubjectGroupsIn(int from, int last) {
   ClauseIndex clauses(*this, from, last);
@@ -88,7 +103,10 @@ void TWypowiedzenieEn::MarkSubjectGroupsIn(int from, int last) {
     const int d = b - 1;
 
     bool candidate = !IsObjectFormGroup(b) && !(IsListEnd(b) && !WordCodeIs(c, 41));
-    if (group.Kind == 27 || group.Kind == 41 || group.Kind == 46 || group.Kind == 50 || group.Kind == 51) {
+    // A genitive attribute (kind 20, "whose" in "the girl whose father
+    // came") is no subject either.
+    if (group.Kind == 20 || group.Kind == 27 || group.Kind == 41 || group.Kind == 46 || group.Kind == 50 ||
+        group.Kind == 51) {
       candidate = false;
     } else if (group.Kind == 0 && IsVocative(c)) {
       group.SetKind(kVocativeKind);
@@ -101,7 +119,10 @@ void TWypowiedzenieEn::MarkSubjectGroupsIn(int from, int last) {
       makeSubject(group);
     } else if (clauses.HasVerbBefore(b)) {
       const int e = WordIs(d, "not", false, false) ? d - 1 : d;
-      const bool subjectBeforeE = clauses.HasSubjectBefore(e);
+      // A clause that resumes after an inserted relative clause, or that
+      // shares the subject of the clause before it, has its subject there:
+      // "the man who came is my brother", "he came and is my brother".
+      const bool subjectBeforeE = clauses.FindGroupStart(e) >= 0;
       const TWypSlowoEn& operatorWord = *Word(e);
       if ((WordIsOneOf(e, lists::kOperatorsBeforeSubject, false, false) && operatorWord.OperatorMark &&
            (!subjectBeforeE || operatorWord.InvertedMark)) ||
@@ -390,6 +411,14 @@ void TWypowiedzenieEn::MatchVerbToSubject() {
       verb.PersonNumberCode = pn;
     }
 
+    if (s >= 0 && TargetLanguage == kLangPolish && (verb.PersonNumberCode == 3 || verb.PersonNumberCode == 36)) {
+      // A singular English subject that Polish says in the plural
+      // ("everyone" - "wszyscy"): its verb is plural in Polish.
+      TWypGrupaEn& subject = *GroupOf(s);
+      if (subject.TargetNumber == 0 &&
+          IsInAngleList(Word(NounGroupHead(s))->FirstEquivalent(true), "<wszyscy><wszystkie>"_w, false, false))
+        subject.TargetNumber = 2;
+    }
     if (verb.PersonNumberCode == 2 && t != 0) verb.TargetPersonNumberCode = t;
     if (verb.PersonNumberCode == 6 && collective) verb.IncludeFeature(kCollectiveVerb);
     if (verb.HasFeature(kPassiveAuxiliary)) {

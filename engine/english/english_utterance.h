@@ -601,6 +601,14 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // The kind of the relative word i's group, subject or object; a stranded
   // preposition moves before it. The relative's index after that.
   int ClassifyRelativeGroup(int i, english_passes::ForwardSearch& nextCodedVerb);
+  // The relative "whose1" at i: a genitive attribute of the group after
+  // it, and that group's kind in the relative clause.
+  void ClassifyWhoseGroups(int i);
+  // Whether "who"/"which" at i in a question relates to the noun before it.
+  bool RelativeInQuestion(int i) const;
+  // An -ed form right after the subject relative i and before a further
+  // verb: the relative clause's past verb.
+  void ReadPastVerbAfterRelative(int i);
   void MarkRelativeClauses();  // position 62
 
   // english_passes_dates_quantities.cpp: dates, clock times, "of" phrases and quantities.

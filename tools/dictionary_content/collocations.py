@@ -5,7 +5,8 @@ with its pattern and the Polish verb with the case it governs; for the
 Polish-English pair (poleng5.skl) the Polish verb with its preposition and
 case and the English verb phrase. The preposition entries of both pairs'
 second collocation files come from the hand-made core
-(data/core/collocations-en.txt and collocations-pl.txt).
+(data/core/collocations-en.txt and collocations-pl.txt); hand-made verb
+entries of the English-Polish pair from data/core/verb-collocations-en.txt.
 
 A line: headword "_", the word-class mark ("v."), the pattern elements
 ("sb", "sth", "sb's", prepositions, "W" before a literal word, "c1".."c7"
@@ -110,6 +111,8 @@ def collocation_lines(converter, core_dir):
         if elements[-1] in ("sb", "sth") and set(kept) <= {"się"}:
             pattern = ([preposition] if preposition else []) + ["c%d" % case]
             polish.append("%s_v. %s = %s" % (polish_verb, " ".join(pattern), " ".join([verb] + rest)))
+    # The hand-made verb entries of the core (data/core/verb-collocations-en.txt).
+    english += read_core(os.path.join(core_dir or "", "verb-collocations-en.txt"))
     return sorted(set(english)), sorted(set(polish))
 
 

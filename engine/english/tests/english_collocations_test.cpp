@@ -2,6 +2,8 @@
 // entry, the pattern around the head word and the clause markers.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/foundations/language_table.h"
 #include "english_pass_checks.h"
 #include "english_test_support.h"
@@ -10,6 +12,9 @@ namespace vrk {
 namespace {
 
 using testing_support::EngineLines;
+using testing_support::EnglishUtterance;
+using testing_support::FieldsOf;
+using testing_support::SetFields;
 using testing_support::ExpectFieldCases;
 using testing_support::FieldCase;
 using testing_support::FixtureDictionarySet;
@@ -19,12 +24,12 @@ FixtureDictionarySet& CollocationSet() {
       {{"engpol5.sg", kKindMain,
         EngineLines({"take_#8 brać *8", "place_#1 miejsce *3", "lay_#8 kłaść *8", "lie_#8 kłamać *8",
                      "rain_#8 padać *8", "better_#4 lepszy *5", "book_#1 książka *1", "ask_#8 pytać *8",
-                     "go_#8 iść *8", "depend_#8 zależeć *8", "money_#1 pieniądze *4", "love_#1 miłość *2"})},
+                     "go_#8 iść *8", "depend_#8 zależeć *8", "money_#1 pieniądze *4", "love_#1 miłość *2", "live_#8 żyć *8"})},
        {"engpol5.skl", kKindCollocations1,
         EngineLines({"take_v. W place = odbywać *8 się", "take_v. = zabierać *8", "rain_v. vi = lać *8",
                      "lie_v. {lay} = leżeć *8", "good_a. {compar} = lepszy *5 od $2", "book_s. = tom *3",
                      "ask_v. sb inf$ = prosić *8 {żeby}", "depend_v. on sth = zależeć *8 od $2",
-                     "love_s. in X = zakochany *5"})}},
+                     "love_s. in X = zakochany *5", "live_v. vi in = mieszkać *8"})}},
       "collocation_entries");
   return set;
 }
@@ -54,8 +59,23 @@ TEST(EnglishCollocations, ApplyEntryNotes) {
       // A noun's preposition + "X": the preposition before the group it heads.
       {"{he/82}6 is/32 in/90 {love/1+183}4", "", kLangPolish, "3.forced=zakochany *5"},
       {"{he/82}6 is/32 in/90 {love/1}4", "", kLangPolish, "3.forced="},
+      {"{they/82}6 live/31+53 in/90 {London/1+183}4", "", kLangPolish, "1.forced=mieszkać *8"},
   };
   ExpectFieldCases(cases, CollocationSet().Subset, [](TWypowiedzenieEn& u) { u.ApplyEntryNotes(); });
+}
+
+// A form whose base form is another reading's ("lives" of "life", read as
+// the verb) is looked up by the headword of its reading of its own class.
+TEST(EnglishCollocations, ReadingHeadword) {
+  for (const char* headword : {"live", "life"}) {
+    EnglishUtterance u("{he/82}6 lives/32+53*32:8 in/90 {London/1+183}4", CollocationSet().Subset);
+    SetFields(*u, "1.lemma=life");
+    TWypSlowoEn& word = *u->Word(1);
+    for (int m = 0; m < word.Meanings.Count(); ++m) word.Meanings.GetItem(m).Headword = headword;
+    u->ApplyEntryNotes();
+    EXPECT_EQ(FieldsOf(*u, "1.forced"), std::string("live") == headword ? "1.forced=mieszkać *8" : "1.forced=")
+        << headword;
+  }
 }
 
 // A "żeby" marker turns object + infinitive into a clause of the object's person.

@@ -100,6 +100,8 @@ TEST(EnglishCoordination, ConjugatedVerbsThatDoNotFitOpenAClause) {
   ExpectFieldCases(cases, nullptr, RunCarryTense);
 }
 
+// A partner that is coordinated already passes its own kind on: the
+// next member of a list ("a dog, a cat and a bird").
 TEST(EnglishCoordination, NearPartnerTable) {
   struct Row {
     int partner;
@@ -107,11 +109,11 @@ TEST(EnglishCoordination, NearPartnerTable) {
   };
   const Row rows[] = {
       {0, "g3.kind=0; g3.flag46=1"},  {6, "g3.kind=0; g3.flag46=1"},  {4, "g3.kind=5; g3.flag46=0"},
-      {5, "g3.kind=0; g3.flag46=0"},  {11, "g3.kind=12; g3.flag46=0"}, {12, "g3.kind=0; g3.flag46=0"},
-      {20, "g3.kind=21; g3.flag46=0"}, {21, "g3.kind=0; g3.flag46=0"}, {24, "g3.kind=26; g3.flag46=0"},
-      {26, "g3.kind=0; g3.flag46=0"}, {58, "g3.kind=26; g3.flag46=0"}, {29, "g3.kind=30; g3.flag46=0"},
-      {30, "g3.kind=0; g3.flag46=0"}, {40, "g3.kind=44; g3.flag46=0"}, {41, "g3.kind=45; g3.flag46=0"},
-      {44, "g3.kind=0; g3.flag46=0"}, {17, "g3.kind=0; g3.flag46=0"},
+      {5, "g3.kind=5; g3.flag46=0"},  {11, "g3.kind=12; g3.flag46=0"}, {12, "g3.kind=12; g3.flag46=0"},
+      {20, "g3.kind=21; g3.flag46=0"}, {21, "g3.kind=21; g3.flag46=0"}, {24, "g3.kind=26; g3.flag46=0"},
+      {26, "g3.kind=26; g3.flag46=0"}, {58, "g3.kind=26; g3.flag46=0"}, {29, "g3.kind=30; g3.flag46=0"},
+      {30, "g3.kind=30; g3.flag46=0"}, {40, "g3.kind=44; g3.flag46=0"}, {41, "g3.kind=45; g3.flag46=0"},
+      {44, "g3.kind=44; g3.flag46=0"}, {45, "g3.kind=45; g3.flag46=0"}, {17, "g3.kind=0; g3.flag46=0"},
   };
   for (const Row& row : rows) {
     const std::string text = "{the/80 house/1}" + std::to_string(row.partner) + " and/91 {the/80 garden/1}0";
@@ -119,6 +121,17 @@ TEST(EnglishCoordination, NearPartnerTable) {
     u->ClassifyCoordinatedGroups();
     EXPECT_EQ(FieldsOf(*u, "g3.kind; g3.flag46"), row.expected) << text;
   }
+}
+
+// ", and" before the last member: the member before the comma hands its
+// kind on ("a cat, a dog, and a horse"; "in the house, the garden, and the yard").
+TEST(EnglishCoordination, LastMemberAfterCommaAnd) {
+  const FieldCase cases[] = {
+      {"{a/80 cat/1}11 ,/91 {a/80 dog/1}12 ,/91 and/91 {a/80 horse/1}0", "", kLangPolish, "g7.kind=12"},
+      {"in/90 {the/80 house/1}4 ,/91 {the/80 garden/1}5 ,/91 and/91 {the/80 yard/1}0", "", kLangPolish, "g8.kind=5"},
+      {"{a/80 cat/1}17 ,/91 {a/80 dog/1}17 ,/91 and/91 {a/80 horse/1}0", "", kLangPolish, "g7.kind=0"},
+  };
+  ExpectFieldCases(cases, nullptr, RunClassifyGroups);
 }
 
 TEST(EnglishCoordination, FarPartnerTable) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/dictionaries/dictionary_kinds.h"
 #include "engine/foundations/settings_object.h"
 #include "english_pass_checks.h"
 #include "english_test_support.h"
@@ -13,7 +14,9 @@
 namespace vrk {
 namespace {
 
+using testing_support::EngineLines;
 using testing_support::ExpectFieldCases;
+using testing_support::FixtureDictionarySet;
 using testing_support::FieldCase;
 
 class PronounSettingsGuard {
@@ -127,6 +130,27 @@ TEST(EnglishClauseTenses, ApplyTillUntilTense) {
       {"{we/82}6 wait/31 until/70 {he/82}6 comes/32", "1.vt=1 4.vt=1", kLangGerman, "4.tvf=-1"},
   };
   ExpectFieldCases(cases, nullptr, &TWypowiedzenieEn::ApplyTillUntilTense);
+}
+
+// The clause of "till"/"until" is set off by a comma; "dopóki nie" leaves
+// its "nie" to the clause's verb, which then follows a written subject.
+TEST(EnglishClauseTenses, TillUntilClause) {
+  FixtureDictionarySet set({{"engpol5.sg", kKindMain, EngineLines({"until_#52 dopóki nie, aż", "till_#52 aż"})}},
+                           "till_until");
+  const FieldCase cases[] = {
+      {"{we/82}6 wait/31 until/91 {he/82}6 comes/32", "1.vt=1 4.vt=1", kLangPolish,
+       "2.f182=1; 2.forced=dopóki; 4.N=3; 4.tvf=3"},
+      {"{we/82}6 waited/52 until/91 {he/82}6 came/52", "1.vt=2 4.vt=2", kLangPolish,
+       "2.f182=1; 2.forced=dopóki; 4.N=3"},
+      // A verb negated already, another conjunction, another target.
+      {"{we/82}6 wait/31 until/91 {he/82}6 comes/32", "1.vt=1 4.vt=1 4.N=2", kLangPolish,
+       "2.f182=1; 2.forced=; 4.N=2"},
+      {"{we/82}6 wait/31 till/91 {he/82}6 comes/32", "1.vt=1 4.vt=1", kLangPolish, "2.f182=1; 2.forced=; 4.N=0"},
+      {"{we/82}6 wait/31 until/91 {he/82}6 comes/32", "1.vt=1 4.vt=1", kLangGerman, "2.f182=1; 4.N=0"},
+      // No clause: no comma.
+      {"{we/82}6 wait/31 until/90 {the/80 end/1}4", "1.vt=1", kLangPolish, "2.f182=0"},
+  };
+  ExpectFieldCases(cases, set.Subset, &TWypowiedzenieEn::ApplyTillUntilTense);
 }
 
 TEST(EnglishClauseTenses, ApplyIfWhenTense) {

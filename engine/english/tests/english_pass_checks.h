@@ -12,7 +12,7 @@
 // op, inv, notf (the operator marks, 0 or 1), saved2 (second saved code),
 // lemma (base form), ref (referenced word), ing, ed (the -ing and -ed roles).
 // Group items "gn.field" of word n's group: case, tcase (target case), kind,
-// gen (gender), tgen, num, flagN, mark (subject mark), tp (target person),
+// gen (gender), tgen, num, tnum, flagN, mark (subject mark), tp (target person),
 // span (first-last), def (definiteness), lead (the leading words, UTF-8, "|"
 // between them).
 //
@@ -88,6 +88,7 @@ inline std::string FieldsOf(TWypowiedzenieEn& u, std::string_view items) {
       else if (name == "gen") value = std::to_string(g.Gender);
       else if (name == "tgen") value = std::to_string(g.TargetGender);
       else if (name == "num") value = std::to_string(g.Number);
+      else if (name == "tnum") value = std::to_string(g.TargetNumber);
       else if (name.starts_with("flag")) value = g.HasFlag(std::stoi(name.substr(4))) ? "1" : "0";
       else if (name == "mark") value = std::to_string(g.SubjectMark);
       else if (name == "tp") value = std::to_string(g.TargetPersonNumberCode);

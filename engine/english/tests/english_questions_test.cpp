@@ -27,6 +27,9 @@ TEST(EnglishQuestions, YesNoQuestion) {
       {"do/0+42 {you1/82}6 know/31+36 {him/82}0 ?", "0.op 2.vt=1", kLangGerman, "0.prefix="},
       {"{you1/82}6 know/31 {him/82}0 ?", "1.vt=1", kLangPolish, "0.prefix="},
       {"do/0+42 {you1/82}6 know/31+36 {who/82+49}0 came/52 ?", "0.op 2.vt=1 4.vt=2", kLangPolish, "0.prefix="},
+      // A relative clause after a noun goes with the question's clause.
+      {"do/0+42 {you1/82}6 know/31+36 {the/80 man/1}11 {who/82+49}6 came/52 ?", "0.op 2.vt=1 6.vt=2", kLangPolish,
+       "0.prefix=czy "},
   };
   ExpectFieldCases(cases, nullptr, RunAnalyseQuestions);
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/dictionaries/dictionary_kinds.h"
 #include "english_pass_checks.h"
 #include "english_test_support.h"
 
@@ -12,6 +13,8 @@ namespace vrk {
 namespace {
 
 using testing_support::DescribeWords;
+using testing_support::EngineLines;
+using testing_support::FixtureDictionarySet;
 using testing_support::EnglishUtterance;
 using testing_support::ExpectFieldCases;
 using testing_support::FieldCase;
@@ -62,6 +65,7 @@ TEST(EnglishSubjects, MarkSubjectGroups) {
       {"{he/82}6 saw/52 {me/82}0", "", kLangPolish, "g2.kind=0"},
       {"{happy/21}0 came/52", "", kLangPolish, "g0.kind=0"},
       {"{the/80 king/1}6 {himself/82}27 came/52", "", kLangPolish, "g2.kind=27"},
+      {"{the/80 girl/1}6 {whose1/82+49}20 {father/1}0 came/52", "", kLangPolish, "g2.kind=20; g3.kind=6"},
       // A group after a verb is a subject before a finite verb of its own.
       {"{he/82}6 said/52 {the/80 man/1}0 left/52", "", kLangPolish, "g2.kind=6; 2.f49=1"},
       {"{he/82}6 saw/52 {the/80 man/1}0 yesterday/99", "", kLangPolish, "g2.kind=0; 2.f49=0"},
@@ -78,6 +82,14 @@ TEST(EnglishSubjects, MarkSubjectGroups) {
       {"is/32 {the/80 man/1}0 here/99 ?", "0.op 0.inv", kLangPolish, "g1.kind=6"},
       {"there/99 have/31 been/51 {problems/15}0", "", kLangPolish, "g3.kind=6"},
       {"{he/82}6 was/52 {the/80 man/1}0", "1.op", kLangPolish, "g2.kind=0"},
+      // The subject of a clause that resumes after an inserted relative
+      // clause, or shares the clause before it, stands there: the group
+      // after its operator is no subject.
+      {"{the/80 man/1}6 {who1/82+49+108}6 came/52 is/32+49+130 {my/80 brother/1}0", "4.op", kLangPolish,
+       "g5.kind=0"},
+      {"{he/82}6 came/52 and/91+49+129 is/32 {my/80 brother/1}0", "3.op", kLangPolish, "g4.kind=0"},
+      {"{the/80 man/1}6 {who1/82+49+108}6 came/52 is/32+49 {my/80 brother/1}0", "4.op", kLangPolish,
+       "g5.kind=6"},
       // After a form of "have" without a subject: an object.
       {"have/31 {a/80 car/1}0", "", kLangPolish, "g1.kind=11"},
       {"have/31 {the/80 men/15}0 {food/1}0", "", kLangPolish, "g1.kind=6"},
@@ -94,6 +106,24 @@ TEST(EnglishSubjects, MarkSubjectGroups) {
   EnglishUtterance german("{I/82}0 came/52", nullptr, kLangGerman);
   german->MarkSubjectGroups();
   EXPECT_EQ(german->GroupOf(0)->Gender, -1);
+}
+
+// "till" read as a preposition before a group with a verb of its own is the
+// conjunction, and the group the subject of its clause.
+TEST(EnglishSubjects, TillBeforeAClause) {
+  const FieldCase cases[] = {
+      {"{we/82}6 wait/31 till/90*90*91 {he/82}4 comes/32", "4.vt=1", kLangPolish, "2.code=91; g3.kind=6"},
+      {"{we/82}6 waited/52 till/90*90*91 {the/80 train/1}4 came/52", "1.vt=2 5.vt=2", kLangPolish,
+       "2.code=91; g3.kind=6"},
+      {"till/90*90*91 {he/82}4 comes/32 , {we/82}0 wait/31", "2.vt=1 5.vt=1", kLangPolish,
+       "0.code=91; g1.kind=6; g4.kind=6"},
+      {"{we/82}6 stayed/52 till/90*90*91 {the/80 end/1}4", "1.vt=2", kLangPolish, "2.code=90; g3.kind=4"},
+      {"{we/82}6 stayed/52 till/90*90*91 {the/80 end/1}4 {he/82}6 came/52", "1.vt=2 6.vt=2", kLangPolish,
+       "2.code=90"},
+      // Without a conjunction reading it stays a preposition.
+      {"{we/82}6 wait/31 till/90*90 {he/82}4 comes/32", "4.vt=1", kLangPolish, "2.code=90; g3.kind=4"},
+  };
+  ExpectFieldCases(cases, nullptr, &TWypowiedzenieEn::MarkSubjectGroups);
 }
 
 TEST(EnglishSubjects, Vocatives) {
@@ -207,6 +237,21 @@ TEST(EnglishSubjects, MatchVerbToSubject) {
     u->MatchVerbToSubject();
     EXPECT_EQ(u->Word(0)->TargetPersonNumberCode, german[setting]) << setting;
   }
+}
+
+// A singular subject that Polish renders in the plural ("everyone" -
+// "wszyscy") makes its group plural in Polish, so the verb is plural there.
+TEST(EnglishSubjects, PluralInPolish) {
+  FixtureDictionarySet set({{"engpol5.sg", kKindMain, EngineLines({"everyone_#50 wszyscy *51, każdy *52",
+                                                                     "nobody_#50 nikt *51"})}},
+                           "plural_subjects");
+  const FieldCase cases[] = {
+      {"{everyone/82}6 came/52", "g0.mark=3", kLangPolish, "1.pn=3; g0.tnum=2"},
+      {"{everyone/82}6 except/90 {me/82}4 came/52", "g0.mark=3", kLangPolish, "3.pn=3; g0.tnum=2"},
+      {"{nobody/82}6 came/52", "g0.mark=3", kLangPolish, "1.pn=3; g0.tnum=0"},
+      {"{everyone/82}6 came/52", "g0.mark=3", kLangGerman, "1.pn=3; g0.tnum=0"},
+  };
+  ExpectFieldCases(cases, set.Subset, &TWypowiedzenieEn::MatchVerbToSubject);
 }
 
 TEST(EnglishSubjects, WithoutVerbsNothingChanges) {
