@@ -41,6 +41,16 @@ constexpr std::string_view kFutureAuxiliaries = "<will><willt><shall><shalt><wou
 constexpr std::string_view kPlacePrepositions = "<under><in><on><at>";
 constexpr std::string_view kCollectiveAdjectives = "<curious><Polish><English><dead><rich><poor>";
 
+// A clock time starts at word k: "ten o'clock", "a quarter past five",
+// "half past six", "ten to six" (a few words ahead at most).
+bool ClockTimeFollows(const TWypowiedzenieEn& u, int k) {
+  for (int n = k; n < k + 4 && u.IsValidWord(n); ++n) {
+    if (u.WordIs(n, "o'clock", false, false)) return true;
+    if (u.WordIsOneOf(n, "<past><to>", false, false) && n > k && u.IsCardinal(n + 1)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // Walk 1: the web-site phrases of the utterance join the list's context,
@@ -315,7 +325,13 @@ void TWypowiedzenieEn::ApplyFinalWordAttributes() {
   for (int j = 0; j < WordCount(); ++j) {
     if (!LemmaIsOneOf(j, "<it><it1>") || !InSubjectGroup(j)) continue;
     const int next = SkipNotAndAdverbs(j + 1, false);
-    if (IsVerbLike(next) && LemmaIsOneOf(next, "<provide><rain>")) Word(j)->OutputFlag = 0;
+    // Through a compound's auxiliary to its verb: "it is raining".
+    if (IsVerbLike(next) && LemmaIsOneOf(MainVerbOf(next, false), "<provide><rain>")) Word(j)->OutputFlag = 0;
+    // "it is" + a clock time: "Jest dziesiąta.", "Jest kwadrans po piątej."
+    if (WordIs(next, "is", false, false) && ClockTimeFollows(*this, next + 1)) {
+      Word(j)->OutputFlag = 0;
+      Word(next)->ReadyRendering = "jest";
+    }
   }
   for (int j = 0; j + 1 < WordCount(); ++j) {
     if (!WordIsOneOf(j, "<English><Dutch>", false, false) ||

@@ -655,6 +655,28 @@ void TWypowiedzenieEn::ApplyHungarianFinalRules() {
 // "you", "your" and the object pronouns take the Polish or German form the
 // settings ask for; other targets keep their dictionary renderings.
 
+namespace {
+
+// The predicate noun of "be" when word i alone is its subject, else -1.
+int PredicateNounAfter(const TWypowiedzenieEn& u, int i) {
+  if (!u.InSubjectGroup(i) || !u.IsOneWordGroup(i)) return -1;
+  const int be = u.SkipNotAndAdverbs(i + 1, false);
+  if (!u.LemmaIs(be, "be")) return -1;
+  const int complement = u.SkipNotAndAdverbs(be + 1, false);
+  return u.GroupKindIs(complement, 24) || u.GroupKindIs(complement, 25) ? complement : -1;
+}
+
+// The subject before "be" when word i alone is its predicate, else -1.
+int SubjectBeforePredicate(const TWypowiedzenieEn& u, int i) {
+  if (!u.IsOneWordGroup(i) || !(u.GroupKindIs(i, 24) || u.GroupKindIs(i, 25) || u.GroupKindIs(i, 17))) return -1;
+  const int be = u.SkipNotAndAdverbs(i - 1, true);
+  if (!u.LemmaIs(be, "be")) return -1;
+  const int subject = u.SkipNotAndAdverbs(be - 1, true);
+  return u.InSubjectGroup(subject) ? subject : -1;
+}
+
+}  // namespace
+
 void TWypowiedzenieEn::ApplyPronounRenderings() {
   const bool polish = TargetLanguage == kLangPolish;
   const bool german = TargetLanguage == kLangGerman;
@@ -686,6 +708,14 @@ void TWypowiedzenieEn::ApplyPronounRenderings() {
                            false);
       }
       if (capital) w.InitialCapital = 1;
+    } else if (const int noun =
+                   polish && w.TextIsOneOf("<these><those>", false, false) ? PredicateNounAfter(*this, i) : -1;
+               noun >= 0) {
+      // "These are my books.": "To są moje książki." ("to" unchanged in the
+      // plural); the verb agrees with the noun: "To były dobre dni."
+      w.ReadyRendering = "to";
+      GroupOf(i)->Gender = GroupOf(noun)->Gender;
+      GroupOf(i)->TargetGender = GroupOf(noun)->TargetGender;
     } else {
       for (const ObjectPronoun& pronoun : kObjectPronouns) {
         if (!w.TextIs(pronoun.Word, false, false)) continue;
@@ -693,6 +723,14 @@ void TWypowiedzenieEn::ApplyPronounRenderings() {
         break;
       }
     }
+    // "This book is mine.": "Ta książka jest moja." The possessive after
+    // "be" agrees with the subject.
+    if (polish && w.TextIsOneOf("<mine><yours><ours><thine>", false, false))
+      if (const int subject = SubjectBeforePredicate(*this, i); subject >= 0) {
+        const TWypGrupaEn& group = *GroupOf(subject);
+        if (group.Gender >= 0) w.TargetGender = group.Gender;
+        if (group.Number > 0) w.TargetNumber = group.Number;
+      }
   }
 }
 

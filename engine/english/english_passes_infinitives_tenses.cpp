@@ -41,6 +41,20 @@ bool IsTensedVerb(const TWypowiedzenieEn& u, int i) { return IsVerb(u, i) && u.W
 // Word j opens a reported clause: "that" or a word marked as one.
 bool IsThatWord(const TWypowiedzenieEn& u, int j) { return OneOf(u, j, kThatWords) || u.WordHasFeature(j, 135); }
 
+// Before word b stands "it" with a form of "be": "it was", "it will be",
+// "it has been", "is it" (the subject "it" of an adjective + infinitive).
+bool ItBeBefore(const TWypowiedzenieEn& u, int b) {
+  const auto isIt = [&](int k) { return OneOf(u, k, "<it><it1>"); };
+  const int be = u.SkipNotAndAdverbs(b - 1, true);
+  if (isIt(be)) return u.LemmaIs(be - 1, "be");
+  if (!u.LemmaIs(be, "be")) return false;
+  int k = u.SkipNotAndAdverbs(be - 1, true);
+  // Past the auxiliaries of "will (not) be", "has been", "would have been".
+  for (int n = 0; n < 2 && !isIt(k) && (IsVerb(u, k) || (u.IsValidWord(k) && u.Word(k)->OperatorMark)); ++n)
+    k = u.SkipNotAndAdverbs(k - 1, true);
+  return isIt(k);
+}
+
 }  // namespace
 
 void TWypowiedzenieEn::ClassifyInfinitives() {
@@ -74,7 +88,8 @@ void TWypowiedzenieEn::ClassifyInfinitives() {
     const bool bVerb = IsVerb(*this, b);
     const bool purpose = bVerb && ((LemmaIsOneOf(b, kPurposeVerbs) && !WordCodeIs(b, 0)) || Word(b)->VoiceCode == 2);
     if (!purpose) {
-      const bool itIs = a >= 3 && IsAdjectival(b) && PhraseIsOneOf(a - 3, 2, "<it is><it1 is>");
+      const bool itIs =
+          IsAdjectival(b) && ((a >= 3 && PhraseIsOneOf(a - 3, 2, "<it is><it1 is>")) || ItBeBefore(*this, b));
       const bool whetherOrNot = a >= 3 && WordsAre(a - 3, {"whether", "or", "not"});
       if ((IsValidWord(v) && LemmaIsOneOf(v, "<help><be in a position>")) || bVerb ||
           (IsValidWord(b) && Word(b)->OperatorMark) || OneOf(*this, b, "<how><like>") || itIs || whetherOrNot ||

@@ -58,6 +58,38 @@ constexpr std::string_view kReportingVerbs =
     "<say><think><rumour><rumor><suppose><rumoured><rumored><supposed><report><reported><tell><order><command>"
     "<expect><expected>";
 constexpr std::string_view kOrderVerbs = "<tell><order><command>";
+// Passives that report a that-clause after "it": "it is said that ...".
+constexpr std::string_view kReportingThatVerbs =
+    "<say><think><rumour><rumor><suppose><rumoured><rumored><supposed><report><reported><expect><expected>"
+    "<believe><believed>";
+constexpr std::string_view kThatWords = "<that><that4>";
+
+void TrimTrailingBlanks(std::string& text) {
+  while (text.ends_with(' ')) text.pop_back();
+}
+
+// Polish says a reporting passive impersonally: "mówi się", "powiedziano",
+// "będzie się mówić", "mówiłoby się" (the verb forms 21 to 24 by tense).
+// A passive after a modal keeps its form: the modal takes the marks.
+void SetImpersonalForm(TWypSlowoEn& verb) {
+  constexpr int kImpersonalPresent = 21;
+  if (verb.HasFeature(kMainVerbAfterModal) || verb.TenseCode < 1 || verb.TenseCode > 4) return;
+  verb.TargetVerbForm = kImpersonalPresent + verb.TenseCode - 1;
+}
+
+// The base form of a passive participle as a verb: one that reads as an
+// adjective ("said" as "wyżej wspomniany") has that of its verb meaning.
+std::string VerbBaseForm(const TWypSlowoEn& w) {
+  if (w.WordClass != word_class::Adjective) return w.BaseForm;
+  for (int i = 0; i < w.Meanings.Count(); ++i) {
+    const TZnaczenie& m = w.Meanings.GetItem(i);
+    if (InRange(m.GrammarCode, 0, 255) &&
+        ClassMaskHas(WordClassesOfCode(static_cast<std::uint8_t>(m.GrammarCode), w.SourceLanguage),
+                     word_class::Verb))
+      return m.Headword;
+  }
+  return w.BaseForm;
+}
 
 }  // namespace
 
@@ -397,14 +429,27 @@ void TWypowiedzenieEn::RenderBelievedAsParenthesis() {
   for (int i = 0; i < WordCount(); ++i) {
     TWypSlowoEn& w = *Word(i);
     if (w.VoiceCode != 2 || !w.TextIs("believed", false, false)) continue;
+    // "it is believed that ...": a reporting passive, no parenthesis.
+    if (WordIsOneOf(SkipInsertedAdverbs(i + 1, false), kThatWords, false, false)) continue;
     // "he is believed to be rich": "jest, jak się uważa, bogaty".
     w.ForceEquivalents(", jak się uważa, "_w, false);
     const int b = CompoundAuxiliaryOf(i, true);
-    if (b == i || !LemmaIs(b, "be") || !WordIs(i + 1, "to", false, false) || !IsToInfinitive(i + 2)) continue;
-    Word(b)->OutputFlag = 0;
-    TWypSlowoEn& infinitive = *Word(i + 2);
-    infinitive.TargetVerbForm = MapEnglishTenseToPolish(0, Word(b)->TenseCode, Word(b)->AspectCode);
-    infinitive.IncludeFeature(kPersonFromPredicate);
+    if (b != i && LemmaIs(b, "be") && WordIs(i + 1, "to", false, false) && IsToInfinitive(i + 2)) {
+      Word(b)->OutputFlag = 0;
+      TWypSlowoEn& infinitive = *Word(i + 2);
+      infinitive.TargetVerbForm = MapEnglishTenseToPolish(0, Word(b)->TenseCode, Word(b)->AspectCode);
+      infinitive.IncludeFeature(kPersonFromPredicate);
+      // "he is not believed to be rich": the negation stays with the verb.
+      if (Word(b)->NegationCode > 0 && infinitive.NegationCode <= 0) infinitive.NegationCode = Word(b)->NegationCode;
+    }
+    // The parenthesis opens with its comma: no blank before it, also where
+    // a hidden word stands between ("On, jak się uważa, jest bogaty.").
+    for (int k = i; IsValidWord(k); --k) {
+      TrimTrailingBlanks(GetWords()->BeforeAfter(k).Before);
+      if (!IsValidWord(k - 1)) break;
+      TrimTrailingBlanks(GetWords()->BeforeAfter(k - 1).After);
+      if (Word(k - 1)->OutputFlag != 0) break;
+    }
   }
 }
 
@@ -433,6 +478,10 @@ void TWypowiedzenieEn::ApplyReportingPassive(int c, int clauseStart) {
   int s = FindSubjectInClause(c);
   const int f = SkipInsertedAdverbs(c + 1, false);
   const auto reported = [&] { verb.IncludeFeatures(FeatureSet{kReportedPassive, kDativeSubject}); };
+  const std::string verbBase = VerbBaseForm(verb);
+  const auto reporting = [&](std::string_view list) {
+    return LemmaIsOneOf(c, list) || IsInAngleList(verbBase, list, false, false);
+  };
 
   if (LemmaIsOneOf(c, kGiveVerbs) && InBareNounGroup(f) && !WordIsOneOf(f, kPersonalPronouns, false, false)) {
     // "he was given a book": "dano mu książkę".
@@ -470,9 +519,9 @@ void TWypowiedzenieEn::ApplyReportingPassive(int c, int clauseStart) {
     }
     if (polish && verb.BaseForm + " " + Word(f)->Text == "refer to")
       verb.ForceEquivalents("odnosić *8 < odnieść *9 > się $to:do2"_w, false);
-  } else if (const int v = FindInfinitiveVerb(f); LemmaIsOneOf(c, kReportingVerbs) && v > 0) {
+  } else if (const int v = FindInfinitiveVerb(f); reporting(kReportingVerbs) && v > 0) {
     // "she is said to be rich": "mówi się o niej, że jest bogata".
-    const int kind = LemmaIsOneOf(c, "<expect><expected>") ? 3 : LemmaIsOneOf(c, kOrderVerbs) ? 2 : 1;
+    const int kind = reporting("<expect><expected>") ? 3 : reporting(kOrderVerbs) ? 2 : 1;
     if (s >= 0) {
       s = FirstWrittenFrom(s);
       if (polish && IsInGroup(s)) {
@@ -489,23 +538,45 @@ void TWypowiedzenieEn::ApplyReportingPassive(int c, int clauseStart) {
     reported();
     if (WordClassIs(c, word_class::Adjective)) verb.ChooseMeaningOfClass(word_class::Verb);
     if (polish) {
+      SetImpersonalForm(verb);
       TWypSlowoEn& infinitive = *Word(v);
       if (kind == 2) {
-        infinitive.TenseCode = 11;
+        // "he was told to wait": "kazano mu czekać" ("mówiono mu by czekać"
+        // says something else).
+        verb.ForceEquivalents("kazać *8"_w, false);
+        infinitive.TenseCode = 9;
       } else {
         infinitive.TenseCode = verb.TenseCode;
         infinitive.PersonNumberCode = verb.PersonNumberCode;
         infinitive.IncludeFeature(kPersonFromPredicate);
         infinitive.AddPrefix(", że"_w);
         infinitive.IncludeFeatures(FeatureSet{kClauseOpened, kConjunctionClause});
-        if (kind == 3) infinitive.TargetVerbForm = 3;
+        // What is expected is to come: the future, with its perfective
+        // ("oczekuje się, że przyjdzie"; the present tense asked for
+        // "będzie przychodzić").
+        if (kind == 3) {
+          infinitive.TargetVerbForm = 3;
+          infinitive.TenseCode = 3;
+        }
       }
+    }
+  } else if (reporting(kReportingThatVerbs) && WordIsOneOf(f, kThatWords, false, false) &&
+             WordIsOneOf(s, "<it><it1>", false, false)) {
+    // "it is said that he is rich": "mówi się, że on jest bogaty".
+    reported();
+    if (WordClassIs(c, word_class::Adjective)) verb.ChooseMeaningOfClass(word_class::Verb);
+    if (polish) {
+      Word(s)->OutputFlag = 0;
+      // "uważa się, że": "wierzy się" and "myśli się" are not said so.
+      if (reporting("<believe><believed><think>")) verb.ForceEquivalents("uważać *8"_w, false);
+      SetImpersonalForm(verb);
     }
   } else if (LemmaIsOneOf(c, kOrderVerbs) &&
              (WordHasFeature(s, feature::Person) || WordHasFeature(NounGroupHead(s), feature::Person))) {
     s = FirstWrittenFrom(s);
     if (IsInGroup(s)) GroupOf(s)->Case = 3;
     reported();
+    if (polish) SetImpersonalForm(verb);
   }
 
   // The passive "be" is not written; a modal before it takes the marks.

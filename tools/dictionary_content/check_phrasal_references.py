@@ -10,7 +10,7 @@ import os
 import subprocess
 import sys
 
-HEADWORDS = "give up\t8\nput off\t8\nwould like\t8\nbe on\t8\nnot to mention\t8\nAdam's apple\t1\ngive\t8\n"
+HEADWORDS = "give up\t8\nput off\t8\nwould like\t8\nbe on\t8\nnot to mention\t8\nAdam's apple\t1\ngive\t8\nbe\t8\n"
 
 # form: the headword its reference leads to, or None for no reference.
 EXPECTED = {
@@ -27,6 +27,13 @@ EXPECTED = {
     "is on": None,
     "not to mentions": None,
     "Adam's apple": None,
+}
+
+# form: the grammar codes of its references (the base form of "be" is not
+# its present "am").
+EXPECTED_CODES = {
+    "be": ["31"],
+    "give": ["31"],
 }
 
 POLISH_LEMMAS = "mieć\t8\t\nmama\t2\t\n"
@@ -53,6 +60,15 @@ def check(forms_tool, vrk, language, pair, output, expected, failures):
             failures.append(f"{language} {form!r}: expected {headword!r}, got {got!r}")
 
 
+def check_codes(vrk, pair, output, expected, failures):
+    for form, codes in expected.items():
+        out = subprocess.run([vrk, "dict", "refs", "--pair", pair, output, form], check=True,
+                             capture_output=True, text=True).stdout.splitlines()
+        got = [line.split("\t")[1] for line in out[2:] if line.split("\t")[0] == form]
+        if got != codes:
+            failures.append(f"{form!r}: expected the codes {codes}, got {got}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--forms-tool", required=True)
@@ -68,6 +84,7 @@ def main():
                    stdout=subprocess.DEVNULL)
     failures = []
     check(args.forms_tool, args.vrk, "en", "enpl", output, EXPECTED, failures)
+    check_codes(args.vrk, "enpl", output, EXPECTED_CODES, failures)
     lemmas = os.path.join(args.work, "lemmas.tsv")
     main_source = os.path.join(args.work, "poleng.txt")
     polish = os.path.join(args.work, "pol5.so")

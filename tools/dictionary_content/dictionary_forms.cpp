@@ -281,6 +281,8 @@ void EnglishReferences(const std::string& headword, const std::string& code, std
   if (cls == 1) {
     const EnglishVerbFormSet f = EnglishVerbForms(headword, code);
     std::map<std::string, std::set<int>> forms;
+    // The headword is the base form too: the present of "be" is "am", "are".
+    forms[headword].insert(kEnBase);
     for (const std::string* s : {&f.pres1, &f.pres2456}) forms[*s].insert(kEnBase);
     forms[f.pres3].insert(kEnThird);
     for (const std::string* s : {&f.cont, &f.contf2}) forms[*s].insert(kEnIng);

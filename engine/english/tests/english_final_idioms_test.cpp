@@ -28,7 +28,8 @@ std::vector<FixtureLines> FinalIdiomFixture() {
            EngineLines({"is_#8 być *8", "was_#8 być *8", "continues_#8 kontynuować *8", "need_#8 potrzebować *8",
                         "car_#1 samochód *0", "sales_#15 sprzedaż *2", "factory_#1 fabryka *2", "it1_#50 to *51",
                         "site_#1 miejsce *3", "web site_#1 witryna *2", "verymuch1_#5 bardzo", "very_#5 bardzo",
-                        "much_#56 dużo", "cold_#1 przeziębienie *3 #4 zimny *5", "fine_#4 dobry *5"})}};
+                        "much_#56 dużo", "cold_#1 przeziębienie *3 #4 zimny *5", "fine_#4 dobry *5",
+                        "o'clock_#5 godzina"})}};
 }
 
 constexpr int kPl = kLangPolish;
@@ -87,6 +88,13 @@ TEST(EnglishFinalIdioms, RenderingsAndMarks) {
       {"is/32 {he/82}6 ready/21", "", kPl, "0.f100=1; 1.f100=0"},
       {"{it/82}6 rains/32", "1.lemma=rain 1.vt=1", kPl, "0.out=0"},
       {"{it/82}6 rains/32", "1.lemma=rain 1.vt=1", kDe, "0.out=1"},
+      {"{it/82}6 is/32+43 raining/41+37", "1.vt=1 2.lemma=rain", kPl, "0.out=0"},
+      {"{it/82}6 is/32+43 coming/41+37", "1.vt=1 2.lemma=come", kPl, "0.out=1"},
+      // "it is" + a clock time: "Jest dziesiąta.", "Jest kwadrans po piątej."
+      {"{it/82}6 is/32 {ten/80}0 o'clock/99", "1.vt=1", kPl, "0.out=0; 1.ready=jest"},
+      {"{it/82}6 is/32 {a/80 quarter/1}0 past/90 {5/80+22}0", "1.vt=1", kPl, "0.out=0; 1.ready=jest"},
+      {"{it/82}6 is/32 {big/21}17", "1.vt=1", kPl, "0.out=1; 1.ready="},
+      {"{it/82}6 is/32 {ten/80}0 o'clock/99", "1.vt=1", kDe, "0.out=1; 1.ready="},
   };
   ExpectFieldCases(cases, set.Subset, &TWypowiedzenieEn::ApplyFinalIdiomList);
 }

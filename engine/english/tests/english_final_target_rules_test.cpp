@@ -871,6 +871,40 @@ TEST(EnglishFinalRules, ObjectPronouns) {
   }
 }
 
+// Around "be" with a predicate: "these"/"those" alone as the subject are
+// "to", which the verb's gender follows ("To były moje książki."; otherwise
+// the table's "ci"); a possessive as the predicate agrees with the subject
+// ("Ta książka jest moja.").
+TEST(EnglishFinalRules, TheseAndPossessivesAroundBe) {
+  FixtureDictionarySet set(PronounFixture(), "these_predicate");
+  struct Case {
+    const char* row;
+    const char* fields;
+    int target;
+    const char* expected;
+  } cases[] = {
+      {"{these/105}6 are/31 {my/104 book/15}24", "1.lemma=be g2.gen=3", kLangPolish, "0.ready=to; 0.forced=; g0.gen=3"},
+      {"{those/105}6 were/52 not/99 {my/104 book/15}25", "1.lemma=be g3.gen=3", kLangPolish, "0.ready=to; g0.gen=3"},
+      {"{these/105}6 are/31 {my/104 book/15}24", "1.lemma=be", kLangGerman, "0.ready=; 0.forced=diese *7"},
+      {"{these/105}6 are/31 {nice/21}17", "1.lemma=be", kLangPolish, "0.ready=; 0.forced=ci *52"},
+      {"{these/105 book/15}6 are/31 {my/104 car/15}24", "2.lemma=be", kLangPolish, "0.ready=; 0.forced=ci *52"},
+      {"{these/105}11 are/31 {my/104 book/15}24", "1.lemma=be", kLangPolish, "0.ready="},
+      {"{this/105 book/1}6 is/32 {mine/82}24", "2.lemma=be g0.gen=3 g0.num=1", kLangPolish, "3.tgen=3; 3.tnum=1"},
+      {"{these/105 book/15}6 are/31 not/99 {yours/82}24", "2.lemma=be g0.gen=3 g0.num=2", kLangPolish,
+       "4.tgen=3; 4.tnum=2"},
+      {"{this/105 book/1}6 is/32 {mine/82}24", "2.lemma=be g0.gen=3 g0.num=1", kLangGerman, "3.tgen=-1"},
+      {"{this/105}6 is/32 {mine/82}25", "1.lemma=be g0.gen=4 g0.num=1", kLangPolish, "2.tgen=4"},
+      {"{mine/82}6 is/32 {big/21}17", "1.lemma=be g2.gen=3", kLangPolish, "0.tgen=-1"},
+      {"{he/82}6 took/52 {mine/82}11", "g0.gen=3", kLangPolish, "2.tgen=-1"},
+  };
+  for (const Case& c : cases) {
+    EnglishUtterance u(c.row, set.Subset, c.target);
+    SetFields(*u, c.fields);
+    u->ApplyPronounRenderings();
+    EXPECT_EQ(FieldsOf(*u, CheckedItems(c.expected)), c.expected) << c.row;
+  }
+}
+
 // ---- Diagnostic traces
 
 TEST(EnglishFinalRules, Traces) {

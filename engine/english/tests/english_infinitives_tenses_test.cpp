@@ -50,6 +50,11 @@ TEST(EnglishClauseTenses, ClassifyInfinitives) {
       {"{we/82}6 want/31 to/90 eat/31", "1.lemma=want", kLangPolish, "3.vt=9"},
       {"{we/82}6 know/31 how/99 to/90 swim/31", "", kLangPolish, "4.vt=9"},
       {"it/82 is/32 hard/21 to/90 say/31", "", kLangPolish, "4.vt=9"},
+      // So with the other forms of "be" after "it", and "is it".
+      {"it/82 was/52 hard/21 to/90 say/31", "1.lemma=be", kLangPolish, "4.vt=9"},
+      {"it/82 will/0 not/99 be/31 hard/21 to/90 say/31", "1.op=1 3.lemma=be", kLangPolish, "6.vt=9"},
+      {"is/32 it1/82 easy/21 to/90 learn/31", "0.lemma=be", kLangPolish, "4.vt=9"},
+      {"{he/82}6 was/52 happy/21 to/90 help/31", "1.lemma=be", kLangPolish, "4.vt=11"},
       {"whether/91 or/91 not/99 to/90 go/31", "", kLangPolish, "4.vt=9"},
       {"{I/82}6 am/32 glad/21 to/90 help/31", "", kLangPolish, "4.vt=99"},
       {"as_to/90 go/31", "", kLangPolish, "1.vt=12"},

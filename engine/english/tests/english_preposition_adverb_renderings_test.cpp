@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dictionaries/cross_references.h"
 #include "english_pass_checks.h"
 #include "english_test_support.h"
 
@@ -29,7 +30,8 @@ std::vector<FixtureLines> PrepositionFixture() {
                         "out of_#51 z $2", "by_#51 przez $4", "at_#51 przy $6", "concerning_#51 w sprawie $2",
                         "around_#51 wokół $2", "over_#51 nad $5 #5 ponad", "on_#51 na $6", "during_#51 w czasie $2",
                         "side_#1 strona *2", "fairly_#5 dosyć", "ever_#5 kiedykolwiek", "believed_#8 wierzyć *8",
-                        "is_#8 być *8", "be over_#8 skończyć *9 się", "arrived_#8 dojść *9 $at:do2", "game_#1 gra *2"})},
+                        "thought_#8 myśleć *8", "told_#8 mówić *8", "is_#8 być *8", "be over_#8 skończyć *9 się",
+                        "arrived_#8 dojść *9 $at:do2", "game_#1 gra *2"})},
           {"engpol5.skp",
            kKindCollocations2,
            EngineLines({"during_p. time$ = podczas $2", "for_p. time$ = przez $4 / na $4"})}};
@@ -176,22 +178,58 @@ TEST(EnglishReportingPassives, BelievedGiveTypeAndReportingVerbs) {
        "1.out=0; 2.forced=, jak się uważa,; 4.tvf=1; 4.f189=1"},
       {"{he/82}6 is/32+44 believed/53+38 to/94 be/31 {rich/21}17", "1.lemma=be 1.vt=1 2.vox=2 4.vt=9", kDe,
        "1.out=1; 2.forced=; 4.tvf=-1"},
+      // The negation of the dropped "be" stays with the verb: "nie jest".
+      {"{he/82}6 is/32+44 believed/53+38 to/94 be/31 {rich/21}17", "1.lemma=be 1.vt=1 1.N=1 2.vox=2 4.vt=9", kPl,
+       "1.out=0; 4.N=1"},
+      // "it is believed that ...": a reporting passive, no parenthesis.
+      {"{it/82}6 is/32+44 believed/53+38 that/91 {he/82}6 is/32 {rich/21}17", "1.lemma=be 1.vt=1 2.vox=2", kPl,
+       "2.forced=; 1.out=1"},
   };
   ExpectFieldCases(believed, set.Subset, &TWypowiedzenieEn::RenderBelievedAsParenthesis);
+
+  // The parenthesis opens with its comma: the blanks before it go, also
+  // those of the hidden "be" ("On, jak się uważa, jest bogaty.").
+  EnglishUtterance spaced("{he/82}6 is/32+44 believed/53+38 to/94 be/31 {rich/21}17", set.Subset);
+  SetFields(*spaced, "1.lemma=be 1.vt=1 2.vox=2 4.vt=9");
+  spaced->RenderBelievedAsParenthesis();
+  for (int k = 0; k <= 1; ++k) {
+    EXPECT_EQ(spaced->GetWords()->BeforeAfter(k).After, "") << k;
+    EXPECT_EQ(spaced->GetWords()->BeforeAfter(k + 1).Before, "") << k + 1;
+  }
+  EXPECT_EQ(spaced->GetWords()->BeforeAfter(2).After, " ");
 
   const FieldCase cases[] = {
       // "he was given a book": the object in the nominative, the subject in the dative.
       {"{he/82}6 was/32+44 given/53+38 {a/80 book/1}0", "1.vt=2 2.vox=2 2.lemma=give", kDe,
        "g3.case=1; g3.kind=33; g0.case=3; g0.kind=32; 2.pn=3; 1.pn=3"},
       // "she is said to be rich": "mówi się o niej, że jest bogata".
+      // The Polish verb is impersonal by its tense: "mówi się", "mówiono".
       {"{she/82+155}6 is/32+44 said/53+38 to/94 be/31 {rich/21}17",
        "1.vt=1 2.vox=2 2.lemma=say 2.vt=1 2.pn=3 4.vt=9", kPl,
-       "g0.case=6; g0.flag39=1; 2.f77=1; 2.f132=1; 4.vt=1; 4.pn=3; 4.f189=1; 4.f135=1; 4.f180=1; 1.out=0"},
+       "g0.case=6; g0.flag39=1; 2.f77=1; 2.f132=1; 2.tvf=21; 4.vt=1; 4.pn=3; 4.f189=1; 4.f135=1; 4.f180=1; 1.out=0"},
       {"{she/82+155}6 is/32+44 said/53+38 to/94 be/31 {rich/21}17",
-       "1.vt=1 2.vox=2 2.lemma=say 2.vt=1 2.pn=3 4.vt=9", kDe, "g0.case=0; 2.f77=1; 4.vt=9; 1.out=0"},
-      {"{he/82+155}6 was/32+44 told/53+38 to/94 go/31", "1.vt=2 2.vox=2 2.lemma=tell 4.vt=9", kPl,
-       "g0.case=3; 4.vt=11; 2.f77=1; 1.out=0"},
+       "1.vt=1 2.vox=2 2.lemma=say 2.vt=1 2.pn=3 4.vt=9", kDe, "g0.case=0; 2.f77=1; 2.tvf=-1; 4.vt=9; 1.out=0"},
+      // "she is expected to come": "oczekuje się od niej, że przyjdzie".
+      {"{she/82+155}6 is/32+44 expected/53+38 to/94 come/31", "1.vt=1 2.vox=2 2.lemma=expect 2.vt=1 4.vt=9", kPl,
+       "g0.case=2; g0.lead=od; 2.tvf=21; 4.vt=3; 4.tvf=3; 4.f135=1"},
+      // "he was told to go": "kazano mu iść".
+      {"{he/82+155}6 was/32+44 told/53+38 to/94 go/31", "1.vt=2 2.vox=2 2.lemma=tell 2.vt=2 4.vt=11", kPl,
+       "g0.case=3; 4.vt=9; 2.forced=kazać *8; 2.f77=1; 2.tvf=22; 1.out=0"},
       {"{he/82+155}6 was/32+44 told/53+38", "1.vt=2 2.vox=2 2.lemma=tell", kDe, "g0.case=3; 2.f77=1; 1.out=0"},
+      // After a modal the modal takes the marks and the verb keeps its form.
+      {"{she/82+155}6 may/31+45 be/31+44+39 said/53+38+39 to/94 be/31 {rich/21}17",
+       "2.vt=1 3.vox=2 3.lemma=say 3.vt=1 5.vt=9", kPl, "3.f77=1; 3.tvf=-1"},
+      // "it is said that ...": "mówi się, że ..."; the subject "it" is not written.
+      {"{it/82}6 is/32+44 said/53+38 that/91 {he/82}6 is/32 {rich/21}17", "1.vt=1 2.vox=2 2.lemma=say 2.vt=1", kPl,
+       "0.out=0; 1.out=0; 2.f77=1; 2.tvf=21"},
+      {"{it/82}6 was/32+44 believed/53+38 that/91 {he/82}6 was/32 {rich/21}17",
+       "1.vt=2 2.vox=2 2.lemma=believe 2.vt=2", kPl, "0.out=0; 2.forced=uważać *8; 2.tvf=22"},
+      {"{it/82}6 is/32+44 thought/53+38 that/91 {he/82}6 is/32 {rich/21}17",
+       "1.vt=1 2.vox=2 2.lemma=think 2.vt=1", kPl, "0.out=0; 2.forced=uważać *8; 2.tvf=21"},
+      {"{it/82}6 is/32+44 said/53+38 that/91 {he/82}6 is/32 {rich/21}17", "1.vt=1 2.vox=2 2.lemma=say 2.vt=1", kDe,
+       "0.out=1; 1.out=0; 2.f77=1; 2.tvf=-1"},
+      {"{he/82}6 is/32+44 said/53+38 that/91 {she/82}6 is/32 {rich/21}17", "1.vt=1 2.vox=2 2.lemma=say 2.vt=1", kPl,
+       "0.out=1; 2.f77=0; 2.tvf=-1"},
       // "the decision was arrived at": the government of the verb's sense.
       {"{a/80 decision/1}6 was/32+44 arrived/53+38 at/90", "2.vt=2 3.vox=2 3.lemma=arrive", kPl,
        "g0.case=2; g0.kind=32; 4.out=0; 3.f77=1; 2.out=0"},
@@ -204,6 +242,24 @@ TEST(EnglishReportingPassives, BelievedGiveTypeAndReportingVerbs) {
   said->ApplyReportingPassives();
   EXPECT_EQ(said->GroupOf(0)->LeadingWords, std::vector<std::string>{"o"});
   EXPECT_EQ(EngineToUtf8(said->Word(4)->PrefixWords), ", że ");
+}
+
+// A passive participle that reads as an adjective ("said" as "wyżej
+// wspomniany") is still the reporting verb of its verb meaning.
+TEST(EnglishReportingPassives, AParticipleReadAsAnAdjective) {
+  FixtureDictionarySet set(
+      {{"engpol5.sg", kKindMain, EngineLines({"said_#4 wyżej wspomniany", "say_#8 mówić *8", "rich_#4 bogaty *5"})},
+       {"eng5.so", kKindReferences,
+        {ComposeReferenceLine("said", 21, 0, kReferenceSeparator, 50, false, "said"),
+         ComposeReferenceLine("said", 51, 0, kReferenceSeparator, 50, false, "say")}}},
+      "reporting_adjective");
+  const FieldCase cases[] = {
+      {"{she/82+155}6 is/32+44 said/21+38 to/94 be/31 {rich/21}17", "1.vt=1 2.vox=2 2.vt=1 2.pn=3 4.vt=9", kPl,
+       "2.lemma=say; 2.class=1; 2.f77=1; 2.tvf=21; g0.case=6; 4.f189=1; 1.out=0"},
+      {"{it/82}6 is/32+44 said/21+38 that/91 {he/82}6 is/32 {rich/21}17", "1.vt=1 2.vox=2 2.vt=1", kPl,
+       "2.lemma=say; 2.class=1; 0.out=0; 1.out=0"},
+  };
+  ExpectFieldCases(cases, set.Subset, &TWypowiedzenieEn::ApplyReportingPassives);
 }
 
 }  // namespace
