@@ -218,6 +218,17 @@ class PolishCoder:
             any(r.tags and r.tags[0] == "vblex" and ("pp" in r.tags or "pprs" in r.tags) and "nom" in r.tags
                 for r in self.readings(word)))
 
+    def agreeing_adjective_lemma(self, word):
+        """The dictionary form of the adjective whose positive nominative the
+        word is in another gender or number ("domowa", "powietrzne"), so that
+        a rendering's adjective declines with its noun; None when the word is
+        such a form itself, a comparison form, or of several adjectives."""
+        lemmas = {r.lemma for r in self.readings(word)
+                  if r.tags and r.tags[0] == "adj" and "nom" in r.tags and "comp" not in r.tags and "sup" not in r.tags}
+        if len(lemmas) != 1 or any(_lower(lemma) == _lower(word) for lemma in lemmas):
+            return None
+        return lemmas.pop()
+
     def is_noun_nominative(self, word):
         return any(r.tags and (r.tags[0] == "n" or "ger" in r.tags) and "nom" in r.tags for r in self.readings(word))
 
@@ -644,7 +655,7 @@ def code_words_of_meaning(coder, text, pos, translations=()):
             next_noun = i + 1 < len(words) and (coder.is_noun_nominative(words[i + 1]) or
                                                  not coder.known(words[i + 1]))
             if known_adj and (not known_noun or next_noun) and i + 1 < len(words):
-                out[i] = (w, "adj")
+                out[i] = (coder.agreeing_adjective_lemma(w) or w, "adj")
                 continue
             if not coder.known(w) and looks_adjective(w) and i + 1 < len(words) and w[0].islower():
                 out[i] = (w, "adj")
@@ -659,7 +670,7 @@ def code_words_of_meaning(coder, text, pos, translations=()):
             break
         else:
             if coder.is_adjective(w) and not coder.is_noun_nominative(w):
-                out[i] = (w, "adj")
+                out[i] = (coder.agreeing_adjective_lemma(w) or w, "adj")
             elif not coder.known(w) and looks_adjective(w) and w[0].islower():
                 out[i] = (w, "adj")
             else:

@@ -108,12 +108,20 @@ class RenderingCodes(unittest.TestCase):
             "golfa": "^golfa/golf<n><mi><sg><gen>$",
             "grać": "^grać/grać<vblex><impf><inf>$",
             "ręce": "^ręce/ręka<n><f><pl><nom>$",
+            "praca": "^praca/praca<n><f><sg><nom>$",
+            "domowa": "^domowa/domowy<adj><f><sg><nom>/domowy<adj><f><sg><voc>$",
+            "najwyższa": "^najwyższa/wysoki<adj><sup><f><sg><nom>$",
+            "góra": "^góra/góra<n><f><sg><nom>$",
         }))
 
     def test_words_that_inflect(self):
         cases = [
             ("ojciec chrzestny", "N", [("ojciec", "noun"), ("chrzestny", "adj")]),
-            ("zielone światło", "N", [("zielone", "adj"), ("światło", "noun")]),
+            # An agreeing adjective goes as its dictionary form, so that it
+            # declines with the noun; a comparison form stays as written.
+            ("zielone światło", "N", [("zielony", "adj"), ("światło", "noun")]),
+            ("praca domowa", "N", [("praca", "noun"), ("domowy", "adj")]),
+            ("najwyższa góra", "N", [("najwyższa", "adj"), ("góra", "noun")]),
             ("gracz w golfa", "N", [("gracz", "noun"), ("w", None), ("golfa", None)]),
             ("grać w golfa", "V", [("grać", "verb"), ("w", None), ("golfa", None)]),
             ("ręce", "N", [("ręce", "noun-plural")]),
