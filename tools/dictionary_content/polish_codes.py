@@ -225,9 +225,10 @@ class PolishCoder:
         such a form itself, a comparison form, or of several adjectives."""
         lemmas = {r.lemma for r in self.readings(word)
                   if r.tags and r.tags[0] == "adj" and "nom" in r.tags and "comp" not in r.tags and "sup" not in r.tags}
-        if len(lemmas) != 1 or any(_lower(lemma) == _lower(word) for lemma in lemmas):
+        if len(lemmas) != 1:
             return None
-        return lemmas.pop()
+        lemma = lemmas.pop()
+        return None if _lower(lemma) == _lower(word) else lemma
 
     def is_noun_nominative(self, word):
         return any(r.tags and (r.tags[0] == "n" or "ger" in r.tags) and "nom" in r.tags for r in self.readings(word))
