@@ -10,6 +10,7 @@
 #include "engine/english/english_utterance.h"
 #include "engine/foundations/language_table.h"
 #include "engine/foundations/settings_object.h"
+#include "engine/sentence/word_vocabulary.h"
 
 namespace vrk {
 
@@ -28,7 +29,6 @@ constexpr int kInfinitiveAfterAsTo = 12;
 constexpr int kInfinitiveAfterGlad = 99;
 constexpr int kPresentForm = 1;
 constexpr int kFutureForm = 3;
-constexpr int kCommaBefore = 182;
 constexpr int kNegatedByConjunction = 3;
 constexpr std::string_view kThatWords = "<that><that4>";
 constexpr std::string_view kCoordinators = "<and><or><,><&>";
@@ -180,7 +180,7 @@ void TWypowiedzenieEn::ApplyTillUntilTense() {
     // nie" goes with its verb, after a subject that is written ("dopóki on
     // nie przyjdzie").
     TWypSlowoEn& conjunction = *Word(t);
-    conjunction.IncludeFeature(kCommaBefore);
+    conjunction.IncludeFeature(feature::CommaBefore);
     if (TargetLanguage == kLangPolish && conjunction.FirstEquivalent(true) == "dopóki nie"_w &&
         verb.NegationCode == 0) {
       conjunction.ForceEquivalents("dopóki"_w, false);

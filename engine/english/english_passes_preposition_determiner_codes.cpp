@@ -8,7 +8,6 @@
 #include "engine/dictionaries/dictionary_sets.h"
 #include "engine/dictionaries/main_format_dictionary.h"
 #include "engine/english/english_lexical_rules.h"
-#include "engine/english/english_pass_code_sets.h"
 #include "engine/english/english_utterance.h"
 #include "engine/foundations/language_table.h"
 #include "engine/sentence/word_vocabulary.h"

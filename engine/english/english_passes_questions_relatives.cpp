@@ -11,6 +11,7 @@
 #include "engine/foundations/engine_text.h"
 #include "engine/foundations/grammar_codes.h"
 #include "engine/foundations/language_table.h"
+#include "engine/sentence/word_vocabulary.h"
 
 namespace vrk {
 
@@ -52,7 +53,6 @@ constexpr int kClauseStartFeature = 49;
 constexpr int kInsertedClauseStart = 108;
 constexpr int kClauseResumes = 130;
 constexpr int kPartitiveRelative = 180;
-constexpr int kCommaBefore = 182;
 constexpr int kSubjectKind = 6;
 constexpr int kObjectKind = 11;
 constexpr int kGenitiveKind = 20;
@@ -515,7 +515,7 @@ void TWypowiedzenieEn::MarkRelativeClauses() {
   // ("Mężczyzna, który przyszedł, jest ...").
   const auto resumes = [&](int k) {
     opens(k, kClauseResumes);
-    Word(k)->IncludeFeature(kCommaBefore);
+    Word(k)->IncludeFeature(feature::CommaBefore);
   };
 
   int resumeFor = -1;  // the relative word whose clause's end was read last

@@ -105,8 +105,7 @@ void TWypowiedzenieEn::MarkSubjectGroupsIn(int from, int last) {
     bool candidate = !IsObjectFormGroup(b) && !(IsListEnd(b) && !WordCodeIs(c, 41));
     // A genitive attribute (kind 20, "whose" in "the girl whose father
     // came") is no subject either.
-    if (group.Kind == 20 || group.Kind == 27 || group.Kind == 41 || group.Kind == 46 || group.Kind == 50 ||
-        group.Kind == 51) {
+    if (GroupKindIn(b, Kinds({20, 27, 41, 46, 50, 51}))) {
       candidate = false;
     } else if (group.Kind == 0 && IsVocative(c)) {
       group.SetKind(kVocativeKind);

@@ -541,12 +541,7 @@ void TWypSlowoEn::BuildOutputAlternatives(std::uint8_t notInDictionary) {
   const bool grammarDisplay = ModeIn(kGrammarDisplayModes, mode);
   const bool collectMore = Meanings.Count() <= 1 && Settings().DrugieZnaczenie;
   if (!ReadyRendering.empty()) {
-    // A rendering with an inflection code ("Smith *0") is declined.
-    TTlumaczenie& a = Alternatives.GetItem(Alternatives.Add());
-    if (ReadyRendering.find(" *") != std::string::npos)
-      a.EquivalentLines.push_back(ReadyRendering);
-    else
-      a.ReadyText = ReadyRendering;
+    AddReadyRenderingAlternative();
     NotInDictionary = notInDictionary;
   } else if (TranslateFlag == 0) {
     Alternatives.GetItem(Alternatives.Add()).ReadyText = Text;

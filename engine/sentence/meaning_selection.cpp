@@ -500,6 +500,14 @@ void TCustomWypSlowo::AdjustEquivalents(std::vector<std::string>& lines) const {
   }
 }
 
+void TCustomWypSlowo::AddReadyRenderingAlternative() {
+  TTlumaczenie& alternative = Alternatives.GetItem(Alternatives.Add());
+  if (ReadyRendering.find(" *") != std::string::npos)
+    alternative.EquivalentLines.push_back(ReadyRendering);
+  else
+    alternative.ReadyText = ReadyRendering;
+}
+
 void TCustomWypSlowo::BuildTranslations() {
   StripTargetCodes();
   Alternatives.Clear();
@@ -519,12 +527,7 @@ void TCustomWypSlowo::BuildTranslations() {
   }
 
   if (!ReadyRendering.empty()) {
-    TTlumaczenie& alternative = Alternatives.GetItem(Alternatives.Add());
-    if (ReadyRendering.find(" *") != std::string::npos) {
-      alternative.EquivalentLines.push_back(ReadyRendering);
-    } else {
-      alternative.ReadyText = ReadyRendering;
-    }
+    AddReadyRenderingAlternative();
     NotInDictionary = notInDictionary;
   } else if (TranslateFlag == 0) {
     Alternatives.GetItem(Alternatives.Add()).ReadyText = Text;

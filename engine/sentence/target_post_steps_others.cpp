@@ -26,6 +26,7 @@
 #include "engine/sentence/word_base.h"
 #include "engine/sentence/word_group.h"
 #include "engine/sentence/word_list.h"
+#include "engine/sentence/word_vocabulary.h"
 
 namespace vrk {
 
@@ -37,7 +38,6 @@ namespace {
 constexpr int kObjectPronoun = 4;
 // Engine marks: no comma before the word; a comma before it.
 constexpr int kNoCommaBefore = 180;
-constexpr int kCommaBefore = 182;
 
 // The Polish verb codes.
 constexpr CharSet kPolishVerbCodes = [] {
@@ -260,7 +260,7 @@ void TCustomWypowiedzenie::FinalPunctuation() {
   for (int i = 0; i < WordCount(); ++i) {
     TCustomWypSlowo& word = *Word(i);
     const bool candidate =
-        word.HasFeature(kCommaBefore) ||
+        word.HasFeature(feature::CommaBefore) ||
         (TargetLanguage == kLangPolish &&
          IsInAngleList(word.FirstEquivalent(false), PostStepWords(PostStepList::PolishSubordinators), false, false));
     if (!candidate || word.HasFeature(kNoCommaBefore) || word.OutputFlag == 0 || WordIs(i - 1, ",", false, false) ||

@@ -80,6 +80,9 @@ class TCustomWypSlowo {
   virtual void SelectMeanings();
   // 13. Builds the alternative translations.
   virtual void BuildTranslations();
+  // The alternative of the ready rendering: declined like an equivalent
+  // when it carries an inflection code ("Smith *0"), else written as it is.
+  void AddReadyRenderingAlternative();
 
   // --- Structure ---
 

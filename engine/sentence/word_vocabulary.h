@@ -68,6 +68,7 @@ inline constexpr int Initial = 178;
 inline constexpr int GroupHead = 183;
 inline constexpr int GroupMark = 184;
 inline constexpr int EquivalentsForced = 185;
+inline constexpr int CommaBefore = 182;             // a comma is written before the word
 inline constexpr int NationalityAdverb = 187;
 inline constexpr int OrdinalWanted = 202;
 inline constexpr int CollectiveWanted = 203;
